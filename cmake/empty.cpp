@@ -1,0 +1,1 @@
+// Keeps each library buildable while its folders are still empty.
