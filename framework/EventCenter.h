@@ -1,0 +1,236 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/EnumName.h"
+#include "framework/FrameworkEvents.h"
+#include "framework/ListenerOwner.h"
+#include "framework/TypeName.h"
+
+namespace Zel {
+
+// Misuse of the bus (a listener or broadcast of another type than the key's).
+class EventCenterException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The process-wide event bus. A key is one member of one key enum; every listener of a key has
+// the same exact argument list; a broadcast calls the listeners as they stood when it began.
+class EventCenter {
+public:
+    // Identifies a lambda registration, since lambdas cannot be compared.
+    using Token = std::uint64_t;
+
+    // Free function: identity is its address.
+    template <class K, class... Args>
+    static void AddListener(K key, void (*fn)(Args...)) {
+        Add<K, std::decay_t<Args>...>(key, nullptr, OpOf(fn), {}, std::function<void(std::decay_t<Args>...)>(fn));
+    }
+    template <class K, class... Args>
+    static void RemoveListener(K key, void (*fn)(Args...)) {
+        Remove<K, std::decay_t<Args>...>(key, nullptr, OpOf(fn));
+    }
+
+    // Member function: identity is (owner, method); an owner that is gone is never called.
+    template <class K, class C, class... Args>
+    static void AddListener(K key, C* owner, void (C::*method)(Args...)) {
+        Add<K, std::decay_t<Args>...>(key, owner, OpOf(method), ListenerOwner<C>::Watch(owner),
+                                      std::function<void(std::decay_t<Args>...)>(
+                                          [owner, method](std::decay_t<Args>... a) { (owner->*method)(a...); }));
+    }
+    template <class K, class C, class... Args>
+    static void RemoveListener(K key, C* owner, void (C::*method)(Args...)) {
+        Remove<K, std::decay_t<Args>...>(key, owner, OpOf(method));
+    }
+
+    // Lambda or other callable: the returned token removes it again.
+    template <class K, class F>
+        requires requires { &std::decay_t<F>::operator(); }
+    static Token AddListener(K key, F&& fn) {
+        return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator());
+    }
+    // A lambda tied to an owner's lifetime (the owner's death drops it without a removal).
+    template <class K, class C, class F>
+        requires requires { &std::decay_t<F>::operator(); }
+    static Token AddListener(K key, C* owner, F&& fn) {
+        return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator(), owner,
+                           ListenerOwner<C>::Watch(owner));
+    }
+    template <class... Args, class K>
+    static void RemoveListener(K key, Token token) {
+        Remove<K, Args...>(key, nullptr, OpOf(token));
+    }
+
+    // Broadcast with the argument types deduced (text literals count as std::string).
+    template <class K, class... A>
+    static void Broadcast(K key, A&&... args) {
+        BroadcastAs<Normalized<A>...>(key, std::forward<A>(args)...);
+    }
+    // Broadcast with the listener's argument types named, for derived objects and the like.
+    template <class... Args, class K, class... A>
+    static void BroadcastAs(K key, A&&... args) {
+        auto* entry = Find(KeyOf(key));
+        if (!entry) return;
+        if (entry->type != std::type_index(typeid(void (*)(Args...))) || entry->list.empty())
+            throw EventCenterException("广播事件错误：事件" + std::string(EnumName(key)) + "对应的委托有不同类型");
+        auto snapshot = entry->list;
+        bool pruned = false;
+        for (auto& reg : snapshot) {
+            if (reg->alive && !reg->alive()) {
+                pruned = true;
+                continue;
+            }
+            auto& fn = *static_cast<std::function<void(Args...)>*>(reg->fn.get());
+            fn(Args(args)...);
+        }
+        if (pruned) PruneDead(KeyOf(key));
+    }
+
+    // How many registrations a key holds (0 when it has no entry); for tests and tools.
+    template <class K>
+    static std::size_t ListenerCount(K key) {
+        auto* entry = Find(KeyOf(key));
+        return entry ? entry->list.size() : 0;
+    }
+    template <class K>
+    static bool HasKey(K key) { return Find(KeyOf(key)) != nullptr; }
+
+private:
+    using Op = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    struct Key {
+        std::type_index enumType;
+        int value;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return k.enumType.hash_code() * 31 + std::size_t(k.value); }
+    };
+    struct Registration {
+        const void* target;
+        Op op;
+        std::function<bool()> alive;  // empty: lives for the whole process
+        std::shared_ptr<void> fn;     // a std::function<void(Args...)>
+    };
+    struct Entry {
+        std::type_index type{typeid(void)};
+        std::string typeName;
+        std::vector<std::shared_ptr<Registration>> list;
+    };
+
+    template <class A>
+    using Normalized = std::conditional_t<std::is_convertible_v<A, std::string_view> &&
+                                              !std::is_same_v<std::decay_t<A>, std::string>,
+                                          std::string, std::decay_t<A>>;
+
+    template <class K>
+    static Key KeyOf(K key) {
+        static_assert(std::is_enum_v<K>, "event keys are enum members");
+        return Key{std::type_index(typeid(K)), static_cast<int>(key)};
+    }
+
+    template <class T>
+    static Op OpOf(T value) {
+        static_assert(sizeof(T) <= sizeof(Op));
+        Op op{};
+        std::memcpy(op.data(), &value, sizeof(T));
+        return op;
+    }
+
+    template <class... Args>
+    static std::string ListenerTypeName() {
+        if constexpr (sizeof...(Args) == 0) {
+            return "CallBack";
+        } else {
+            std::string name = "CallBack<";
+            bool first = true;
+            ((name += (first ? "" : ", ") + TypeName<Args>(), first = false), ...);
+            return name + ">";
+        }
+    }
+
+    template <class K, class F, class C, class... Args>
+    static Token AddCallable(K key, F&& fn, void (C::*)(Args...) const, const void* target = nullptr,
+                             std::function<bool()> alive = {}) {
+        Token token = ++lastToken_;
+        Add<K, std::decay_t<Args>...>(key, target, OpOf(token), std::move(alive),
+                                      std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
+        return token;
+    }
+    template <class K, class F, class C, class... Args>
+    static Token AddCallable(K key, F&& fn, void (C::*)(Args...), const void* target = nullptr,
+                             std::function<bool()> alive = {}) {
+        Token token = ++lastToken_;
+        Add<K, std::decay_t<Args>...>(key, target, OpOf(token), std::move(alive),
+                                      std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
+        return token;
+    }
+
+    template <class K, class... Args>
+    static void Add(K key, const void* target, Op op, std::function<bool()> alive,
+                    std::function<void(Args...)> fn) {
+        if (!fn) throw EventCenterException("listener is null");
+        auto& table = Table();
+        auto [it, created] = table.try_emplace(KeyOf(key));
+        Entry& entry = it->second;
+        const std::type_index type(typeid(void (*)(Args...)));
+        if (!entry.list.empty() && entry.type != type) {
+            throw EventCenterException("尝试为事件" + std::string(EnumName(key)) + "添加不同类型的委托，当前事件所对应委托是" +
+                                       entry.typeName + "，要添加的委托类型为" + ListenerTypeName<Args...>());
+        }
+        if (entry.list.empty()) {
+            entry.type = type;
+            entry.typeName = ListenerTypeName<Args...>();
+        }
+        auto reg = std::make_shared<Registration>(Registration{
+            target, op, std::move(alive), std::make_shared<std::function<void(Args...)>>(std::move(fn))});
+        entry.list.push_back(std::move(reg));
+    }
+
+    template <class K, class... Args>
+    static void Remove(K key, const void* target, Op op) {
+        auto& table = Table();
+        auto it = table.find(KeyOf(key));
+        if (it == table.end()) {
+            LogInfo("移除监听错误：没有事件码" + std::string(EnumName(key)));
+            return;
+        }
+        Entry& entry = it->second;
+        if (entry.list.empty()) {
+            LogInfo("移除监听错误：事件" + std::string(EnumName(key)) + "没有对应的委托");
+            table.erase(it);
+            return;
+        }
+        if (entry.type != std::type_index(typeid(void (*)(Args...)))) {
+            throw EventCenterException("移除监听错误：尝试为事件" + std::string(EnumName(key)) +
+                                       "移除不同类型的委托，当前委托类型为" + entry.typeName + "，要移除的委托类型为" +
+                                       ListenerTypeName<Args...>());
+        }
+        for (auto r = entry.list.rbegin(); r != entry.list.rend(); ++r) {
+            if ((*r)->target == target && (*r)->op == op) {
+                entry.list.erase(std::next(r).base());
+                break;
+            }
+        }
+        if (entry.list.empty()) table.erase(it);
+    }
+
+    static Entry* Find(const Key& key);
+    static void PruneDead(const Key& key);
+    static void LogInfo(const std::string& text);
+    static std::unordered_map<Key, Entry, KeyHash>& Table();
+    static inline Token lastToken_ = 0;
+};
+
+}  // namespace Zel

@@ -1,0 +1,153 @@
+#include "framework/EventCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using Zel::EventCenter;
+using Zel::EventCenterException;
+using Zel::EventType;
+using Zel::FrameEventType;
+using Zel::PanelEventType;
+
+namespace {
+
+// An owner whose lifetime the bus can see, standing in for a scene component.
+struct Watched {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::vector<int>* seen = nullptr;
+    void OnGold(int delta) { seen->push_back(delta); }
+    void Die() { *alive = false; }
+};
+
+}  // namespace
+
+template <>
+struct Zel::ListenerOwner<Watched> {
+    static std::function<bool()> Watch(Watched* w) {
+        return [flag = w->alive] { return *flag; };
+    }
+};
+
+namespace {
+
+std::vector<std::string> calls;
+void First() { calls.push_back("first"); }
+void Second() { calls.push_back("second"); }
+
+class EventCenterTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    void TearDown() override {
+        while (EventCenter::HasKey(FrameEventType::CustomInit)) EventCenter::RemoveListener(FrameEventType::CustomInit, &First);
+    }
+};
+
+TEST_F(EventCenterTest, BroadcastCallsListenersInRegistrationOrderOncePerRegistration) {
+    EventCenter::AddListener(FrameEventType::CustomInit, &Second);
+    EventCenter::AddListener(FrameEventType::CustomInit, &First);
+    EventCenter::AddListener(FrameEventType::CustomInit, &Second);
+    EventCenter::Broadcast(FrameEventType::CustomInit);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first", "second"}));
+
+    // One removal takes the last equal registration only.
+    EventCenter::RemoveListener(FrameEventType::CustomInit, &Second);
+    calls.clear();
+    EventCenter::Broadcast(FrameEventType::CustomInit);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+
+    EventCenter::RemoveListener(FrameEventType::CustomInit, &Second);
+    EventCenter::RemoveListener(FrameEventType::CustomInit, &First);
+    EXPECT_FALSE(EventCenter::HasKey(FrameEventType::CustomInit));
+    EXPECT_NO_THROW(EventCenter::Broadcast(FrameEventType::CustomInit));
+    EXPECT_NO_THROW(EventCenter::RemoveListener(FrameEventType::CustomInit, &First));
+}
+
+TEST_F(EventCenterTest, KeysOfDifferentEnumsWithTheSameNumberAreDistinct) {
+    int panel = 0;
+    auto token = EventCenter::AddListener(PanelEventType::PanelClose, [&](std::string) { ++panel; });
+    EventCenter::AddListener(FrameEventType::OnMouseClickDown, &First);
+    EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+    EXPECT_EQ(panel, 0);
+    EventCenter::Broadcast(PanelEventType::PanelClose, "Zel.ToastTip");
+    EXPECT_EQ(panel, 1);
+    EventCenter::RemoveListener<std::string>(PanelEventType::PanelClose, token);
+    EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, &First);
+}
+
+TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
+    auto token = EventCenter::AddListener(EventType::OnGoldChange, [](int) {});
+    try {
+        EventCenter::AddListener(EventType::OnGoldChange, &First);
+        FAIL() << "a no-argument listener was accepted";
+    } catch (const EventCenterException& e) {
+        EXPECT_STREQ(e.what(),
+                     "尝试为事件OnGoldChange添加不同类型的委托，当前事件所对应委托是CallBack<int>，要添加的委托类型为CallBack");
+    }
+    try {
+        EventCenter::Broadcast(EventType::OnGoldChange);
+        FAIL() << "a broadcast without the argument went through";
+    } catch (const EventCenterException& e) {
+        EXPECT_STREQ(e.what(), "广播事件错误：事件OnGoldChange对应的委托有不同类型");
+    }
+    try {
+        EventCenter::RemoveListener<float>(EventType::OnGoldChange, token);
+        FAIL() << "a float removal went through";
+    } catch (const EventCenterException& e) {
+        EXPECT_STREQ(e.what(),
+                     "移除监听错误：尝试为事件OnGoldChange移除不同类型的委托，当前委托类型为CallBack<int>，要移除的委托类型为CallBack<float>");
+    }
+    EXPECT_EQ(EventCenter::ListenerCount(EventType::OnGoldChange), 1u);
+    EventCenter::RemoveListener<int>(EventType::OnGoldChange, token);
+    EXPECT_FALSE(EventCenter::HasKey(EventType::OnGoldChange));
+}
+
+TEST_F(EventCenterTest, ChangesDuringABroadcastTakeEffectFromTheNextOne) {
+    std::vector<int> order;
+    EventCenter::Token second = 0, third = 0;
+    auto first = EventCenter::AddListener(EventType::OnDiamondChange, [&](int v) {
+        order.push_back(1);
+        EventCenter::RemoveListener<int>(EventType::OnDiamondChange, second);
+        third = EventCenter::AddListener(EventType::OnDiamondChange, [&](int) { order.push_back(3); });
+    });
+    second = EventCenter::AddListener(EventType::OnDiamondChange, [&](int) { order.push_back(2); });
+    EventCenter::Broadcast(EventType::OnDiamondChange, 5);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EventCenter::RemoveListener<int>(EventType::OnDiamondChange, first);
+    order.clear();
+    EventCenter::Broadcast(EventType::OnDiamondChange, 5);
+    EXPECT_EQ(order, (std::vector<int>{3}));
+    EventCenter::RemoveListener<int>(EventType::OnDiamondChange, third);
+    EXPECT_FALSE(EventCenter::HasKey(EventType::OnDiamondChange));
+}
+
+TEST_F(EventCenterTest, AThrowingListenerEndsTheBroadcast) {
+    auto a = EventCenter::AddListener(EventType::HideBanner, [] { throw std::runtime_error("boom"); });
+    EventCenter::AddListener(EventType::HideBanner, &First);
+    EXPECT_THROW(EventCenter::Broadcast(EventType::HideBanner), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+    EventCenter::RemoveListener<>(EventType::HideBanner, a);
+    EventCenter::RemoveListener(EventType::HideBanner, &First);
+}
+
+TEST_F(EventCenterTest, AMemberListenerIsRemovedByOwnerAndMethodAndSkippedOnceItsOwnerIsGone) {
+    std::vector<int> seenA, seenB;
+    Watched a, b;
+    a.seen = &seenA;
+    b.seen = &seenB;
+    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, &a, &Watched::OnGold);
+    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, &b, &Watched::OnGold);
+    EventCenter::RemoveListener(EventType::ShowPractiseLimitWindow, &b, &Watched::OnGold);
+    EventCenter::Broadcast(EventType::ShowPractiseLimitWindow, 7);
+    EXPECT_EQ(seenA, std::vector<int>{7});
+    EXPECT_TRUE(seenB.empty());
+
+    a.Die();
+    EventCenter::Broadcast(EventType::ShowPractiseLimitWindow, 8);
+    EXPECT_EQ(seenA, std::vector<int>{7});
+    EXPECT_FALSE(EventCenter::HasKey(EventType::ShowPractiseLimitWindow));
+}
+
+}  // namespace
