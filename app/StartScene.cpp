@@ -1,0 +1,24 @@
+#include "app/StartScene.h"
+
+#include "engine/App.h"
+#include "engine/ComponentRegistry.h"
+
+namespace app {
+
+void BuildStartScene(engine::App& app) {
+  engine::Scene& scene = app.scene();
+  engine::SceneObject& launcher = scene.Create("GameLanuch");
+  launcher.rect().Stretch();
+  scene.Create("Canvas", &launcher).rect().Stretch();
+
+  engine::SceneObject& root = scene.Create("CanvasRoot");
+  root.rect().Stretch();
+  for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"})
+    scene.Create(layer, &root).rect().Stretch();
+
+  // Added last, so that its creation steps find the canvases already in place.
+  if (auto launcherComponent = engine::ComponentRegistry::Create("GameLanuch"))
+    launcher.AttachComponent(std::move(launcherComponent));
+}
+
+}  // namespace app
