@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The preferences store: small per-player values (ints, floats, texts) by key.
+//
+// A store made with a file path loads that file at once and writes it back on Save(); one made
+// without a path lives in memory only (tests). Every key holds one value of one kind: setting a key
+// with another kind replaces it, and reading it as a kind it does not hold gives the default.
+// Save() writes to a temporary file, flushes it and renames it over the old one, so a crash during
+// a save never leaves a half-written store behind.
+//
+// The file is outside input: a damaged file, an entry of an unknown kind or a number outside its
+// type is reported through the problem sink and skipped; the store then starts from what was read.
+class PlayerPrefs {
+public:
+    using ProblemSink = std::function<void(const std::string& message)>;
+
+    // Files above this size are refused rather than read into memory.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+    PlayerPrefs();
+    explicit PlayerPrefs(std::filesystem::path file, ProblemSink sink = {});
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store to its file; true when it reached the disk (always true in memory).
+    bool Save();
+
+    // Re-reads the file, dropping unsaved changes; false (with a problem reported) when it was
+    // damaged. A missing file is a fresh, empty store.
+    bool Reload();
+
+    bool InMemory() const { return !file_.has_value(); }
+    const std::optional<std::filesystem::path>& FilePath() const { return file_; }
+    bool HasUnsavedChanges() const { return dirty_; }
+    std::size_t Count() const { return values_.size(); }
+
+    // Where problems (damaged file, failed write) are reported; stderr when none is set.
+    void SetProblemSink(ProblemSink sink) { sink_ = std::move(sink); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Report(const std::string& message) const;
+    bool LoadFrom(const std::filesystem::path& path);
+    std::string Serialise() const;
+
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, Value> values_;
+    ProblemSink sink_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "services/savefile/SaveStorage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "services/ServiceLog.h"
+#include "services/savefile/SaveCrypto.h"
+#include "services/savefile/SaveValue.h"
+
+namespace services::savefile {
+
+namespace {
+
+constexpr const char* kFormat = "vestro-save";
+constexpr int kVersion = 1;
+
+std::string Errno(const std::string& what, const std::filesystem::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+// Missing file: nullopt with an empty reason; unreadable: nullopt with the reason.
+std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::string& reason) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (std::filesystem::exists(path, ec)) reason = "not a regular file";
+        return std::nullopt;
+    }
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        reason = ec.message();
+        return std::nullopt;
+    }
+    if (size > SaveStorage::kMaxFileBytes) {
+        reason = "file too large (" + std::to_string(size) + " bytes)";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "cannot open";
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+void WriteAllOrThrow(int fd, const std::string& data, const std::filesystem::path& p) {
+    const char* at = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SaveError(Errno("cannot write", p));
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+void SyncFolder(const std::filesystem::path& file) {
+    std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool ReadsBack(const std::filesystem::path& path, const std::string& password) {
+    std::string reason;
+    auto bytes = ReadBytes(path, reason);
+    if (!bytes) return false;
+    try {
+        SaveStorage::Decode(*bytes, password, path.string());
+        return true;
+    } catch (const SaveError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path StoredFile::BackupPath() const {
+    auto p = path;
+    p += ".bak";
+    return p;
+}
+
+std::filesystem::path StoredFile::TemporaryPath() const {
+    auto p = path;
+    p += ".tmp";
+    return p;
+}
+
+std::string SaveStorage::Encode(const std::map<std::string, nlohmann::json>& entries) {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, entry] : entries) values[key] = entry;
+    nlohmann::json doc = {{"format", kFormat}, {"version", kVersion}, {"entries", std::move(values)}};
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::map<std::string, nlohmann::json> SaveStorage::Decode(const std::string& bytes,
+                                                          const std::string& password,
+                                                          const std::string& name) {
+    std::string plain = SaveCrypto::LooksSealed(bytes) ? SaveCrypto::Open(bytes, password) : bytes;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(plain, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxDepth) throw SaveError("nested too deeply");
+            return true;
+        });
+    } catch (const SaveError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SaveError(std::string("not valid JSON (") + e.what() + ")");
+    }
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat)
+        throw SaveError("not a save file");
+    if (!doc.contains("entries") || !doc["entries"].is_object())
+        throw SaveError("save file has no entries");
+    std::map<std::string, nlohmann::json> entries;
+    for (auto& [key, entry] : doc["entries"].items()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
+            !entry.contains("value")) {
+            LogWarning("save file " + name + ": entry \"" + key + "\" is malformed; skipped");
+            continue;
+        }
+        entries.emplace(key, std::move(entry));
+    }
+    return entries;
+}
+
+LoadResult SaveStorage::Read(const StoredFile& file) {
+    LoadResult result;
+    std::string mainReason;
+    auto mainBytes = ReadBytes(file.path, mainReason);
+    bool mainSealed = false, backupSealed = false;
+    if (mainBytes) {
+        mainSealed = SaveCrypto::LooksSealed(*mainBytes);
+        try {
+            result.entries = Decode(*mainBytes, file.password, file.path.string());
+            result.status = LoadStatus::Loaded;
+            return result;
+        } catch (const SaveError& e) {
+            mainReason = e.what();
+        }
+    }
+    bool mainMissing = !mainBytes && mainReason.empty();
+    if (!mainMissing)
+        LogError("save file " + file.path.string() + " is damaged (" + mainReason +
+                 "); reading its backup");
+
+    std::string backupReason;
+    auto backupBytes = ReadBytes(file.BackupPath(), backupReason);
+    if (backupBytes) {
+        backupSealed = SaveCrypto::LooksSealed(*backupBytes);
+        try {
+            result.entries = Decode(*backupBytes, file.password, file.BackupPath().string());
+            result.status = LoadStatus::FromBackup;
+            LogWarning("save file " + file.path.string() + (mainMissing ? " is missing" : "") +
+                       ": read from its backup");
+            return result;
+        } catch (const SaveError& e) {
+            backupReason = e.what();
+        }
+    }
+    if (mainMissing && !backupBytes && backupReason.empty()) {
+        result.status = LoadStatus::Fresh;
+        return result;
+    }
+    result.status = LoadStatus::Unreadable;
+    result.problem = mainMissing ? backupReason : mainReason;
+    result.locked = mainMissing ? backupSealed : mainSealed;
+    LogError("save file " + file.path.string() + " cannot be read (" + result.problem +
+             ") and has no readable backup; starting empty");
+    return result;
+}
+
+void SaveStorage::Write(const StoredFile& file, const std::map<std::string, nlohmann::json>& entries) {
+    std::string bytes = Encode(entries);
+    if (file.encrypt)
+        bytes = SaveCrypto::Seal(bytes, file.password,
+                                 file.iterations > 0 ? file.iterations : SaveCrypto::kDefaultIterations);
+
+    std::error_code ec;
+    if (file.path.has_parent_path()) {
+        std::filesystem::create_directories(file.path.parent_path(), ec);
+        if (ec) throw SaveError("cannot create folder " + file.path.parent_path().string() + ": " + ec.message());
+    }
+    auto tmp = file.TemporaryPath();
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw SaveError(Errno("cannot create", tmp));
+    try {
+        WriteAllOrThrow(fd, bytes, tmp);
+        if (::fsync(fd) != 0) throw SaveError(Errno("cannot flush", tmp));
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    ::close(fd);
+    if (file.stageHook) file.stageHook(WriteStage::TemporaryWritten);
+
+    // The backup is a hard link to the current file, made under a temporary name and renamed, so
+    // the current file stays in place until the new one replaces it. A current file that does
+    // not read back is no good copy and leaves the older backup alone.
+    if (ReadsBack(file.path, file.password)) {
+        auto bakTmp = file.BackupPath();
+        bakTmp += ".tmp";
+        std::filesystem::remove(bakTmp, ec);
+        std::filesystem::create_hard_link(file.path, bakTmp, ec);
+        if (ec) {
+            ec.clear();
+            std::filesystem::copy_file(file.path, bakTmp, std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        if (!ec) std::filesystem::rename(bakTmp, file.BackupPath(), ec);
+        if (ec) LogWarning("save file " + file.path.string() + ": backup not kept (" + ec.message() + ")");
+    }
+    if (file.stageHook) file.stageHook(WriteStage::BackupKept);
+
+    if (::rename(tmp.c_str(), file.path.c_str()) != 0) {
+        std::string message = Errno("cannot rename", tmp);
+        ::unlink(tmp.c_str());
+        throw SaveError(message);
+    }
+    SyncFolder(file.path);
+    if (file.stageHook) file.stageHook(WriteStage::Renamed);
+}
+
+bool SaveStorage::Exists(const StoredFile& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file.path, ec) || std::filesystem::exists(file.BackupPath(), ec);
+}
+
+void SaveStorage::Remove(const StoredFile& file) {
+    std::error_code ec;
+    std::filesystem::remove(file.path, ec);
+    std::filesystem::remove(file.BackupPath(), ec);
+    std::filesystem::remove(file.TemporaryPath(), ec);
+}
+
+}  // namespace services::savefile
