@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/SingleTon.h"
+
+namespace Zel {
+
+// A class known to the type scan: its short name (no namespace) and how to build one.
+template <class I>
+struct RegisteredClass {
+    std::string name;
+    std::function<std::unique_ptr<I>()> create;
+};
+
+// Platform tools: timers, number rolls, time texts, the Android side, the type scan.
+class Tools : public SingleTon<Tools> {
+public:
+    enum class TimeFormat { HMS = 0, MS = 1, H = 2, HM = 3 };
+
+    // "D2" parts: at least two digits; hours are not limited to 24; negative seconds count as 0.
+    static std::string GetTimeToHMS(int seconds, TimeFormat format = TimeFormat::MS);
+
+    // The type scan stands on an explicit registry: C++ cannot list a module's classes, and a
+    // static library drops self-registering objects nobody references, so the app registers
+    // its start-up classes itself before the launcher is created.
+    template <class I, class T>
+    static void RegisterType(std::string shortName) {
+        Registry<I>().push_back({std::move(shortName), [] { return std::unique_ptr<I>(new T()); }});
+    }
+    // The classes implementing I, in registration order; every call starts again from the first.
+    template <class I>
+    static std::vector<RegisteredClass<I>> GetType() {
+        return Registry<I>();
+    }
+    // Builds the class of that short name (the last one registered under it); throws when none.
+    template <class I>
+    static std::unique_ptr<I> CreateInstance(const std::string& shortName) {
+        const auto& all = Registry<I>();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (!shortName.empty() && it->name == shortName) return it->create();
+        throw std::invalid_argument("no registered class named '" + shortName + "'");
+    }
+    // Forgets every class registered for I (a new app run, or a test).
+    template <class I>
+    static void ClearTypes() {
+        Registry<I>().clear();
+    }
+
+    static void Print(const std::string& message);
+    static void Log(const std::string&) {}
+
+private:
+    template <class I>
+    static std::vector<RegisteredClass<I>>& Registry() {
+        static std::vector<RegisteredClass<I>> classes;
+        return classes;
+    }
+};
+
+}  // namespace Zel
