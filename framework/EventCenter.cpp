@@ -1,9 +1,10 @@
 #include "framework/EventCenter.h"
 
+#include "engine/Log.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace Zel {
 
@@ -35,6 +36,6 @@ void EventCenter::PruneDead(const Key& key) {
     if (list.empty()) table.erase(it);
 }
 
-void EventCenter::LogInfo(const std::string& text) { std::clog << text << '\n'; }
+void EventCenter::LogInfo(const std::string& text) { engine::Log::Info(text); }
 
 }  // namespace Zel

@@ -1,0 +1,66 @@
+#include "framework/MonoSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+
+namespace {
+struct Keeper : MonoSingleton<Keeper> {
+    int value = 0;
+};
+}  // namespace
+namespace Zel {
+struct Mixer : MonoSingleton<Mixer> {};
+}  // namespace Zel
+
+using engine::LogLevel;
+
+TEST(MonoSingleton, FirstUseCreatesAKeptHolderObjectNamedAfterTheClass) {
+    engine::App app;
+    engine::Log::Clear();
+    Keeper* k = Keeper::Instance();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->object().name(), "(Singleton) " + MonoSingletonFullName(typeid(Keeper)));
+    EXPECT_EQ(Zel::Mixer::Instance()->object().name(), "(Singleton) Zel.Mixer");
+    EXPECT_EQ(Keeper::Instance(), k);
+    // The holder survives a scene load.
+    app.RegisterScene("Other", [](engine::App&) {});
+    app.LoadSceneNow("Other");
+    EXPECT_EQ(Keeper::Instance(), k);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
+}
+
+TEST(MonoSingleton, UsesTheOneInTheSceneAndComplainsAboutTwo) {
+    engine::Log::Clear();
+    {
+        engine::App app;
+        auto& placed = app.scene().Create("Sound").AddComponent<Zel::Mixer>();
+        EXPECT_EQ(Zel::Mixer::Instance(), &placed);
+        EXPECT_TRUE(engine::Log::Contains("[Singleton] Using instance already created: Sound", LogLevel::Info));
+    }
+    engine::App second;
+    auto& first = second.scene().Create("A").AddComponent<Zel::Mixer>();
+    second.scene().Create("B").AddComponent<Zel::Mixer>();
+    EXPECT_EQ(Zel::Mixer::Instance(), &first);
+    EXPECT_TRUE(engine::Log::Contains(
+        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
+        "scene might fix it.",
+        LogLevel::Error));
+}
+
+TEST(MonoSingleton, OnceDestroyedItStaysGoneForTheRunWithAWarning) {
+    engine::App app;
+    engine::Log::Clear();
+    Keeper* k = Keeper::Instance();
+    engine::Destroy(k->object());
+    app.Step(0.1f);
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
+                                          "' already destroyed on application quit. Won't create again - returning null.",
+                                      LogLevel::Warning));
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    // A new run of the app starts usable again.
+    engine::App next;
+    EXPECT_NE(Keeper::Instance(), nullptr);
+}
