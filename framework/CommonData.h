@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "contests/ContestTables.h"
+#include "dressup/DialogData.h"
+#include "dressup/NPCDress.h"
+#include "dressup/PKBG.h"
+#include "dressup/WardrobeRecords.h"
+#include "facespa/FaceSpaTables.h"
+#include "framework/LanguageRecords.h"
+#include "framework/SingleTon.h"
+#include "framework/TableRecords.h"
+#include "home/TrophyRoad.h"
+#include "services/jsonmap/OrderedDict.h"
+#include "story/StoryTables.h"
+
+namespace Zel {
+
+template <class V>
+using IntTable = jsonmap::OrderedDict<int, V>;
+template <class V>
+using TextTable = jsonmap::OrderedDict<std::string, V>;
+
+// The table hub: every static table, read once at start-up and kept for the run, and the
+// indexes grouped from them. Index lists point at the rows of their source tables.
+class CommonData : public SingleTon<CommonData> {
+public:
+    IntTable<LanguageInfoJsonObject> LanguageTable;
+    TextTable<GlobalJsonObject> GlobalTable;
+    IntTable<LanguageJsonObject> LanguageData;
+    IntTable<StudioData> dic_StudioData;
+    IntTable<TrophyRoad> dic_TrophyRoad;
+    IntTable<DressUpData> dic_DressUpData;
+    jsonmap::OrderedDict<BigEquipType, std::vector<DressUpData*>> dic_DressData;
+    IntTable<DressUpEquipTypeData> dic_DressUpEquipTypeData;
+    IntTable<MakeUpData> dic_MakeUpData;
+    jsonmap::OrderedDict<BigEquipType, std::vector<MakeUpData*>> dic_MakeData;
+    IntTable<MakeUpEquipTypeData> dic_MakeUpEquipTypeData;
+    IntTable<HeadImgSelectData> dic_HeadImgSelectData;
+    IntTable<ThemeData> dic_ThemeData;
+    IntTable<std::vector<ThemeData*>> dic_Country;
+    IntTable<PlayerNameData> dic_PlayerNameData;
+    IntTable<WinLoseCount> dic_WinLose;
+    IntTable<NPCDress> dic_NPCDress;
+    IntTable<std::vector<NPCDress*>> dic_ThemeNPCDress;
+    IntTable<DialogData> dic_DialogData;
+    IntTable<PKBG> dic_PKBG;
+    TextTable<Reward> dic_Reward;
+    IntTable<FaceSpaData> dic_FaceSpaData;
+    IntTable<StoryData> dic_StoryData;
+    IntTable<std::vector<StoryData*>> dic_Chapter_storyData;
+    IntTable<PlotData> dic_PlotData;
+    IntTable<std::vector<PlotData*>> dic_PlotDataList;
+
+    // Run-time ad and analytics switches.
+    bool analyzeCountry = true;
+    bool canPlayInsert = true;
+    float insertTimer = 0;
+    float repetitiontime = 2;
+    float adstime = 0;
+    bool adsrequire = true;
+    float inserttime = 0;
+    bool insertrequire = true;
+
+    // The first start-up listener: the tables, then the save files. A table that fails to load
+    // throws a TableLoadError, which ends start-up there.
+    void Init();
+    void LoadTables();
+    void InitSaves();
+
+    void IndexNPCDress();
+    void IndexCountries();
+    void IndexItems();
+    void IndexChapters();
+    void IndexPlots();
+};
+
+}  // namespace Zel
