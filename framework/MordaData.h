@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/PlayerPrefs.h"
+#include "framework/BigInteger.h"
+#include "framework/SingleTon.h"
+
+namespace Zel {
+
+// Typed access to the engine's preferences store. Bools are kept as the int 1 or 0, int lists as
+// one comma-joined text, big integers as their decimal text. Reading a missing bool or text writes
+// its default back; reading a missing number writes nothing.
+class MordaData : public SingleTon<MordaData> {
+public:
+    // Starts on an in-memory store; the app hands over the one kept in the data folder.
+    MordaData();
+
+    void UseStore(std::unique_ptr<engine::PlayerPrefs> store);
+    engine::PlayerPrefs& Store() { return *store_; }
+
+    int GetInt(const std::string& key, int defaultValue = 0);
+    void SetInt(const std::string& key, int value);
+
+    bool GetBool(const std::string& key, bool defaultValue = false);
+    void SetBool(const std::string& key, bool value);
+
+    bool HasKey(const std::string& key);
+
+    std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    void SetString(const std::string& key, const std::string& value);
+
+    float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    void SetFloat(const std::string& key, float value);
+
+    // Throws std::invalid_argument when the stored (or default) text is not an integer.
+    BigInteger GetBigInt(const std::string& key, const std::string& defaultValue = "0");
+    void SetBigInt(const std::string& key, const BigInteger& value);
+
+    // Throws std::invalid_argument when a piece of the stored text is not an int.
+    std::vector<int> GetIntList(const std::string& key);
+    // Appends one int to the stored list.
+    void SetIntList(const std::string& key, int value);
+
+    void Delete(const std::string& key);
+
+private:
+    std::unique_ptr<engine::PlayerPrefs> store_;
+};
+
+}  // namespace Zel
