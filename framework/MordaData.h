@@ -19,6 +19,8 @@ public:
 
     void UseStore(std::unique_ptr<engine::PlayerPrefs> store);
     engine::PlayerPrefs& Store() { return *store_; }
+    // Writes the store to its file; the launcher calls it with the global save file's flush.
+    bool Save() { return store_->Save(); }
 
     int GetInt(const std::string& key, int defaultValue = 0);
     void SetInt(const std::string& key, int value);

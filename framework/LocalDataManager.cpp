@@ -1,0 +1,107 @@
+#include "framework/LocalDataManager.h"
+
+namespace Zel {
+
+namespace {
+
+// The framework's default save password; the settings file may name another.
+constexpr const char* kDefaultFilePassword = "zelsv";
+
+}  // namespace
+
+LocalDataManager::LocalDataManager()
+    : globleSettings(SaveSettings::Stored()), globleFileName("GlobleData/GlobleData"),
+      filePassword(kDefaultFilePassword) {}
+
+std::string LocalDataManager::ToFileName(const std::string& name) {
+    if (name.find('.', 1) != std::string::npos) return name;
+    return name + services::savefile::SaveLibrary::kExtension;
+}
+
+LocalDataManager::SaveSettings LocalDataManager::CreateFileSettings() const {
+    SaveSettings settings = SaveSettings::Stored();
+    if (!isDebug_) {
+        settings.encryption = services::savefile::SaveEncryption::Aes;
+        settings.password = filePassword;
+    }
+    return settings;
+}
+
+void LocalDataManager::init(std::vector<std::string> names) {
+    fileSettings = CreateFileSettings();
+    fileSettings.location = services::savefile::SaveLocation::MemoryCache;
+    OpenGlobleFile();
+    names.push_back(globleFileName);
+    // Each file is cached once with the plain settings at the end; a file that cannot be read
+    // here is only logged, the game goes on with what it has.
+    auto cache = [this](const SaveSettings& settings) {
+        try {
+            library_.CacheFile(settings);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("save file cache: ") + e.what());
+        }
+    };
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cache(Named(i == 0 ? SaveSettings::Stored() : CreateFileSettings(), names[i]));
+    for (const auto& name : names) cache(Named(SaveSettings::Stored(), name));
+    isInit = true;
+}
+
+void LocalDataManager::OpenGlobleFile() {
+    // Nothing writes the library's default file, so the id is written into the global file at
+    // every start; that write also creates the global file on a first start.
+    const SaveSettings stored = Named(globleSettings, globleFileName);
+    int id = 0;
+    try {
+        id = library_.Load<int>("globleDataId", 0, globleSettings);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("save file id: ") + e.what());
+    }
+    if (id != 111) {
+        try {
+            library_.Save<int>("globleDataId", 111, stored);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("save file id: ") + e.what());
+        }
+    }
+    globleFile = library_.Open(stored);
+}
+
+bool LocalDataManager::SyncGlobleData() {
+    // Before init the in-memory file belongs nowhere, and writing it would lose the stored one.
+    if (!globleFile.IsStored()) return false;
+    return globleFile.TrySync();
+}
+
+void LocalDataManager::DelGlobleKey(const std::string& key) {
+    globleFile.DeleteKey(key);
+    SyncGlobleData();
+}
+
+void LocalDataManager::syncDataToFile(const std::string& name) {
+    library_.SetDefaultFileName(ToFileName(name));
+    SaveSettings settings = CreateFileSettings();
+    try {
+        library_.StoreCachedFile(settings);
+    } catch (const std::exception& e) {
+        engine::Log::Error("save file " + ToFileName(name) + " not written: " + e.what());
+    }
+}
+
+void LocalDataManager::DelData(const std::string& name) {
+    SaveSettings cached = Named(fileSettings, name);
+    if (library_.IsCached(cached)) library_.DeleteFile(cached);
+    SaveSettings stored = Named(CreateFileSettings(), name);
+    if (library_.FileExists(stored)) library_.DeleteFile(stored);
+}
+
+void LocalDataManager::DelKey(const std::string& key, const std::string& name) {
+    library_.DeleteKey(key, Named(fileSettings, name));
+    syncDataToFile(name);
+}
+
+bool LocalDataManager::FileExists(const std::string& name) {
+    return library_.IsCached(Named(fileSettings, name)) || library_.FileExists(Named(CreateFileSettings(), name));
+}
+
+}  // namespace Zel

@@ -1,0 +1,115 @@
+#pragma once
+#include <exception>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Log.h"
+#include "framework/SingleTon.h"
+#include "framework/TypeName.h"
+#include "services/savefile/SaveLibrary.h"
+
+namespace Zel {
+
+// Saved state outside the preferences store. The game keeps everything in the global save file
+// "GlobleData/GlobleData": read once by init, then used in memory, and written back only by
+// SyncGlobleData (at every loss of focus) and DelGlobleKey. Per-name files, encrypted with the
+// framework's save password, are offered beside it.
+class LocalDataManager : public SingleTon<LocalDataManager> {
+public:
+    using SaveSettings = services::savefile::SaveSettings;
+
+    LocalDataManager();
+
+    // The save-file library; the app points its storage folder at the data folder before init.
+    services::savefile::SaveLibrary& Library() { return library_; }
+    // The per-name files' password (a setting; the same for every run so files stay readable).
+    void SetFilePassword(std::string password) { filePassword = std::move(password); }
+    // Per-name files are written in clear while this is on (a debug build).
+    void SetDebug(bool on) { isDebug_ = on; }
+
+    // Opens the save files; start-up calls it once, before any screen exists.
+    void init(std::vector<std::string> names = {});
+
+    template <class T>
+    void SaveGlobleData(const std::string& key, const T& value) {
+        globleFile.Set(key, value);
+    }
+    // The default when the key is missing (or holds another type); nothing is written.
+    template <class T>
+    T ReadGlobleData(const std::string& key, const T& defaultValue) {
+        return globleFile.Get(key, defaultValue);
+    }
+    // Writes the in-memory global file to storage; false (logged) when that fails.
+    bool SyncGlobleData();
+    void DelGlobleKey(const std::string& key);
+
+    // The name as given when it has a "." after its first character, else with the library's extension.
+    static std::string ToFileName(const std::string& name);
+    SaveSettings CreateFileSettings() const;
+
+    template <class T>
+    void SaveData(const T& value, const std::string& name) {
+        library_.Save(KeyOf(value), value, Named(fileSettings, name));
+    }
+    template <class T>
+    void saveDataToFile(const T& value, const std::string& name) {
+        library_.Save(KeyOf(value), value, Named(CreateFileSettings(), name));
+    }
+    // From the cached file, else from storage (then cached), else the default; never fails.
+    template <class T>
+    T ReadData(const std::string& key, const std::string& name, std::optional<T> defaultValue = std::nullopt) {
+        const std::string file = ToFileName(name);
+        engine::Log::Info("read:" + file);
+        const T fallback = defaultValue ? *defaultValue : T{};
+        try {
+            return library_.Load<T>(key, Named(fileSettings, name));
+        } catch (const std::exception&) {
+        }
+        try {
+            const SaveSettings stored = Named(CreateFileSettings(), name);
+            T value = library_.Load<T>(key, fallback, stored);
+            library_.CacheFile(stored);
+            return value;
+        } catch (const std::exception& e) {
+            engine::Log::Error("read:" + file + " " + e.what());
+            return fallback;
+        }
+    }
+    void syncDataToFile(const std::string& name);
+    void DelData(const std::string& name);
+    void DelKey(const std::string& key, const std::string& name);
+    bool FileExists(const std::string& name);
+
+    SaveSettings fileSettings;
+    SaveSettings globleSettings;
+    services::savefile::SaveFile globleFile;
+    std::string globleFileName;
+    std::string filePassword;
+    bool isInit = false;
+
+private:
+    void OpenGlobleFile();
+    static SaveSettings Named(SaveSettings settings, const std::string& name) {
+        settings.file = ToFileName(name);
+        return settings;
+    }
+    // A value's text form names its key; a record without one is keyed by its type's name.
+    template <class T>
+    static std::string KeyOf(const T& value) {
+        if constexpr (std::is_same_v<T, std::string>)
+            return value;
+        else if constexpr (std::is_same_v<T, bool>)
+            return value ? "True" : "False";
+        else if constexpr (std::is_arithmetic_v<T>)
+            return std::to_string(value);
+        else
+            return TypeName<T>();
+    }
+
+    services::savefile::SaveLibrary library_;
+    bool isDebug_ = false;
+};
+
+}  // namespace Zel
