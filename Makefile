@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test test-tsan bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -20,6 +20,14 @@ run: build
 
 test: build
 	@scripts/run-tests.sh $(BUILD)
+	@$(MAKE) --no-print-directory test-tsan
+
+# The threaded network client and its rings again, under ThreadSanitizer, in a small second build.
+TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager)\.
+test-tsan: deps
+	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVESTRO_TSAN=ON -DVESTRO_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests
+	@scripts/run-tests.sh $(BUILD)-tsan '$(TSAN_TESTS)'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

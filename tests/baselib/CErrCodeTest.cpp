@@ -251,7 +251,9 @@ TEST(CErrCode, EveryNameHasItsValueAndOnlyTheTwoBufferCodesShareOne) {
     for (const auto& c : kCodes) {
         EXPECT_EQ(c.constant, c.expected) << c.name;
         EXPECT_TRUE(names.insert(c.name).second) << "listed twice: " << c.name;
-        if (c.expected != 0) EXPECT_LT(c.constant, 0) << c.name;
+        if (c.expected != 0) {
+            EXPECT_LT(c.constant, 0) << c.name;
+        }
         byValue[c.constant].push_back(c.name);
     }
     for (const auto& [value, holders] : byValue) {
