@@ -2,6 +2,10 @@
 
 #include "baselib/CErrCode.h"
 
+#if defined(__SANITIZE_THREAD__)
+// The race checker cannot follow fences; asio's handler queues are locked in any case.
+#define ASIO_DISABLE_FENCED_BLOCK
+#endif
 #include <asio.hpp>
 
 #include <algorithm>
