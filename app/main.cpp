@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "framework/GameLanuch.h"
 
 #ifndef VESTRO_RESOURCES_DIR
 #define VESTRO_RESOURCES_DIR "resources"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (opt.seed) config.seed = *opt.seed;
 
   engine::App app(config);
+  Zel::GameLanuch::Register({});
   app.RegisterScene("Start", app::BuildStartScene);
   app.LoadSceneNow("Start");
 

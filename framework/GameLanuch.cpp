@@ -1,0 +1,129 @@
+#include "framework/GameLanuch.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/App.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "framework/EventCenter.h"
+#include "framework/Tools.h"
+
+namespace Zel {
+
+bool GameLanuch::IsPadScreen(int width, int height, float dpi) {
+    const long long squares = static_cast<long long>(width) * width + static_cast<long long>(height) * height;
+    const float d = std::sqrt(static_cast<float>(squares)) / (3.0f * dpi);
+    return d >= 7.0f;
+}
+
+float GameLanuch::MatchFor(bool pad, MatchMode mode) {
+    if (pad) return mode == MatchMode::Horizontal ? 0.0f : 1.0f;
+    return mode == MatchMode::Vertical ? 0.0f : 1.0f;
+}
+
+void GameLanuch::Register(SceneValues values) {
+    engine::ComponentRegistry::Register("GameLanuch", [values] {
+        auto launcher = std::make_unique<GameLanuch>();
+        launcher->isDebug = values.isDebug;
+        launcher->isGM = values.isGM;
+        launcher->matchMode = values.matchMode;
+        return std::unique_ptr<engine::Component>(std::move(launcher));
+    });
+}
+
+void GameLanuch::AdaptScreen() {
+    engine::App& app = engine::App::Current();
+    isPad = IsPadScreen(app.screenWidth(), app.screenHeight(), app.dpi());
+}
+
+void GameLanuch::OnCreate() {
+    _instance = this;
+    // Multi-touch is off engine-wide: only the first touch is ever seen.
+    engine::SceneObject* canvas = object().Find("Canvas");
+    MainCanvas = canvas;
+    if (!canvas) engine::Log::Error("GameLanuch: the launcher has no child \"Canvas\"");
+    Tools::Instance();
+    AdaptScreen();
+
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitTables);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitLanguage);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitPanels);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitSDK);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::StartGame);
+    IsFramWorkInited = true;
+
+    focusToken = engine::App::Current().AddFocusListener([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+}
+
+void GameLanuch::OnStart() { StartRoutine(StartUp()); }
+
+engine::Routine GameLanuch::StartUp() {
+    EventCenter::Broadcast(FrameEventType::FrameWorkInit);
+    co_await engine::NextFrame();
+    EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);
+}
+
+void GameLanuch::OnUpdate() {}
+
+void GameLanuch::OnDestroy() {
+    if (auto* app = engine::App::TryCurrent()) app->RemoveFocusListener(focusToken);
+    if (_instance.get() == this) _instance.reset();
+}
+
+void GameLanuch::InitTables() {}
+
+void GameLanuch::InitLanguage() {}
+
+void GameLanuch::InitPanels() {}
+
+// Service start-up (ads, attribution, analytics) joins here when it is built.
+void GameLanuch::InitSDK() {}
+
+void GameLanuch::StartGame() {
+    std::string name;
+    for (const auto& type : Tools::GetType<IGame>()) name = type.name;
+    std::unique_ptr<IGame> created;
+    try {
+        created = Tools::CreateInstance<IGame>(name);
+    } catch (const std::invalid_argument&) {
+        engine::Log::Error("未检测到IGame启动实例!");
+        return;
+    }
+    game = std::move(created);
+    game->InitGame();
+}
+
+void GameLanuch::OnApplicationFocus(bool hasFocus) {
+    const float now = engine::Time::Get().realTime();
+    if (!hasFocus) {
+        beforeTime = now;
+        EventCenter::Broadcast(FrameEventType::OnAppHome);
+        if (IsFramWorkInited) {
+            // The analytics user properties and the first-day revenue report join here.
+        }
+    } else {
+        exitTime = now - beforeTime;
+        EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);
+    }
+}
+
+void GameLanuch::GetSplashAdEcpm(const std::string& value) {
+    double number = 0;
+    const char* first = value.data();
+    const char* last = first + value.size();
+    auto [end, error] = std::from_chars(first, last, number, std::chars_format::fixed);
+    if (error != std::errc() || end != last || !std::isfinite(number) || number < 0) {
+        engine::Log::Error("GetSplashAdEcpm: not a revenue value: \"" + value + "\"");
+        return;
+    }
+}
+
+bool GameLanuch::HasUserAuthorizedPermission() { return false; }
+
+void GameLanuch::LoadSene(const std::string& sceneName) { engine::App::Current().LoadScene(sceneName); }
+
+}  // namespace Zel

@@ -1,0 +1,138 @@
+#include "framework/GameLanuch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/StartScene.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "framework/EventCenter.h"
+#include "framework/Tools.h"
+
+using engine::LogLevel;
+using Zel::EventCenter;
+using Zel::FrameEventType;
+using Zel::GameLanuch;
+
+namespace {
+
+std::vector<std::string>* g_steps = nullptr;
+
+struct FakeGame : Zel::IGame {
+    void InitGame() override { g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount())); }
+};
+struct OtherGame : Zel::IGame {
+    void InitGame() override { g_steps->push_back("OtherGame"); }
+};
+
+// Owns the test's own listeners, so they go with the app.
+struct Probe : engine::Component {};
+
+struct Launcher : ::testing::Test {
+    std::vector<std::string> steps;
+    std::unique_ptr<engine::App> app;
+    Probe* probe = nullptr;
+
+    void SetUp() override {
+        g_steps = &steps;
+        Zel::Tools::ClearTypes<Zel::IGame>();
+        GameLanuch::Register({});
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        app.reset();
+        Zel::Tools::ClearTypes<Zel::IGame>();
+        g_steps = nullptr;
+    }
+    // A probe made before the start scene, so its listeners come first.
+    void MakeApp(engine::AppConfig config = {}) {
+        app = std::make_unique<engine::App>(config);
+        probe = &app->scene().Create("Probe").AddComponent<Probe>();
+        EventCenter::AddListener(FrameEventType::FrameWorkLanuch, probe, [this] {
+            steps.push_back("Lanuch@" + std::to_string(engine::Time::Get().frameCount()));
+        });
+    }
+    void BuildStart() { app::BuildStartScene(*app); }
+    GameLanuch& launcher() { return *GameLanuch::_instance; }
+};
+
+}  // namespace
+
+TEST_F(Launcher, StartsTheGameOnTheFirstFrameAndMarksTheNextOne) {
+    Zel::Tools::RegisterType<Zel::IGame, OtherGame>("OtherGame");
+    Zel::Tools::RegisterType<Zel::IGame, FakeGame>("FakeGame");
+    MakeApp();
+    BuildStart();
+    ASSERT_TRUE(GameLanuch::_instance);
+    EXPECT_TRUE(launcher().IsFramWorkInited);
+    ASSERT_TRUE(GameLanuch::MainCanvas);
+    EXPECT_EQ(GameLanuch::MainCanvas->name(), "Canvas");
+    EXPECT_TRUE(steps.empty());
+    for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
+    // Only the last registered start-up class runs, once.
+    EXPECT_EQ(steps, (std::vector<std::string>{"InitGame@1", "Lanuch@2"}));
+    EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
+}
+
+TEST_F(Launcher, WithoutAStartUpClassItLogsTheErrorAndGoesOn) {
+    MakeApp();
+    BuildStart();
+    app->Step(1.0f / 60);
+    app->Step(1.0f / 60);
+    EXPECT_TRUE(engine::Log::Contains("未检测到IGame启动实例!", LogLevel::Error));
+    EXPECT_EQ(engine::Log::Count(LogLevel::Error), 1u);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Lanuch@2"}));
+}
+
+TEST_F(Launcher, AThrowingStartUpListenerStopsTheOnesAfterIt) {
+    Zel::Tools::RegisterType<Zel::IGame, FakeGame>("FakeGame");
+    MakeApp();
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, probe, [] { throw std::runtime_error("table missing"); });
+    BuildStart();
+    for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
+    EXPECT_TRUE(steps.empty());  // neither the start sequence nor FrameWorkLanuch
+    EXPECT_TRUE(engine::Log::Contains("table missing", LogLevel::Error));
+}
+
+TEST_F(Launcher, FocusChangesBroadcastHomeAndBackWithTheSecondsAway) {
+    MakeApp();
+    BuildStart();
+    std::vector<float> back;
+    int home = 0;
+    EventCenter::AddListener(FrameEventType::OnAppHome, probe, [&] { ++home; });
+    EventCenter::AddListener(FrameEventType::OnAppBack, probe, [&](float s) { back.push_back(s); });
+    for (int i = 0; i < 10; ++i) app->Step(0.5f);
+    app->SetFocus(false);
+    EXPECT_EQ(home, 1);
+    EXPECT_NEAR(launcher().beforeTime, 5.0f, 1e-3);
+    for (int i = 0; i < 6; ++i) app->Step(0.5f);
+    app->SetFocus(true);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(back[0], 3.0f, 1e-3);
+    EXPECT_NEAR(launcher().exitTime, 3.0f, 1e-3);
+    app->Quit();  // quitting counts as losing focus
+    EXPECT_EQ(home, 2);
+}
+
+TEST(LauncherScreen, PhoneOrTabletFromTheDiagonal) {
+    using M = GameLanuch::MatchMode;
+    struct Case {
+        int w, h;
+        float dpi;
+        bool pad;
+    } cases[] = {
+        {1080, 2400, 400, false},  // d = 2.19
+        {1080, 2400, 0, true},     // no density: infinite diagonal
+        {1536, 2048, 100, true},   // d = 8.5
+        {1536, 2048, 132, false},  // d = 6.46
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameLanuch::IsPadScreen(c.w, c.h, c.dpi), c.pad) << c.w << "x" << c.h << "@" << c.dpi;
+    EXPECT_EQ(GameLanuch::MatchFor(false, M::Vertical), 0.0f);
+    EXPECT_EQ(GameLanuch::MatchFor(false, M::Horizontal), 1.0f);
+    EXPECT_EQ(GameLanuch::MatchFor(true, M::Vertical), 1.0f);
+    EXPECT_EQ(GameLanuch::MatchFor(true, M::Horizontal), 0.0f);
+}
