@@ -7,6 +7,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "framework/GameLanuch.h"
+#include "framework/TableText.h"
 
 #ifndef VESTRO_RESOURCES_DIR
 #define VESTRO_RESOURCES_DIR "resources"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   if (opt.seed) config.seed = *opt.seed;
 
   engine::App app(config);
+  Zel::SetTableRoot(config.resourcesRoot);
   Zel::GameLanuch::Register({});
   app.RegisterScene("Start", app::BuildStartScene);
   app.LoadSceneNow("Start");

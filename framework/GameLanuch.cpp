@@ -9,7 +9,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/LanguageManager.h"
 #include "framework/Tools.h"
 
 namespace Zel {
@@ -74,9 +76,9 @@ void GameLanuch::OnDestroy() {
     if (_instance.get() == this) _instance.reset();
 }
 
-void GameLanuch::InitTables() {}
+void GameLanuch::InitTables() { CommonData::Instance().Init(); }
 
-void GameLanuch::InitLanguage() {}
+void GameLanuch::InitLanguage() { LanguageManager::Instance().Init(); }
 
 void GameLanuch::InitPanels() {}
 
@@ -124,6 +126,9 @@ void GameLanuch::GetSplashAdEcpm(const std::string& value) {
 
 bool GameLanuch::HasUserAuthorizedPermission() { return false; }
 
-void GameLanuch::LoadSene(const std::string& sceneName) { engine::App::Current().LoadScene(sceneName); }
+void GameLanuch::LoadSene(const std::string& sceneName) {
+    SingleTon<CommonData>::Reset();
+    engine::App::Current().LoadScene(sceneName);
+}
 
 }  // namespace Zel

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/StartScene.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/TableText.h"
 #include "framework/Tools.h"
 
 using engine::LogLevel;
@@ -20,10 +26,17 @@ using Zel::GameLanuch;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::vector<std::string>* g_steps = nullptr;
 
+// By the time the start sequence runs, the tables and the language texts are in.
 struct FakeGame : Zel::IGame {
-    void InitGame() override { g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount())); }
+    void InitGame() override {
+        auto& data = Zel::CommonData::Instance();
+        g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount()) + " tables " +
+                           std::to_string(data.GlobalTable.size()) + " texts " + std::to_string(data.LanguageData.size()));
+    }
 };
 struct OtherGame : Zel::IGame {
     void InitGame() override { g_steps->push_back("OtherGame"); }
@@ -32,7 +45,38 @@ struct OtherGame : Zel::IGame {
 // Owns the test's own listeners, so they go with the app.
 struct Probe : engine::Component {};
 
+// The hub's tables, nearly empty, in a throw-away resources folder.
+class StartTables {
+public:
+    StartTables() : root_(fs::temp_directory_path() / ("launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+        fs::create_directories(root_ / "Table");
+        for (const char* name : {"profile", "country", "name", "dressup", "makeup", "alldressup", "faceDressup",
+                                 "win_lose_count", "NPC_dress", "trophyRoadUnlock", "Comment", "pkbg", "reward",
+                                 "studio_intro", "makeup_tool", "story", "story_script"})
+            Write(name, "[\n]");
+        Write("global", "[\n{\"stringID\":\"profile\",\"paraml\":\"1\"}\n]");
+        Write("default_language", "[\n{\"ID\":43,\"jsonName\":\"lang_test\"}\n]");
+        Write("lang_test", "[\n{\"ID\":1,\"text\":\"Hello\"},\n{\"ID\":2,\"text\":\"Bye\"}\n]");
+        previous_ = Zel::TableRoot();
+        Zel::SetTableRoot(root_.string());
+    }
+    ~StartTables() {
+        Zel::SetTableRoot(previous_);
+        fs::remove_all(root_);
+    }
+    void Remove(const std::string& name) { fs::remove(root_ / "Table" / (name + ".json")); }
+
+private:
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "Table" / (name + ".json"), std::ios::binary) << text;
+    }
+    static inline int counter_ = 0;
+    fs::path root_;
+    std::string previous_;
+};
+
 struct Launcher : ::testing::Test {
+    StartTables tables;
     std::vector<std::string> steps;
     std::unique_ptr<engine::App> app;
     Probe* probe = nullptr;
@@ -40,6 +84,7 @@ struct Launcher : ::testing::Test {
     void SetUp() override {
         g_steps = &steps;
         Zel::Tools::ClearTypes<Zel::IGame>();
+        Zel::CommonData::Reset();
         GameLanuch::Register({});
         engine::Log::Clear();
     }
@@ -74,7 +119,7 @@ TEST_F(Launcher, StartsTheGameOnTheFirstFrameAndMarksTheNextOne) {
     EXPECT_TRUE(steps.empty());
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     // Only the last registered start-up class runs, once.
-    EXPECT_EQ(steps, (std::vector<std::string>{"InitGame@1", "Lanuch@2"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"InitGame@1 tables 1 texts 2", "Lanuch@2"}));
     EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
 }
 
@@ -96,6 +141,17 @@ TEST_F(Launcher, AThrowingStartUpListenerStopsTheOnesAfterIt) {
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     EXPECT_TRUE(steps.empty());  // neither the start sequence nor FrameWorkLanuch
     EXPECT_TRUE(engine::Log::Contains("table missing", LogLevel::Error));
+}
+
+TEST_F(Launcher, AMissingTableEndsStartUpBeforeTheLanguageAndTheGame) {
+    Zel::Tools::RegisterType<Zel::IGame, FakeGame>("FakeGame");
+    tables.Remove("reward");
+    MakeApp();
+    BuildStart();
+    for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(engine::Log::Contains("Table/reward", LogLevel::Error));
+    EXPECT_EQ(Zel::CommonData::Instance().LanguageData.size(), 0u);
 }
 
 TEST_F(Launcher, FocusChangesBroadcastHomeAndBackWithTheSecondsAway) {
