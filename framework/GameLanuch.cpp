@@ -12,6 +12,8 @@
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LanguageManager.h"
+#include "framework/LocalDataManager.h"
+#include "framework/MordaData.h"
 #include "framework/Tools.h"
 
 namespace Zel {
@@ -107,6 +109,8 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
         if (IsFramWorkInited) {
             // The analytics user properties and the first-day revenue report join here.
         }
+        LocalDataManager::Instance().SyncGlobleData();
+        MordaData::Instance().Save();
     } else {
         exitTime = now - beforeTime;
         EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);
@@ -122,6 +126,14 @@ void GameLanuch::GetSplashAdEcpm(const std::string& value) {
         engine::Log::Error("GetSplashAdEcpm: not a revenue value: \"" + value + "\"");
         return;
     }
+    // The first-day revenue sum ("Arpu"), which the splash callback adds to on any day.
+    MordaData& prefs = MordaData::Instance();
+    const float sum = prefs.GetFloat("Arpu", 0.0f) + static_cast<float>(number);
+    if (!std::isfinite(sum)) {
+        engine::Log::Error("GetSplashAdEcpm: revenue value out of range: \"" + value + "\"");
+        return;
+    }
+    prefs.SetFloat("Arpu", sum);
 }
 
 bool GameLanuch::HasUserAuthorizedPermission() { return false; }

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/MordaData.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 
@@ -85,6 +86,7 @@ struct Launcher : ::testing::Test {
         g_steps = &steps;
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::CommonData::Reset();
+        Zel::MordaData::Reset();
         GameLanuch::Register({});
         engine::Log::Clear();
     }
@@ -172,6 +174,21 @@ TEST_F(Launcher, FocusChangesBroadcastHomeAndBackWithTheSecondsAway) {
     EXPECT_NEAR(launcher().exitTime, 3.0f, 1e-3);
     app->Quit();  // quitting counts as losing focus
     EXPECT_EQ(home, 2);
+}
+
+TEST_F(Launcher, SplashRevenueAddsPlainDecimalsAndRefusesAnythingElse) {
+    MakeApp();
+    BuildStart();
+    auto& prefs = Zel::MordaData::Instance();
+    launcher().GetSplashAdEcpm("2.5");
+    launcher().GetSplashAdEcpm("0.25");
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Arpu"), 2.75f);
+    for (const char* bad : {"", "abc", "1,5", "-1", "-0.5", "inf", "nan", "1e3", " 3", "3 ", "1e999", "0x10"}) {
+        engine::Log::Clear();
+        launcher().GetSplashAdEcpm(bad);
+        EXPECT_EQ(engine::Log::Count(LogLevel::Error), 1u) << '"' << bad << '"';
+    }
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Arpu"), 2.75f);
 }
 
 TEST(LauncherScreen, PhoneOrTabletFromTheDiagonal) {
