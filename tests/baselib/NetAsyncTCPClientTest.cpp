@@ -28,6 +28,7 @@ using loopback::WaitFor;
 namespace {
 using Event = std::pair<NetState, std::string>;
 
+// Declared before the client it listens to, so it outlives every call the client makes into it.
 class Events {
 public:
     void Attach(NetAsyncTCPClient& client) {
@@ -95,8 +96,8 @@ void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
 
 TEST(NetAsyncTCPClient, AFrameArrivingInPiecesGivesOneMessage) {
     Server server;
-    NetAsyncTCPClient client;
     Events events;
+    NetAsyncTCPClient client;
     events.Attach(client);
     ConnectTo(client, server);
 
@@ -154,9 +155,9 @@ TEST(NetAsyncTCPClient, AnnouncedLengthsOutOfRangeEndTheConnection) {
                          Case{16 * 1024 * 1024 + 1, kDefault}, Case{65537, 65536}}) {
         SCOPED_TRACE(c.length);
         Server server;
+        Events events;
         NetAsyncTCPClient client;
         client.SetMaxFrameSize(c.maxFrame);
-        Events events;
         events.Attach(client);
         ConnectTo(client, server);
         server.Send(Frame(Body(1, Int32(1))));
@@ -195,8 +196,8 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
                           Case{"256.0.0.1", server.Port()}, Case{"", server.Port()},
                           Case{"127.0.0.1", 70000}, Case{"127.0.0.1", -1}}) {
         SCOPED_TRACE(c.host + ":" + std::to_string(c.port));
-        NetAsyncTCPClient client;
         Events events;
+        NetAsyncTCPClient client;
         events.Attach(client);
         EXPECT_EQ(client.BeginConnect(c.host, c.port), CErrCode::ERR_BASE_NET_SOCKET_CONNEXCEPTION);
         const auto list = events.List();
@@ -209,8 +210,8 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
 
     {
         // Refused by the peer's side: reported when the connect completes, with no text.
-        NetAsyncTCPClient client;
         Events events;
+        NetAsyncTCPClient client;
         events.Attach(client);
         EXPECT_EQ(client.BeginConnect("127.0.0.1", loopback::ClosedPort()), CErrCode::ERR_CommonSuccess);
         ASSERT_TRUE(WaitFor([&] { return events.Count(NetState::State_ConnectFailed) == 1; }));
@@ -219,8 +220,8 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
     }
 
     {
-        NetAsyncTCPClient client;
         Events events;
+        NetAsyncTCPClient client;
         events.Attach(client);
         ConnectTo(client, server);
         EXPECT_EQ(client.BeginConnect("127.0.0.1", server.Port()), CErrCode::ERR_BASE_NET_SOCKET_ISCONNECTED);
@@ -231,8 +232,8 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
         // A listener whose one-place accept queue is taken leaves the next connect pending.
         Server full(0);
         Server::Filler filler(full.Port());
-        NetAsyncTCPClient client;
         Events events;
+        NetAsyncTCPClient client;
         events.Attach(client);
         ASSERT_EQ(client.BeginConnect("127.0.0.1", full.Port()), CErrCode::ERR_CommonSuccess);
         Settle();
@@ -245,8 +246,8 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
 
 TEST(NetAsyncTCPClient, PeerCloseGivesExactlyOneReceiveErrorAndDiscardsUnread) {
     Server server;
-    NetAsyncTCPClient client;
     Events events;
+    NetAsyncTCPClient client;
     events.Attach(client);
     ConnectTo(client, server);
     server.Send(Frame(Body(1, Int32(1))));
@@ -264,8 +265,8 @@ TEST(NetAsyncTCPClient, PeerCloseGivesExactlyOneReceiveErrorAndDiscardsUnread) {
 
 TEST(NetAsyncTCPClient, SendsFramesAndDisconnectsInOrderWithoutEvents) {
     Server server;
-    NetAsyncTCPClient client;
     Events events;
+    NetAsyncTCPClient client;
     events.Attach(client);
     ConnectTo(client, server);
 
@@ -299,8 +300,8 @@ TEST(NetAsyncTCPClient, SendsFramesAndDisconnectsInOrderWithoutEvents) {
 
 TEST(NetAsyncTCPClient, AStreamCutShortByAnOverflowIsRefused) {
     Server server;
-    NetAsyncTCPClient client;
     Events events;
+    NetAsyncTCPClient client;
     events.Attach(client);
     ConnectTo(client, server);
     auto small = std::make_shared<NetBitStream>(3);
@@ -315,8 +316,8 @@ TEST(NetAsyncTCPClient, AStreamCutShortByAnOverflowIsRefused) {
 
 TEST(NetAsyncTCPClient, ASecondSendWhileOneIsUnderWayEndsTheConnection) {
     Server server;
-    NetAsyncTCPClient client;
     Events events;
+    NetAsyncTCPClient client;
     events.Attach(client);
     ConnectTo(client, server);
     // Far more than the socket buffers hold while the peer reads nothing.
@@ -336,8 +337,8 @@ TEST(NetAsyncTCPClient, ASecondSendWhileOneIsUnderWayEndsTheConnection) {
 
 TEST(NetAsyncTCPClient, TheRingHolds399MessagesAndDropsThe400th) {
     Server server;
-    NetAsyncTCPClient client;
     std::vector<int32_t> seen;
+    NetAsyncTCPClient client;
     // Read at the peer's close, before the disconnect discards what is waiting.
     client.AddNetStateChange([&](NetState s, const std::string&) {
         if (s != NetState::State_DisconRecvErr) return;
@@ -360,8 +361,8 @@ TEST(NetAsyncTCPClient, TheRingHolds399MessagesAndDropsThe400th) {
 TEST(NetAsyncTCPClient, ClosingFromSeveralThreadsAtOnceIsSafe) {
     for (int round = 0; round < 10; ++round) {
         Server server;
-        NetAsyncTCPClient client;
         Events events;
+        NetAsyncTCPClient client;
         events.Attach(client);
         ConnectTo(client, server);
         std::atomic<bool> stop{false};

@@ -1,0 +1,226 @@
+#include "baselib/NetHttpClient.h"
+
+#include "baselib/CErrCode.h"
+#include "LoopbackPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using Vantor::Base::ErrCode::CErrCode;
+using loopback::Bytes;
+using loopback::Server;
+
+namespace {
+using Call = std::pair<int, std::string>;
+
+struct Request {
+    std::string head;
+    std::string body;
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string Response(const std::string& status, const std::string& body, const std::string& headers = "") {
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
+}
+
+// Serves one connection on 127.0.0.1: reads one request and answers it, or, with no answer
+// given, holds the connection until the client gives up.
+class Responder {
+public:
+    explicit Responder(std::string answer = "")
+        : thread_([this, answer = std::move(answer)] { Serve(answer); }) {}
+    ~Responder() { thread_.join(); }
+
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(server_.Port()) + path;
+    }
+    Request Received() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return request_;
+    }
+
+private:
+    void Serve(const std::string& answer) {
+        if (!server_.Accept()) return;
+        std::string head;
+        while (head.size() < 65536 && head.find("\r\n\r\n") == std::string::npos) {
+            const Bytes b = server_.Receive(1);
+            if (b.empty()) return;
+            head.push_back(static_cast<char>(b[0]));
+        }
+        request_.head = head;
+        const std::string lower = Lower(head);
+        const auto at = lower.find("content-length:");
+        if (at != std::string::npos) {
+            const std::size_t length = std::stoul(lower.substr(at + 15));
+            const Bytes body = server_.Receive(length);
+            request_.body.assign(body.begin(), body.end());
+        }
+        if (answer.empty()) {
+            server_.SeesEndOfStream(5000);
+        } else {
+            server_.Send(Bytes(answer.begin(), answer.end()));
+        }
+        server_.CloseClient();
+    }
+
+    Server server_;
+    Request request_;
+    std::thread thread_;
+};
+
+struct Recorder {
+    std::vector<Call> calls;
+    ResponseDelegate Delegate() {
+        return [this](int code, const std::string& text) { calls.emplace_back(code, text); };
+    }
+};
+}  // namespace
+
+TEST(NetHttpClient, GetDeliversTheBodyOnce) {
+    Responder responder(Response("200 OK", "ok"));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url("/path?q=1"), rec.Delegate(), 3000), 0);
+    EXPECT_EQ(rec.calls, (std::vector<Call>{{HTTPCode::SUCCESS, "ok"}}));
+    const Request req = responder.Received();
+    EXPECT_EQ(req.head.rfind("GET /path?q=1 HTTP/1.1\r\n", 0), 0u) << req.head;
+}
+
+TEST(NetHttpClient, ALongBodyArrivesAsOneTextWithSplitCharactersWhole) {
+    // The two bytes of U+00E9 straddle the first 1024-byte read.
+    const std::string body = std::string(1023, 'a') + "\xC3\xA9" + std::string(1975, 'b');
+    Responder responder(Response("200 OK", body));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].first, HTTPCode::SUCCESS);
+    EXPECT_EQ(rec.calls[0].second, body);
+}
+
+TEST(NetHttpClient, AnErrorStatusIsAFailureWithoutItsBody) {
+    Responder responder(Response("404 Not Found", "missing page"));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].first, HTTPCode::ERR_OTHER);
+    EXPECT_NE(rec.calls[0].second.find("404"), std::string::npos) << rec.calls[0].second;
+}
+
+TEST(NetHttpClient, AnEmptyBodyEndsWithoutACallback) {
+    Responder responder(Response("200 OK", ""));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST(NetHttpClient, PostSendsTheFormEncodedInItsOrder) {
+    struct Case {
+        HttpForm form;
+        std::string body;
+    };
+    for (const Case& c : {Case{{{"a", "1"}, {"b", "x y"}}, "a=1&b=x+y"},
+                          Case{{{"z", "&=\xC3\xA9"}, {"a", "~/"}}, "z=%26%3D%C3%A9&a=%7E%2F"},
+                          Case{{}, ""}}) {
+        Responder responder(Response("200 OK", "done"));
+        NetHttpClient client;
+        Recorder rec;
+        EXPECT_EQ(client.CreatePostResponse(responder.Url("/form"), rec.Delegate(), &c.form, 3000), 0);
+        EXPECT_EQ(rec.calls, (std::vector<Call>{{HTTPCode::SUCCESS, "done"}}));
+        const Request req = responder.Received();
+        EXPECT_EQ(req.head.rfind("POST /form HTTP/1.1\r\n", 0), 0u) << req.head;
+        EXPECT_NE(Lower(req.head).find("content-type: application/x-www-form-urlencoded\r\n"), std::string::npos);
+        EXPECT_EQ(req.body, c.body);
+    }
+    Responder responder(Response("200 OK", "done"));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreatePostResponse(responder.Url(), rec.Delegate(), nullptr, 3000), 0);
+    EXPECT_EQ(responder.Received().body, "");
+}
+
+TEST(NetHttpClient, OnlyHttpAndHttpsUrlsAreTaken) {
+    for (const std::string url : {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/",
+                                  "dict://127.0.0.1:1/", "not a url", "", "127.0.0.1/path",
+                                  "http://127.0.0.1/a b", "http://127.0.0.1/\r\nX-Injected: 1"}) {
+        NetHttpClient client;
+        Recorder get, post;
+        EXPECT_EQ(client.CreateGetResponse(url, get.Delegate(), 1000), CErrCode::ERR_BASE_NET_HTTP_GETEXCEPTION)
+            << url;
+        const HttpForm form{{"a", "1"}};
+        EXPECT_EQ(client.CreatePostResponse(url, post.Delegate(), &form, 1000),
+                  CErrCode::ERR_BASE_NET_HTTP_POSTEXCEPTION)
+            << url;
+        ASSERT_EQ(get.calls.size(), 1u) << url;
+        EXPECT_EQ(get.calls[0].first, HTTPCode::ERR_CREATEHANDLE);
+        EXPECT_FALSE(get.calls[0].second.empty());
+        ASSERT_EQ(post.calls.size(), 1u) << url;
+        EXPECT_EQ(post.calls[0].first, HTTPCode::ERR_CREATEHANDLE);
+    }
+}
+
+TEST(NetHttpClient, ARedirectToAnotherSchemeIsNotFollowed) {
+    Server trap;  // an ftp URL on a live port: a followed redirect would connect here
+    Responder responder(
+        Response("302 Found", "", "Location: ftp://127.0.0.1:" + std::to_string(trap.Port()) + "/x\r\n"));
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].first, HTTPCode::ERR_OTHER);
+    EXPECT_FALSE(trap.Accept(100));
+}
+
+TEST(NetHttpClient, CookiesGoOutInTheirHeaderAndUnsafeOnesAreRefused) {
+    Responder responder(Response("200 OK", "ok"));
+    NetHttpClient client;
+    Recorder rec;
+    const CookieCollection cookies{{"session", "abc"}, {"lang", "zh"}};
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000, &cookies), 0);
+    EXPECT_NE(responder.Received().head.find("\r\nCookie: session=abc; lang=zh\r\n"), std::string::npos);
+
+    for (const CookieCollection& bad : {CookieCollection{{"a", "1\r\nX-Injected: 1"}},
+                                        CookieCollection{{"a", "1; admin=1"}}, CookieCollection{{"", "1"}},
+                                        CookieCollection{{"a b", "1"}}}) {
+        Recorder refused;
+        EXPECT_EQ(client.CreateGetResponse("http://127.0.0.1:1/", refused.Delegate(), 1000, &bad),
+                  CErrCode::ERR_BASE_NET_HTTP_GETEXCEPTION);
+        ASSERT_EQ(refused.calls.size(), 1u);
+        EXPECT_EQ(refused.calls[0].first, HTTPCode::ERR_CREATEHANDLE);
+    }
+}
+
+TEST(NetHttpClient, TimeoutsAndRefusedConnectionsArriveAsFailures) {
+    {
+        Responder silent;  // takes the request and never answers
+        NetHttpClient client;
+        Recorder rec;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(client.CreateGetResponse(silent.Url(), rec.Delegate(), 200), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        ASSERT_EQ(rec.calls.size(), 1u);
+        EXPECT_EQ(rec.calls[0].first, HTTPCode::ERR_OTHER);
+    }
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse("http://127.0.0.1:" + std::to_string(loopback::ClosedPort()) + "/",
+                                       rec.Delegate(), 1000),
+              0);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].first, HTTPCode::ERR_OTHER);
+}
