@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/StartScene.h"
+#include "engine/App.h"
 #include "engine/Log.h"
+#include "framework/GameLanuch.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"
 #include "framework/LocalDataManager.h"
@@ -101,6 +104,26 @@ TEST_F(SaveFilesTest, GoldChangedWithoutAFocusLossIsLostWhenTheProcessIsKilled) 
     Kill();
     Start();
     EXPECT_EQ(data().Gold(), 100);
+}
+
+TEST_F(SaveFilesTest, QuittingThroughTheLauncherWritesTheLastValues) {
+    auto& prefs = SingleTon<Zel::MordaData>::Instance();
+    prefs.UseStore(std::make_unique<engine::PlayerPrefs>(folder / "prefs.json"));
+    {
+        engine::App app;
+        Zel::GameLanuch::Register({});
+        app::BuildStartScene(app);
+        data().Gold(30);
+        data().Diamond(4);
+        prefs.SetInt("TrophyCount", 17);
+        app.Quit();
+    }
+    EXPECT_EQ(Stored().Get<int>("GameData_GoldData"), 30);
+    Kill();
+    Start();
+    EXPECT_EQ(data().Gold(), 30);
+    EXPECT_EQ(data().Diamond(), 4);
+    EXPECT_EQ(engine::PlayerPrefs(folder / "prefs.json").GetInt("TrophyCount", 0), 17);
 }
 
 TEST_F(SaveFilesTest, ValuesOfEveryStoredTypeComeBack) {
