@@ -1,6 +1,40 @@
 #include "framework/LocalDataManager.h"
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 namespace Zel {
+
+namespace {
+
+// Record files are small; anything bigger is not one of ours.
+constexpr std::uintmax_t kMaxRecordFileBytes = 16u * 1024u * 1024u;
+
+}  // namespace
+
+// Written beside the target and renamed over it, so a crash never leaves half a record.
+void LocalDataManager::WriteRecordFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadRecordFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxRecordFileBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 namespace {
 

@@ -1,11 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/Log.h"
+#include "framework/LocalData.h"
 #include "framework/SingleTon.h"
 #include "framework/TypeName.h"
 #include "services/savefile/SaveLibrary.h"
@@ -82,6 +85,37 @@ public:
     void DelKey(const std::string& key, const std::string& name);
     bool FileExists(const std::string& name);
 
+    // Binary record files "{data folder}/{name}{SaveNameID}.data", with the record's type inside;
+    // false (logged) when the file could not be written.
+    template <class T>
+    bool SaveData111(const T& record, const std::string& name) {
+        static_assert(std::is_base_of_v<LocalData, T>, "binary record files hold LocalData records");
+        try {
+            nlohmann::json document{{"type", TypeName<T>()},
+                                    {"record", services::savefile::SaveCodec<T>::Write(record)}};
+            WriteRecordFile(library_.StorageFolder() / (name + std::to_string(record.SaveNameID) + ".data"),
+                            nlohmann::json::to_cbor(document));
+            return true;
+        } catch (const std::exception& e) {
+            engine::Log::Info("Write:" + std::string(e.what()));
+            return false;
+        }
+    }
+    // The record in "{data folder}/{fileName}", or nothing when there is none, it cannot be read
+    // or it holds another type.
+    template <class T>
+    std::optional<T> ReadData11(const std::string& fileName) {
+        try {
+            auto bytes = ReadRecordFile(library_.StorageFolder() / fileName);
+            if (!bytes) return std::nullopt;
+            const nlohmann::json document = nlohmann::json::from_cbor(*bytes);
+            if (document.at("type").get<std::string>() != TypeName<T>()) return std::nullopt;
+            return services::savefile::SaveCodec<T>::Read(document.at("record"), fileName);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
     SaveSettings fileSettings;
     SaveSettings globleSettings;
     services::savefile::SaveFile globleFile;
@@ -91,6 +125,8 @@ public:
 
 private:
     void OpenGlobleFile();
+    static void WriteRecordFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+    static std::optional<std::vector<std::uint8_t>> ReadRecordFile(const std::filesystem::path& path);
     static SaveSettings Named(SaveSettings settings, const std::string& name) {
         settings.file = ToFileName(name);
         return settings;

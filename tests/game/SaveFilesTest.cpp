@@ -34,6 +34,21 @@ struct Row {
     }
 };
 
+struct Profile : Zel::LocalData {
+    std::string name;
+    template <class V>
+    void SaveFields(V& v) {
+        LocalData::SaveFields(v);
+        v("name", name);
+    }
+};
+struct Other : Zel::LocalData {
+    template <class V>
+    void SaveFields(V& v) {
+        LocalData::SaveFields(v);
+    }
+};
+
 // A data folder of its own, and a "process" that can be started, stopped and killed on it.
 class SaveFilesTest : public ::testing::Test {
 protected:
@@ -257,6 +272,30 @@ TEST_F(SaveFilesTest, PerNameFilesAreEncryptedAndReadBackThroughTheCache) {
     saves().DelData("profile");
     EXPECT_FALSE(saves().FileExists("profile"));
     EXPECT_FALSE(fs::exists(folder / "profile.vsav"));
+}
+
+TEST_F(SaveFilesTest, BinaryRecordFilesKeepTheirTypeAndFailQuietly) {
+    Profile profile;
+    profile.SaveNameID = 3;
+    profile.name = "Ann";
+    ASSERT_TRUE(saves().SaveData111(profile, "players/profile"));
+    ASSERT_TRUE(fs::exists(folder / "players" / "profile3.data"));
+
+    auto back = saves().ReadData11<Profile>("players/profile3.data");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->name, "Ann");
+    EXPECT_EQ(back->SaveNameID, 3);
+
+    EXPECT_FALSE(saves().ReadData11<Other>("players/profile3.data").has_value()) << "a record of another type";
+    EXPECT_FALSE(saves().ReadData11<Profile>("players/none.data").has_value());
+    std::ofstream(folder / "players" / "profile3.data", std::ios::binary | std::ios::trunc) << "\x01garbage";
+    EXPECT_FALSE(saves().ReadData11<Profile>("players/profile3.data").has_value());
+
+    fs::create_directories(folder / "blocked");
+    fs::create_directories(folder / "blocked" / "x3.data");  // a folder where the file should go
+    engine::Log::Clear();
+    EXPECT_FALSE(saves().SaveData111(profile, "blocked/x"));
+    EXPECT_TRUE(engine::Log::Contains("Write:"));
 }
 
 }  // namespace
