@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "framework/GameLanuch.h"
+
 namespace Zel {
 
 namespace {
@@ -54,7 +56,8 @@ std::string LocalDataManager::ToFileName(const std::string& name) {
 
 LocalDataManager::SaveSettings LocalDataManager::CreateFileSettings() const {
     SaveSettings settings = SaveSettings::Stored();
-    if (!isDebug_) {
+    const GameLanuch* launcher = GameLanuch::_instance.get();
+    if (!(launcher && launcher->isDebug)) {
         settings.encryption = services::savefile::SaveEncryption::Aes;
         settings.password = filePassword;
     }

@@ -29,8 +29,6 @@ public:
     services::savefile::SaveLibrary& Library() { return library_; }
     // The per-name files' password (a setting; the same for every run so files stay readable).
     void SetFilePassword(std::string password) { filePassword = std::move(password); }
-    // Per-name files are written in clear while this is on (a debug build).
-    void SetDebug(bool on) { isDebug_ = on; }
 
     // Opens the save files; start-up calls it once, before any screen exists.
     void init(std::vector<std::string> names = {});
@@ -50,6 +48,7 @@ public:
 
     // The name as given when it has a "." after its first character, else with the library's extension.
     static std::string ToFileName(const std::string& name);
+    // Storage, AES with the save password, unless the launcher's debug switch is on.
     SaveSettings CreateFileSettings() const;
 
     template <class T>
@@ -145,7 +144,6 @@ private:
     }
 
     services::savefile::SaveLibrary library_;
-    bool isDebug_ = false;
 };
 
 }  // namespace Zel

@@ -274,6 +274,18 @@ TEST_F(SaveFilesTest, PerNameFilesAreEncryptedAndReadBackThroughTheCache) {
     EXPECT_FALSE(fs::exists(folder / "profile.vsav"));
 }
 
+TEST_F(SaveFilesTest, ADebugLauncherWritesPerNameFilesInClear) {
+    engine::App app;
+    Zel::GameLanuch::Register({.isDebug = true});
+    app::BuildStartScene(app);
+    EXPECT_EQ(saves().CreateFileSettings().encryption, services::savefile::SaveEncryption::None);
+    saves().saveDataToFile<std::string>("Ann", "debug");
+    std::ifstream in(folder / "debug.vsav", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(bytes.find("Ann"), std::string::npos);
+    Zel::GameLanuch::Register({});
+}
+
 TEST_F(SaveFilesTest, BinaryRecordFilesKeepTheirTypeAndFailQuietly) {
     Profile profile;
     profile.SaveNameID = 3;
