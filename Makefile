@@ -22,8 +22,9 @@ test: build
 	@scripts/run-tests.sh $(BUILD)
 	@$(MAKE) --no-print-directory test-tsan
 
-# The threaded network client and its rings again, under ThreadSanitizer, in a small second build.
-TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager)\.
+# The threaded network client and its rings, and the crypto helpers' shared keys, again under
+# ThreadSanitizer, in a small second build.
+TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager|CryptoKeys)\.
 test-tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVESTRO_TSAN=ON -DVESTRO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests
