@@ -12,6 +12,11 @@ NetManager::~NetManager() {
 }
 
 int32_t NetManager::Connect(const std::string& host, int32_t port) {
+    if (client) {
+        client->RemoveNetStateChange(subscription_);
+        client->DisConnect(0);
+        retired_ = std::move(client);
+    }
     client = std::make_unique<NetAsyncTCPClient>();
     client->SetMaxFrameSize(maxFrameSize_);
     subscription_ = client->AddNetStateChange(

@@ -18,7 +18,9 @@ public:
     NetManager(const NetManager&) = delete;
     NetManager& operator=(const NetManager&) = delete;
 
-    // Replaces the client with a new one; the old one is closed as it goes.
+    // Replaces the client with a new one; the old one is closed and no longer reports. It may be
+    // called from a state change of the old client to reconnect; the caller keeps that apart from
+    // its own polling.
     int32_t Connect(const std::string& host, int32_t port);
     void Disconnect(int32_t timeoutSeconds);
     int32_t GetRevMsg(std::shared_ptr<NetBitStream>& msg);
@@ -39,6 +41,9 @@ protected:
     std::unique_ptr<NetAsyncTCPClient> client;
 
 private:
+    // The client replaced last. A reconnect from inside one of its callbacks runs on its I/O
+    // thread, which cannot wait for itself to end, so it is freed at the next connect.
+    std::unique_ptr<NetAsyncTCPClient> retired_;
     uint64_t subscription_ = 0;
     int64_t maxFrameSize_ = NetAsyncTCPClient::DEFAULT_MAX_FRAME_SIZE;
 };

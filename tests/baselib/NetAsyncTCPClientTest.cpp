@@ -477,3 +477,40 @@ TEST(NetManager, RelaysMessagesAndStateUntilDisconnected) {
     Settle();
     EXPECT_EQ(manager.events.States(), std::vector<NetState>{NetState::State_Initialized});
 }
+
+namespace {
+// Reconnects to a second peer when the first one goes away.
+class ReconnectingManager : public NetManager {
+public:
+    explicit ReconnectingManager(int secondPort) : secondPort_(secondPort) {}
+    ~ReconnectingManager() override { Disconnect(0); }
+    std::atomic<int> reconnects{0};
+    std::atomic<int32_t> result{1};
+
+protected:
+    void NetStateChangeResponse(NetState state, const std::string&) override {
+        if (state != NetState::State_DisconRecvErr || reconnects > 0) return;
+        result = Connect("127.0.0.1", secondPort_);
+        ++reconnects;
+    }
+
+private:
+    int secondPort_;
+};
+}  // namespace
+
+TEST(NetManager, ReconnectsFromInsideTheOldClientsStateChange) {
+    Server first, second;
+    ReconnectingManager manager(second.Port());
+    ASSERT_EQ(manager.Connect("127.0.0.1", first.Port()), CErrCode::ERR_CommonSuccess);
+    ASSERT_TRUE(first.Accept());
+    first.CloseClient();
+    ASSERT_TRUE(WaitFor([&] { return manager.reconnects.load() == 1; }));
+    EXPECT_EQ(manager.result.load(), CErrCode::ERR_CommonSuccess);
+    ASSERT_TRUE(second.Accept());
+    ASSERT_TRUE(WaitFor([&] { return manager.Client()->IsConnected(); }));
+    second.Send(Frame(Body(1, Int32(42))));
+    std::shared_ptr<NetBitStream> msg;
+    ASSERT_TRUE(WaitFor([&] { return manager.GetRevMsg(msg) == CErrCode::ERR_CommonSuccess; }));
+    EXPECT_EQ(FirstInt(*msg), 42);
+}
