@@ -17,7 +17,7 @@ public:
     static double ConvertTimeToTimestamp(const DateTime& date);
 
     static int32_t DateDiff(const DateTime& a, const DateTime& b, TimeSpan& difference);
-    // Styles 0 to 9; see the table in the source.
+    // Styles 0 to 9: the date-only and month patterns with "-", "/" or 年月日, style 1 with the time.
     static int32_t FormatDate(const DateTime& date, int style, std::string& text);
     static std::string FormatTime(const DateTime& date);
     // The value is a date in its 64-bit binary form (DateTime::ToBinary).
