@@ -149,7 +149,10 @@ void RoutineRunner::Advance(std::size_t index) {
         entries_[index].stopped = true;
         break;
       }
-      if (!at.done()) break;  // waiting again
+      if (!at.done()) {
+        if (at.promise().wait.kind == RoutineWait::Kind::Child) continue;  // the nested routine starts now
+        break;  // waiting again
+      }
     }
     // `at` ended: finish the routine, or carry on with the routine that awaited it.
     Entry& cur = entries_[index];
