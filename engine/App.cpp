@@ -17,6 +17,7 @@ App::App(AppConfig config)
       random_(config_.seed),
       routines_(time_),
       delayedCalls_(time_),
+      tweens_(time_),
       scene_(std::make_unique<Scene>()),
       backend_(std::make_unique<AppBackend>()) {
   g_current = this;
@@ -58,6 +59,7 @@ void App::Step(float dt) {
   RunHooks(Hook::AfterInput);
   scene_->RunStartAndUpdate();
   routines_.Step();
+  tweens_.Step();
   RunHooks(Hook::AfterTweens);
   delayedCalls_.Step();
   scene_->SweepDestroyed();

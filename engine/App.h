@@ -13,6 +13,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ class App {
   Random& random() { return random_; }
   RoutineRunner& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
+  TweenManager& tweens() { return tweens_; }
 
   int screenWidth() const { return config_.width; }
   int screenHeight() const { return config_.height; }
@@ -108,6 +110,7 @@ class App {
   Random random_;
   RoutineRunner routines_;
   DelayedCalls delayedCalls_;
+  TweenManager tweens_;
   std::map<const void*, std::shared_ptr<void>> services_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<AppBackend> backend_;

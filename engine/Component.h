@@ -25,7 +25,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);                    // runs OnEnable / OnDisable where the effective state changes
   bool isActiveAndEnabled() const;                  // enabled, on an active object, not waiting for destruction
-  bool destroyed() const;                           // it or its object waits for the end-of-frame sweep
+  bool destroyed() const override;                  // it or its object waits for the end-of-frame sweep
   std::string typeName() const;                     // readable class name, for messages
 
   template <typename T>

@@ -17,6 +17,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   HandleId handle() const { return handle_; }  // this object's handle, for Ref
+  virtual bool destroyed() const { return false; }  // waits for the end-of-frame sweep
   // The live object behind a handle, or null once it is gone.
   static Object* Resolve(HandleId id);
 

@@ -43,7 +43,7 @@ class SceneObject final : public Object {
   LayoutRect& rect() { return rect_; }
   const LayoutRect& rect() const { return rect_; }
   Scene& scene() const { return *scene_; }
-  bool destroyed() const;  // this object or an ancestor waits for the end-of-frame sweep
+  bool destroyed() const override;  // this object or an ancestor waits for the end-of-frame sweep
 
   // Adds a component; OnCreate runs at once, then OnEnable when the object is active.
   template <typename T, typename... Args>

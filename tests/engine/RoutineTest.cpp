@@ -81,15 +81,23 @@ TEST_F(RoutineFixture, StepsNestedRoutinesAndStopsWithHostOrOnRequest) {
 
   // Destroying the host, even from inside the routine, ends it: nothing after the wait runs.
   int ticks = 0;
+  Ref<SceneObject> hostObject = &host.object();
+  bool aliveRightAfterDestroy = false;
   auto ticking = [&]() -> Routine {
     while (true) {
       ++ticks;
-      if (ticks == 3) Destroy(host.object());
+      if (ticks == 3) {
+        Destroy(host.object());
+        aliveRightAfterDestroy = static_cast<bool>(hostObject);
+      }
       co_await NextFrame();
     }
   };
   host.StartRoutine(ticking());
-  Steps(5);
+  Steps(2);
+  EXPECT_FALSE(hostObject);
+  EXPECT_TRUE(aliveRightAfterDestroy);
+  Steps(3);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(app.routines().count(), 0u);
 }
