@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Opens the game's font at the sizes the texts ask for. The font is a path from the
+// settings or, by default, what fontconfig offers for Chinese (Latin and Chinese glyphs).
+class FontLibrary {
+public:
+    explicit FontLibrary(std::string path = {});
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Asks fontconfig for the best file matching a pattern such as ":lang=zh-cn".
+    static std::string FindFont(const std::string& pattern);
+
+    const std::string& Path() const { return path_; }
+    // Pixel size and outline width in pixels; throws when the font cannot be opened.
+    TTF_Font* Get(int pixelSize, int outline = 0);
+    bool HasGlyph(char32_t codepoint);
+
+private:
+    std::string path_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

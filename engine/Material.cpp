@@ -1,0 +1,20 @@
+#include "engine/Material.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+float Material::GetFloat(const std::string& name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color Material::GetColor(const std::string& name) const {
+    auto it = colors_.find(name);
+    return it == colors_.end() ? kWhite : it->second;
+}
+
+}  // namespace engine
