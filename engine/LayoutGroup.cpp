@@ -1,0 +1,220 @@
+#include "engine/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/CanvasScaler.h"
+#include "engine/Guard.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/UiJson.h"
+
+namespace engine {
+
+void LayoutElement::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
+    preferredWidth = s.value("preferredWidth", preferredWidth);
+    preferredHeight = s.value("preferredHeight", preferredHeight);
+    ignoreLayout = s.value("ignoreLayout", ignoreLayout);
+}
+
+void LayoutGroup::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
+    if (s.contains("padding")) {
+        auto& p = s["padding"];  // [left, right, top, bottom]
+        padding = {p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>(), p.at(3).get<float>()};
+    }
+    spacing = s.value("spacing", spacing);
+    if (s.contains("childAlignment")) childAlignment = ReadTextAlign(s["childAlignment"].get<std::string>());
+    childControlWidth = s.value("childControlWidth", childControlWidth);
+    childControlHeight = s.value("childControlHeight", childControlHeight);
+    childForceExpandWidth = s.value("childForceExpandWidth", childForceExpandWidth);
+    childForceExpandHeight = s.value("childForceExpandHeight", childForceExpandHeight);
+}
+
+Vec2 LayoutGroup::PreferredSizeOf(SceneObject& o) {
+    Vec2 size = o.rect().size();
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) size = g->PreferredSize();
+    else if (auto* t = o.GetComponent<Text>(); t && t->enabled()) size = {t->PreferredWidth(), t->PreferredHeight()};
+    if (auto* e = o.GetComponent<LayoutElement>()) {
+        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+    }
+    return size;
+}
+
+std::vector<SceneObject*> LayoutGroup::LaidOutChildren() const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* c : object().children()) {
+        if (!c->activeSelf()) continue;
+        if (auto* e = c->GetComponent<LayoutElement>(); e && e->ignoreLayout) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+void LayoutGroup::Place(SceneObject& child, float x, float y, float w, float h) {
+    LayoutRect& r = child.rect();
+    r.SetAnchors({0, 1}, {0, 1});
+    r.SetSizeDelta({w, h});
+    const Vec2 pv = r.pivot();
+    const Vec3 sc = r.localScale();
+    r.SetAnchoredPosition({x + w * pv.x * sc.x, -(y + h * (1 - pv.y) * sc.y)});
+}
+
+namespace {
+float AlignOffset(int part, float room) { return part == 0 ? 0 : part == 1 ? room / 2 : room; }
+}  // namespace
+
+Vec2 HorizontalLayoutGroup::PreferredSize() {
+    auto kids = LaidOutChildren();
+    float w = padding.left + padding.right, h = 0;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        Vec2 p = PreferredSizeOf(*kids[i]);
+        w += p.x + (i ? spacing : 0);
+        h = std::max(h, p.y);
+    }
+    return {w, h + padding.top + padding.bottom};
+}
+
+void HorizontalLayoutGroup::ApplyLayout() {
+    auto kids = LaidOutChildren();
+    if (kids.empty()) return;
+    const Vec2 size = rect().size();
+    const float innerW = size.x - padding.left - padding.right, innerH = size.y - padding.top - padding.bottom;
+    std::vector<Vec2> sizes;
+    float total = spacing * (kids.size() - 1);
+    for (auto* k : kids) {
+        Vec2 p = childControlWidth || childControlHeight ? PreferredSizeOf(*k) : k->rect().size();
+        Vec2 s{childControlWidth ? p.x : k->rect().size().x, childControlHeight ? (childForceExpandHeight ? innerH : p.y) : k->rect().size().y};
+        sizes.push_back(s);
+        total += s.x;
+    }
+    float extra = innerW - total;
+    if (childForceExpandWidth && childControlWidth && extra > 0) {
+        for (auto& s : sizes) s.x += extra / kids.size();
+        extra = 0;
+    }
+    float x = padding.left + AlignOffset(HorizontalPart(childAlignment), std::max(0.0f, extra));
+    for (size_t i = 0; i < kids.size(); ++i) {
+        float y = padding.top + AlignOffset(VerticalPart(childAlignment), innerH - sizes[i].y);
+        Place(*kids[i], x, y, sizes[i].x, sizes[i].y);
+        x += sizes[i].x + spacing;
+    }
+}
+
+Vec2 VerticalLayoutGroup::PreferredSize() {
+    auto kids = LaidOutChildren();
+    float w = 0, h = padding.top + padding.bottom;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        Vec2 p = PreferredSizeOf(*kids[i]);
+        h += p.y + (i ? spacing : 0);
+        w = std::max(w, p.x);
+    }
+    return {w + padding.left + padding.right, h};
+}
+
+void VerticalLayoutGroup::ApplyLayout() {
+    auto kids = LaidOutChildren();
+    if (kids.empty()) return;
+    const Vec2 size = rect().size();
+    const float innerW = size.x - padding.left - padding.right, innerH = size.y - padding.top - padding.bottom;
+    std::vector<Vec2> sizes;
+    float total = spacing * (kids.size() - 1);
+    for (auto* k : kids) {
+        Vec2 p = childControlWidth || childControlHeight ? PreferredSizeOf(*k) : k->rect().size();
+        Vec2 s{childControlWidth ? (childForceExpandWidth ? innerW : p.x) : k->rect().size().x, childControlHeight ? p.y : k->rect().size().y};
+        sizes.push_back(s);
+        total += s.y;
+    }
+    float extra = innerH - total;
+    if (childForceExpandHeight && childControlHeight && extra > 0) {
+        for (auto& s : sizes) s.y += extra / kids.size();
+        extra = 0;
+    }
+    float y = padding.top + AlignOffset(VerticalPart(childAlignment), std::max(0.0f, extra));
+    for (size_t i = 0; i < kids.size(); ++i) {
+        float x = padding.left + AlignOffset(HorizontalPart(childAlignment), innerW - sizes[i].x);
+        Place(*kids[i], x, y, sizes[i].x, sizes[i].y);
+        y += sizes[i].y + spacing;
+    }
+}
+
+void GridLayoutGroup::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
+    LayoutGroup::ReadTemplate(s, reader);
+    if (s.contains("cellSize")) cellSize = ReadVec2(s["cellSize"]);
+    if (s.contains("cellSpacing")) cellSpacing = ReadVec2(s["cellSpacing"]);
+    const std::string c = s.value("constraint", std::string("Flexible"));
+    constraint = c == "FixedColumnCount" ? Constraint::FixedColumnCount : c == "FixedRowCount" ? Constraint::FixedRowCount : Constraint::Flexible;
+    constraintCount = std::max(1, s.value("constraintCount", constraintCount));
+}
+
+int GridLayoutGroup::Columns(float innerWidth, int count) const {
+    if (count <= 0) return 1;
+    if (constraint == Constraint::FixedColumnCount) return constraintCount;
+    if (constraint == Constraint::FixedRowCount) return (count + constraintCount - 1) / constraintCount;
+    return std::max(1, static_cast<int>(std::floor((innerWidth + cellSpacing.x + 0.001f) / (cellSize.x + cellSpacing.x))));
+}
+
+Vec2 GridLayoutGroup::PreferredSize() {
+    const int n = static_cast<int>(LaidOutChildren().size());
+    const float innerW = rect().size().x - padding.left - padding.right;
+    const int cols = std::min(std::max(n, 1), Columns(innerW, n));
+    const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
+    return {padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * cellSpacing.x,
+            padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y};
+}
+
+void GridLayoutGroup::ApplyLayout() {
+    auto kids = LaidOutChildren();
+    if (kids.empty()) return;
+    const Vec2 size = rect().size();
+    const float innerW = size.x - padding.left - padding.right, innerH = size.y - padding.top - padding.bottom;
+    const int n = static_cast<int>(kids.size());
+    const int cols = std::min(n, Columns(innerW, n));
+    const int rows = (n + cols - 1) / cols;
+    const float blockW = cols * cellSize.x + (cols - 1) * cellSpacing.x, blockH = rows * cellSize.y + (rows - 1) * cellSpacing.y;
+    const float x0 = padding.left + AlignOffset(HorizontalPart(childAlignment), innerW - blockW);
+    const float y0 = padding.top + AlignOffset(VerticalPart(childAlignment), innerH - blockH);
+    for (int i = 0; i < n; ++i)
+        Place(*kids[i], x0 + (i % cols) * (cellSize.x + cellSpacing.x), y0 + (i / cols) * (cellSize.y + cellSpacing.y), cellSize.x, cellSize.y);
+}
+
+void ContentSizeFitter::ApplyFit() {
+    if (horizontalFit == Fit::Unconstrained && verticalFit == Fit::Unconstrained) return;
+    Vec2 pref = LayoutGroup::PreferredSizeOf(object());
+    Vec2 size = rect().size();
+    if (horizontalFit == Fit::PreferredSize) size.x = pref.x;
+    if (verticalFit == Fit::PreferredSize) size.y = pref.y;
+    rect().SetSize(size);
+}
+
+void ContentSizeFitter::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
+    auto fit = [](const std::string& v) { return v == "PreferredSize" || v == "MinSize" ? Fit::PreferredSize : Fit::Unconstrained; };
+    horizontalFit = fit(s.value("horizontalFit", std::string("Unconstrained")));
+    verticalFit = fit(s.value("verticalFit", std::string("Unconstrained")));
+}
+
+namespace {
+void Scalers(SceneObject& o) {
+    if (!o.activeSelf()) return;
+    if (auto* s = o.GetComponent<CanvasScaler>(); s && s->enabled()) s->Apply();
+    for (SceneObject* c : o.children()) Scalers(*c);
+}
+
+void FromLeaves(SceneObject& o) {
+    if (!o.activeSelf()) return;
+    for (SceneObject* c : o.children()) FromLeaves(*c);
+    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) Guard("ContentSizeFitter", [&] { f->ApplyFit(); });
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) Guard("LayoutGroup", [&] { g->ApplyLayout(); });
+}
+}  // namespace
+
+void UiLayout::Run(Scene& scene) {
+    auto roots = scene.roots();
+    for (SceneObject* r : roots) Scalers(*r);
+    // Twice, so sizes a group gives its children reach the groups inside them.
+    for (int pass = 0; pass < 2; ++pass)
+        for (SceneObject* r : roots) FromLeaves(*r);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/Toggle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/Graphic.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on, bool notify) {
+    if (isOn_ == on) return;
+    isOn_ = on;
+    ShowState();
+    if (notify) onValueChanged.Invoke(on);
+}
+
+void Toggle::ShowState() {
+    if (Graphic* g = graphic.get()) g->object().SetActive(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEvent&) {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
+    Selectable::ReadTemplate(s, reader);
+    isOn_ = s.value("isOn", isOn_);
+    if (s.contains("graphic") && s["graphic"].is_string())
+        if (SceneObject* o = object().Find(s["graphic"].get<std::string>())) graphic = o->GetComponent<Graphic>();
+}
+
+float Slider::normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+
+void Slider::SetValue(float v, bool notify) {
+    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (wholeNumbers) v = std::round(v);
+    if (v == value_) return;
+    value_ = v;
+    ShowValue();
+    if (notify) onValueChanged.Invoke(v);
+}
+
+void Slider::ShowValue() {
+    const float t = normalizedValue();
+    if (SceneObject* f = fillRect.get()) {
+        f->rect().SetAnchors({0, 0}, {t, 1});
+        f->rect().SetSizeDelta({0, 0});
+        f->rect().SetAnchoredPosition({0, 0});
+    }
+    if (SceneObject* h = handleRect.get()) {
+        h->rect().SetAnchors({t, 0}, {t, 1});
+        h->rect().SetAnchoredPosition({0, 0});
+    }
+}
+
+void Slider::SetFromPointer(Vec2 p) {
+    if (!IsInteractable()) return;
+    const Vec2 local = rect().worldToLocal().Apply(p);
+    const Rect r = rect().rect();
+    if (r.width <= 0) return;
+    SetValue(minValue + (maxValue - minValue) * std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f));
+}
+
+void Slider::OnPointerDown(PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(PointerEvent& e) { SetFromPointer(e.position); }
+
+void Slider::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
+    Selectable::ReadTemplate(s, reader);
+    minValue = s.value("minValue", minValue);
+    maxValue = s.value("maxValue", maxValue);
+    wholeNumbers = s.value("wholeNumbers", wholeNumbers);
+    value_ = std::clamp(s.value("value", value_), minValue, maxValue);
+    if (s.contains("fillRect") && s["fillRect"].is_string()) fillRect = object().Find(s["fillRect"].get<std::string>());
+    if (s.contains("handleRect") && s["handleRect"].is_string()) handleRect = object().Find(s["handleRect"].get<std::string>());
+}
+
+}  // namespace engine

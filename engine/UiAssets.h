@@ -1,0 +1,20 @@
+#pragma once
+// Loading of pictures, materials and sounds by resource path on the running app.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip;
+class Material;
+class Sprite;
+class Texture;
+
+struct UiAssets {
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+    static std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    static std::shared_ptr<Material> LoadMaterial(const std::string& path);
+    static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+};
+
+}  // namespace engine

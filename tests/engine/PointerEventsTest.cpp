@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler, BeginDragHandler, DragHandler, EndDragHandler {
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(PointerEvent&) override { log->push_back("down"); }
+    void OnPointerUp(PointerEvent&) override { log->push_back("up"); }
+    void OnPointerClick(PointerEvent&) override { log->push_back("click"); }
+    void OnBeginDrag(PointerEvent& e) override {
+        log->push_back("begin");
+        pressAtBegin = e.pressPosition;
+    }
+    void OnDrag(PointerEvent& e) override {
+        log->push_back("drag");
+        lastDelta = e.delta;
+    }
+    void OnEndDrag(PointerEvent&) override { log->push_back("end"); }
+    Vec2 pressAtBegin, lastDelta;
+};
+
+struct UiFixture : ::testing::Test {
+    App app{AppConfig{"resources", 1080, 1920, 440}};
+    SceneObject& canvas = app.scene().Create("Canvas");
+    EventSystem& events = app.Service<EventSystem>();
+
+    UiFixture() {
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+    }
+    Button& AddButton(const std::string& name, Vec2 pos, int* clicks, SceneObject* parent = nullptr) {
+        SceneObject& o = app.scene().Create(name, parent ? parent : &canvas);
+        o.rect().SetSizeDelta({300, 200});
+        o.rect().SetAnchoredPosition(pos);
+        o.AddComponent<Image>();
+        auto& b = o.AddComponent<Button>();
+        b.onClick.Add([clicks] { ++*clicks; });
+        return b;
+    }
+    void Tap(Vec2 p) {
+        events.PointerDown(p);
+        app.Step(1 / 60.f);
+        events.PointerUp(p);
+        app.Step(1 / 60.f);
+    }
+};
+
+}  // namespace
+
+TEST_F(UiFixture, TapReachesOnlyTheTopButtonUnlessAGroupLetsItThrough) {
+    int below = 0, above = 0;
+    AddButton("Below", {0, 0}, &below);
+    SceneObject& panel = app.scene().Create("Panel", &canvas);
+    panel.rect().Stretch();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Button& top = AddButton("Above", {50, 0}, &above, &panel);
+    const Vec2 centre{540 + 20, 960};
+
+    Tap(centre);
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+
+    group.blocksRaycasts = false;
+    Tap(centre);
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 1);
+
+    group.blocksRaycasts = true;
+    group.interactable = false;  // still catches the tap, but does nothing with it
+    Tap(centre);
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 1);
+
+    group.interactable = true;
+    top.object().SetActive(false);
+    Tap(centre);
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 2);
+
+    panel.SetActive(true);
+    top.object().SetActive(true);
+    top.object().SetSiblingIndex(0);  // still above: a child of the later panel
+    Tap(centre);
+    EXPECT_EQ(above, 2);
+}
+
+TEST_F(UiFixture, DragAndClickSequences) {
+    std::vector<std::string> log;
+    SceneObject& o = app.scene().Create("Target", &canvas);
+    o.rect().SetSizeDelta({600, 600});
+    o.AddComponent<Image>();
+    o.AddComponent<Recorder>().log = &log;
+    const Vec2 c{540, 960};
+
+    events.PointerDown(c);
+    app.Step(1 / 60.f);
+    events.PointerMove(c + Vec2{5, 0});  // below the threshold
+    app.Step(1 / 60.f);
+    events.PointerMove(c + Vec2{80, 0});
+    app.Step(1 / 60.f);
+    events.PointerMove(c + Vec2{120, 10});
+    app.Step(1 / 60.f);
+    events.PointerUp(c + Vec2{120, 10});
+    app.Step(1 / 60.f);
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log.front(), "down");
+    EXPECT_EQ(log[1], "begin");
+    EXPECT_EQ(log[2], "drag");
+    EXPECT_EQ(log[log.size() - 2], "end");
+    EXPECT_EQ(log.back(), "up");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 0);
+    EXPECT_EQ(o.GetComponent<Recorder>()->pressAtBegin, c);
+    EXPECT_EQ(o.GetComponent<Recorder>()->lastDelta, (Vec2{40, 10}));
+
+    log.clear();
+    events.PointerDown(c);
+    app.Step(1 / 60.f);
+    events.PointerUp(c);
+    app.Step(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_FALSE(events.PointerHeld());
+}
+
+TEST_F(UiFixture, StretchedChildKeepsItsOffsetsWhenTheParentResizes) {
+    SceneObject& parent = app.scene().Create("Parent", &canvas);
+    parent.rect().SetSizeDelta({400, 300});
+    SceneObject& child = app.scene().Create("Child", &parent);
+    child.rect().SetAnchors({0, 0}, {1, 1});
+    child.rect().SetSizeDelta({-20, -40});  // 10 in from left and right, 20 from top and bottom
+    child.rect().SetAnchoredPosition({0, 0});
+    auto inset = [&] {
+        Rect p = parent.rect().worldRect(), c = child.rect().worldRect();
+        return std::vector<float>{c.x - p.x, p.x + p.width - (c.x + c.width), c.y - p.y, p.y + p.height - (c.y + c.height)};
+    };
+    app.Step(1 / 60.f);
+    EXPECT_EQ(inset(), (std::vector<float>{10, 10, 20, 20}));
+    parent.rect().SetSizeDelta({900, 50});
+    EXPECT_EQ(inset(), (std::vector<float>{10, 10, 20, 20}));
+    EXPECT_FLOAT_EQ(child.rect().size().x, 880);
+}
+
+TEST(CanvasScaler, MapsScreensAsItsMatchSays) {
+    struct Case {
+        int w, h;
+        float match, scale;
+    } cases[] = {{540, 960, 0, 0.5f}, {540, 960, 1, 0.5f}, {1080, 2400, 0, 1.0f}, {1080, 2400, 1, 1.25f}, {1080, 1920, 0.5f, 1.0f}};
+    for (const Case& c : cases) {
+        App app{AppConfig{"resources", c.w, c.h, 96}};
+        app.scene().SetScreenSize({static_cast<float>(c.w), static_cast<float>(c.h)});
+        SceneObject& canvas = app.scene().Create("Canvas");
+        auto& scaler = canvas.AddComponent<CanvasScaler>();
+        scaler.matchWidthOrHeight = c.match;
+        scaler.Apply();
+        EXPECT_FLOAT_EQ(canvas.rect().localScale().x, c.scale) << c.w << "x" << c.h << " match " << c.match;
+        Rect world = canvas.rect().worldRect();
+        EXPECT_NEAR(world.width, c.w, 0.01) << c.w;
+        EXPECT_NEAR(world.height, c.h, 0.01) << c.h;
+        EXPECT_NEAR(canvas.rect().size().x, c.w / c.scale, 0.01);
+    }
+}
