@@ -12,6 +12,14 @@ float Material::GetFloat(const std::string& name) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+std::shared_ptr<Material> Material::Clone() const {
+    auto m = std::make_shared<Material>(shader_);
+    m->textures_ = textures_;
+    m->floats_ = floats_;
+    m->colors_ = colors_;
+    return m;
+}
+
 Color Material::GetColor(const std::string& name) const {
     auto it = colors_.find(name);
     return it == colors_.end() ? kWhite : it->second;

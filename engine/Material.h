@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/Object.h"
 
 namespace engine {
 
 class Texture;
 
 // Named textures, floats and colours that change how an image is drawn. Images own their
-// own copy when a screen changes a material per image.
-class Material {
+// own copy when a screen changes a material per image. A material can be a tween target.
+class Material : public Object {
 public:
     explicit Material(std::string shader = {}) : shader_(std::move(shader)) {}
 
@@ -29,7 +30,7 @@ public:
     void SetColor(const std::string& name, Color c) { colors_[name] = c; }
     Color GetColor(const std::string& name) const;
 
-    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+    std::shared_ptr<Material> Clone() const;
 
     // The texture whose alpha multiplies the image's alpha.
     static constexpr const char* kMask = "_Mask";

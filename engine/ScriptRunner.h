@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class App;
+
+// Plays a script against the running app, one step per line:
+//   tap PATH                      press and release on the object's centre
+//   drag PATH DX DY SECONDS       press on the centre, move by (DX, DY) screen pixels (y up), release
+//   wait SECONDS                  run frames
+//   screenshot FILE               write the screen as PNG
+//   expect PATH active|inactive   the object is (or is not) active in the scene
+//   expect-text PATH TEXT         the object's text reads TEXT
+// PATH is a slash path of object names from the scene root; "#" starts a comment line.
+class ScriptRunner {
+public:
+    struct Result {
+        bool ok = true;
+        int line = 0;         // the failing line, 1-based
+        std::string message;  // what failed
+    };
+
+    explicit ScriptRunner(App& app, float frameSeconds = 1.0f / 60.0f) : app_(app), dt_(frameSeconds) {}
+    Result RunFile(const std::string& path);
+    Result Run(const std::string& script);
+
+private:
+    std::string Step(const std::string& line);  // empty when the step passed
+    void Frames(int n);
+
+    App& app_;
+    float dt_;
+};
+
+}  // namespace engine
