@@ -1,11 +1,17 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/StartScene.h"
 #include "engine/App.h"
+#include "engine/AppBackends.h"
+#include "engine/Display.h"
 #include "engine/Log.h"
+#include "engine/ScriptRunner.h"
+#include "engine/Texture.h"
+#include "engine/UiComponents.h"
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 
@@ -22,7 +28,7 @@ int main(int argc, char** argv) {
   }
   const app::Options& opt = parsed.options;
   if (opt.help) {
-    std::printf("%s", app::Usage().c_str());
+    std::printf("%s%s", app::Usage().c_str(), engine::ScriptRunner::Help());
     return 0;
   }
 
@@ -33,16 +39,43 @@ int main(int argc, char** argv) {
   if (opt.dpi) config.dpi = *opt.dpi;
   if (opt.seed) config.seed = *opt.seed;
 
+  engine::RegisterUiComponents();
   engine::App app(config);
   Zel::SetTableRoot(config.resourcesRoot);
   Zel::GameLanuch::Register({});
   app.RegisterScene("Start", app::BuildStartScene);
   app.LoadSceneNow("Start");
 
-  if (!opt.headless) {
-    // The desktop window arrives with the drawing layer; until then the game runs headless.
-    engine::Log::Warning("no window backend yet; running headless");
+  if (opt.headless) {
+    app.SetBackend(std::make_unique<engine::HeadlessBackend>());
+  } else {
+    try {
+      app.SetBackend(std::make_unique<engine::WindowBackend>(app));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "vestro: %s (try --headless)\n", e.what());
+      return 1;
+    }
   }
-  int code = opt.frames >= 0 ? app.Run(opt.frames) : app.RunRealTime();
+
+  int code = 0;
+  if (!opt.script.empty()) {
+    engine::ScriptRunner::Result result = engine::ScriptRunner(app).RunFile(opt.script);
+    if (!result.ok) {
+      std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());
+      code = 1;
+    }
+    if (opt.frames > 0 && code == 0) app.Run(opt.frames);
+  } else {
+    code = opt.frames >= 0 ? app.Run(opt.frames) : app.RunRealTime();
+  }
+  if (!opt.screenshot.empty()) {
+    try {
+      app.Service<engine::Display>().Capture()->SavePNG(opt.screenshot);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "vestro: %s\n", e.what());
+      code = code ? code : 1;
+    }
+  }
+  if (!app.quitRequested()) app.Quit(code);
   return code;
 }

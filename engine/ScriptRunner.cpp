@@ -30,6 +30,20 @@ bool ParseFloat(const std::string& s, float& out) {
 }
 }  // namespace
 
+const char* ScriptRunner::Help() {
+    return "script steps (--script FILE, one per line; PATH is a slash path of object names from the scene root,\n"
+           "  for example CanvasRoot/Canvas/HomePanel(Clone)/StartButton; lines starting with # are skipped):\n"
+           "  tap PATH                     press and release on the object's centre\n"
+           "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
+           "  wait SECONDS                 run frames of 1/60 s\n"
+           "  screenshot FILE              save the screen as PNG\n"
+           "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
+           "  expect-text PATH TEXT        fail unless the object's text reads TEXT\n"
+           "a failing step ends the run with exit code 1, naming the script line.\n"
+           "headless screens are 1080x1920 at 440 dpi unless --size and --dpi say otherwise;\n"
+           "the desktop window opens at 540x960 and can be resized.\n";
+}
+
 void ScriptRunner::Frames(int n) {
     for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.Step(dt_);
 }

@@ -21,6 +21,9 @@ public:
         std::string message;  // what failed
     };
 
+    // The step list, for --help.
+    static const char* Help();
+
     explicit ScriptRunner(App& app, float frameSeconds = 1.0f / 60.0f) : app_(app), dt_(frameSeconds) {}
     Result RunFile(const std::string& path);
     Result Run(const std::string& script);
