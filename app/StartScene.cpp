@@ -9,10 +9,15 @@ void BuildStartScene(engine::App& app) {
   engine::Scene& scene = app.scene();
   engine::SceneObject& launcher = scene.Create("GameLanuch");
   launcher.rect().Stretch();
-  scene.Create("Canvas", &launcher).rect().Stretch();
+  engine::SceneObject& launcherCanvas = scene.Create("Canvas", &launcher);
+  launcherCanvas.rect().Stretch();
 
   engine::SceneObject& root = scene.Create("CanvasRoot");
   root.rect().Stretch();
+  // Both canvases scale the 1080 x 1920 design to the screen.
+  for (engine::SceneObject* canvas : {&launcherCanvas, &root})
+    for (const char* type : {"Canvas", "CanvasScaler"})
+      if (auto c = engine::ComponentRegistry::Create(type)) canvas->AttachComponent(std::move(c));
   for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"})
     scene.Create(layer, &root).rect().Stretch();
 
