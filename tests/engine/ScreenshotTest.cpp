@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/App.h"
+#include "engine/AppBackends.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Display.h"
+#include "engine/Image.h"
+#include "engine/Material.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "engine/UiAssets.h"
+#include "engine/UiTweens.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScreenFixture : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("vestro_screen_" + std::to_string(::getpid()));
+    std::unique_ptr<App> app;
+    SceneObject* canvas = nullptr;
+
+    ScreenFixture() {
+        fs::create_directories(dir / "UI");
+        Texture red(64, 64);
+        red.Fill({230, 20, 20, 255});
+        red.SavePNG((dir / "UI" / "red.png").string());
+        app = std::make_unique<App>(AppConfig{dir.string(), 540, 960, 440});
+        app->SetBackend(std::make_unique<HeadlessBackend>());
+        canvas = &app->scene().Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();  // 540 x 960 is the 1080 x 1920 design at half size
+    }
+    ~ScreenFixture() override {
+        app.reset();
+        fs::remove_all(dir);
+    }
+    SceneObject& Child(const std::string& name, Vec2 pos, Vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& o = app->scene().Create(name, parent ? parent : canvas);
+        o.rect().SetAnchoredPosition(pos);
+        o.rect().SetSizeDelta(size);
+        return o;
+    }
+    static Color32 At(const Texture& t, PixelRect r) { return t.GetPixel(r.x + r.w / 2, r.y + r.h / 2); }
+};
+
+}  // namespace
+
+TEST_F(ScreenFixture, HeadlessScreenshotShowsImageChineseTextAndButton) {
+    SceneObject& picture = Child("Picture", {0, 500}, {400, 300});
+    picture.AddComponent<Image>().SetSprite(UiAssets::LoadSprite("UI/red"));
+    SceneObject& label = Child("Label", {0, 0}, {900, 200});
+    Text& text = label.AddComponent<Text>();
+    text.text = "你好世界";
+    text.fontSize = 120;
+    text.alignment = TextAlign::MiddleCenter;
+    SceneObject& button = Child("StartButton", {0, -500}, {400, 160});
+    button.AddComponent<Image>().SetSprite(UiAssets::LoadSprite("UI/no_such_picture"));
+    button.AddComponent<Button>();
+    app->Step(1 / 60.f);
+
+    const fs::path file = dir / "shot.png";
+    app->Service<Display>().Capture()->SavePNG(file.string());
+    auto shot = Texture::LoadFile(file.string());
+    EXPECT_EQ(shot->Width(), 540);
+    EXPECT_EQ(shot->Height(), 960);
+
+    Display& display = app->Service<Display>();
+    EXPECT_EQ(At(*shot, display.ScreenRectOf(picture)), (Color32{230, 20, 20, 255}));
+    const Color32 box = Color32::From(MissingSpriteColor("UI/no_such_picture"));
+    Color32 b = shot->GetPixel(display.ScreenRectOf(button).x + 10, display.ScreenRectOf(button).y + 10);
+    EXPECT_NEAR(b.r, box.r, 2);
+    EXPECT_NEAR(b.g, box.g, 2);
+
+    const PixelRect textRect = display.ScreenRectOf(label);
+    auto zh = shot->GetPixels(textRect);
+    int ink = 0;
+    for (auto& p : zh) ink += p.r > 128;
+    EXPECT_GT(ink, 500);
+    // The same font draws boxes for characters it lacks; the real glyphs must differ from that.
+    text.text = "\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83";
+    auto boxes = display.Capture()->GetPixels(textRect);
+    EXPECT_NE(zh, boxes);
+}
+
+TEST_F(ScreenFixture, PaintedMaskShowsTheImageOnlyWherePainted) {
+    SceneObject& face = Child("Lip", {0, 0}, {256, 256});
+    auto source = std::make_shared<Texture>(256, 256);
+    source->Fill({200, 30, 120, 255});
+    Image& image = face.AddComponent<Image>();
+    image.SetSprite(Sprite::FromTexture(source, "lip"));
+    image.SetMaterial(std::make_shared<Material>("MakeUpMask"));
+    auto mask = std::make_shared<Texture>(256, 256);  // clear: nothing shows yet
+    image.material()->SetTexture(Material::kMask, mask);
+    app->Service<Display>().clearColor = {0, 0, 0, 1};
+
+    Display& display = app->Service<Display>();
+    auto before = display.Capture();
+    const PixelRect r = display.ScreenRectOf(face);  // 128 x 128 on screen: half the texture
+    EXPECT_EQ(At(*before, r), (Color32{0, 0, 0, 255}));
+
+    // A disc of radius 15 around texture pixel (128, 128).
+    for (int y = 113; y <= 143; ++y)
+        for (int x = 113; x <= 143; ++x)
+            if ((x - 128) * (x - 128) + (y - 128) * (y - 128) <= 225) mask->SetPixel(x, y, {0, 0, 0, 255});
+    mask->Upload();
+    EXPECT_EQ(mask->LastUpload(), (PixelRect{113, 113, 31, 31}));
+    auto after = display.Capture();
+    EXPECT_EQ(At(*after, r), (Color32{200, 30, 120, 255}));
+    EXPECT_EQ(after->GetPixel(r.x + 4, r.y + 4), (Color32{0, 0, 0, 255}));
+    // A second small stroke uploads only its own square, and shows.
+    for (int y = 8; y < 12; ++y)
+        for (int x = 8; x < 12; ++x) mask->SetPixel(x, y, {0, 0, 0, 255});
+    mask->Upload();
+    EXPECT_EQ(mask->LastUpload(), (PixelRect{8, 8, 4, 4}));
+    auto third = display.Capture();
+    EXPECT_EQ(third->GetPixel(r.x + 5, r.y + 5), (Color32{200, 30, 120, 255}));
+}
+
+TEST_F(ScreenFixture, WidgetTweensReachTheirEndAndStopWithTheirTarget) {
+    SceneObject& o = Child("Fade", {0, 0}, {100, 100});
+    Image& image = o.AddComponent<Image>();
+    image.type = ImageType::Filled;
+    TweenAlpha(image, 0.25f, 0.5f);
+    TweenFill(image, 0.0f, 0.5f);
+    auto mat = std::make_shared<Material>("Shine");
+    mat->SetFloat("_ShinyFX_Pos_1", -1);
+    TweenFloat(*mat, "_ShinyFX_Pos_1", 1.3f, 0.5f);
+    for (int i = 0; i < 40; ++i) app->Step(1 / 60.f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.25f);
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.0f);
+    EXPECT_FLOAT_EQ(mat->GetFloat("_ShinyFX_Pos_1"), 1.3f);
+    TweenAlpha(image, 1.0f, 1.0f);
+    app->Step(1 / 60.f);
+    Destroy(o);
+    for (int i = 0; i < 80; ++i) app->Step(1 / 60.f);  // the tween stops silently with its image
+}
