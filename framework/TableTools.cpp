@@ -1,9 +1,9 @@
 #include "framework/TableTools.h"
 
-#include <iostream>
+#include "engine/Log.h"
 
 namespace Zel {
 
-void LogTableError(std::string_view text) { std::cerr << text << '\n'; }
+void LogTableError(std::string_view text) { engine::Log::Error(text); }
 
 }  // namespace Zel

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "framework/CommonData.h"
+#include "framework/LanguageManager.h"
+#include "framework/TableText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct CheckerRun {
+    int status;
+    std::string output;
+};
+
+CheckerRun Checker(const fs::path& resources) {
+    std::string command = std::string(VESTRO_CHECKDATA) + " --resources '" + resources.string() + "' --text-ids '" +
+                          VESTRO_TEXT_IDS + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A copy of the sample resources' tables to break.
+class BrokenCopy {
+public:
+    BrokenCopy() : root_(fs::temp_directory_path() / ("sample-" + std::to_string(::getpid()) + "-" + std::to_string(n_++))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        fs::copy(fs::path(VESTRO_RESOURCES_DIR) / "Table", root_ / "Table");
+    }
+    ~BrokenCopy() { fs::remove_all(root_); }
+    fs::path Table(const std::string& name) const { return root_ / "Table" / (name + ".json"); }
+    // Replaces line `number` (1-based) of a table.
+    void SetLine(const std::string& name, std::size_t number, const std::string& text) const {
+        std::vector<std::string> lines = Lines(name);
+        lines.at(number - 1) = text;
+        Save(name, lines);
+    }
+    void EditLine(const std::string& name, const std::string& containing, const std::function<std::string(std::string)>& edit) const {
+        std::vector<std::string> lines = Lines(name);
+        for (std::string& line : lines)
+            if (line.find(containing) != std::string::npos) {
+                line = edit(line);
+                break;
+            }
+        Save(name, lines);
+    }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::vector<std::string> lines;
+        std::istringstream in(ReadFile(Table(name)));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    void Save(const std::string& name, const std::vector<std::string>& lines) const {
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        WriteFile(Table(name), text);
+    }
+    const fs::path& Root() const { return root_; }
+
+private:
+    static inline int n_ = 0;
+    fs::path root_;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(SampleData, LoadsAtStartUpInEveryLanguageWithNoErrorLogged) {
+    std::string previous = Zel::TableRoot();
+    Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
+    engine::Log::Clear();
+    for (auto language : {Zel::SystemLanguage::English, Zel::SystemLanguage::ChineseSimplified, Zel::SystemLanguage::Unknown}) {
+        Zel::CommonData::Reset();
+        Zel::LanguageManager::SetSystemLanguageSource([language] { return language; });
+        Zel::CommonData::Instance().Init();
+        Zel::LanguageManager::Instance().Init();
+        EXPECT_GT(Zel::CommonData::Instance().LanguageData.Count(), 80u);
+        EXPECT_GE(Zel::CommonData::Instance().dic_PlayerNameData.Count(), 500u);
+    }
+    EXPECT_EQ(Zel::CommonData::Instance().LanguageData.at(10048).text, "OK");
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+    Zel::LanguageManager::SetSystemLanguageSource(nullptr);
+    Zel::CommonData::Reset();
+    Zel::SetTableRoot(previous);
+}
+
+TEST(SampleData, CheckerPassesOnTheShippedData) {
+    CheckerRun run = Checker(VESTRO_RESOURCES_DIR);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
+    struct Case {
+        const char* what;
+        std::function<void(const BrokenCopy&)> breakIt;
+        std::string table;
+        std::string expected;  // after "<file>:"
+    };
+    const std::vector<Case> cases = {
+        {"broken line", [](const BrokenCopy& c) { c.SetLine("alldressup", 3, R"({"ID":1002,)"); }, "alldressup", "3: "},
+        {"duplicate key", [](const BrokenCopy& c) { c.SetLine("profile", 3, R"({"ID":1,"unlock":0},)"); },
+         "profile", "3: duplicate key 1"},
+        {"missing global key",
+         [](const BrokenCopy& c) { c.EditLine("global", "\"winPoint\"", [](std::string l) { return Replace(l, "winPoint", "winPoints"); }); },
+         "global", "1: missing global key \"winPoint\""},
+        {"unknown item of a customer",
+         [](const BrokenCopy& c) { c.EditLine("studio_intro", "\"ID\":1,", [](std::string l) { return Replace(l, "\"dress\":[", "\"dress\":[99999,"); }); },
+         "studio_intro", "2: customer 1 wears item 99999"},
+        {"unknown default item",
+         [](const BrokenCopy& c) { c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "1001#", "1001#98765#"); }); },
+         "global", "names dress item 98765"},
+        {"unknown trophy-road item",
+         [](const BrokenCopy& c) { c.EditLine("trophyRoadUnlock", "[1006]", [](std::string l) { return Replace(l, "[1006]", "[1999]"); }); },
+         "trophyRoadUnlock", "names 1999, which Table/alldressup lacks"},
+        {"final line break", [](const BrokenCopy& c) { WriteFile(c.Table("pkbg"), ReadFile(c.Table("pkbg")) + "\n"); },
+         "pkbg", "must not end with a line break"},
+        {"missing text id",
+         [](const BrokenCopy& c) { c.EditLine("language_Chinese", "\"ID\":10024,", [](std::string) { return R"({"ID":1,"text":"x"},)"; }); },
+         "language_Chinese", "1: missing text id 10024"},
+        {"category row keyed apart from its type",
+         [](const BrokenCopy& c) { c.EditLine("makeup", "\"ID\":13,", [](std::string l) { return Replace(l, "\"typeID\":13", "\"typeID\":14"); }); },
+         "makeup", "differs from its typeID"},
+    };
+    for (const Case& c : cases) {
+        BrokenCopy copy;
+        c.breakIt(copy);
+        CheckerRun run = Checker(copy.Root());
+        EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
+        std::string where = copy.Table(c.table).string() + ":";
+        bool found = false;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            found |= line.rfind(where, 0) == 0 && line.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.what << ": no line starting " << where << " with \"" << c.expected << "\" in\n" << run.output;
+    }
+}
+
+}  // namespace
