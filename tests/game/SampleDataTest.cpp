@@ -10,10 +10,14 @@
 
 #include <unistd.h>
 
+#include "app/StartScene.h"
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "framework/CommonData.h"
+#include "framework/GameLanuch.h"
 #include "framework/LanguageManager.h"
 #include "framework/TableText.h"
+#include "framework/Tools.h"
 
 namespace fs = std::filesystem;
 
@@ -93,21 +97,37 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-TEST(SampleData, LoadsAtStartUpInEveryLanguageWithNoErrorLogged) {
+bool g_gameStarted = false;
+struct SampleGame : Zel::IGame {
+    void InitGame() override { g_gameStarted = true; }
+};
+
+TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
     std::string previous = Zel::TableRoot();
     Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-    engine::Log::Clear();
+    Zel::Tools::ClearTypes<Zel::IGame>();
+    Zel::Tools::RegisterType<Zel::IGame, SampleGame>("SampleGame");
+    Zel::GameLanuch::Register({});
     for (auto language : {Zel::SystemLanguage::English, Zel::SystemLanguage::ChineseSimplified, Zel::SystemLanguage::Unknown}) {
         Zel::CommonData::Reset();
+        engine::Log::Clear();
+        g_gameStarted = false;
         Zel::LanguageManager::SetSystemLanguageSource([language] { return language; });
-        Zel::CommonData::Instance().Init();
-        Zel::LanguageManager::Instance().Init();
-        EXPECT_GT(Zel::CommonData::Instance().LanguageData.Count(), 80u);
-        EXPECT_GE(Zel::CommonData::Instance().dic_PlayerNameData.Count(), 500u);
+        {
+            engine::App app(engine::AppConfig{});
+            app::BuildStartScene(app);
+            for (int i = 0; i < 3; ++i) app.Step(1.0f / 60);
+        }
+        EXPECT_TRUE(g_gameStarted);
+        const Zel::CommonData& data = Zel::CommonData::Instance();
+        EXPECT_GE(data.dic_PlayerNameData.Count(), 500u);
+        EXPECT_FALSE(data.dic_PlotDataList.empty());
+        EXPECT_EQ(data.LanguageData.at(10048).text, language == Zel::SystemLanguage::ChineseSimplified ? "确定" : "OK");
+        for (const auto& entry : engine::Log::Entries())
+            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
-    EXPECT_EQ(Zel::CommonData::Instance().LanguageData.at(10048).text, "OK");
-    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
     Zel::LanguageManager::SetSystemLanguageSource(nullptr);
+    Zel::Tools::ClearTypes<Zel::IGame>();
     Zel::CommonData::Reset();
     Zel::SetTableRoot(previous);
 }

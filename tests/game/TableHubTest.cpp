@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "framework/CommonData.h"
 #include "framework/LanguageManager.h"
 #include "framework/TableManager.h"
@@ -235,7 +236,9 @@ TEST_F(TableHub, ForgivingLookupFallsBackToTheFirstRow) {
     d.LoadTables();
     Zel::TableTools& tools = Zel::TableTools::Instance();
     EXPECT_EQ(tools.getDataByID(104, d.dic_ThemeData), &d.dic_ThemeData.at(104));
+    engine::Log::Clear();
     EXPECT_EQ(tools.getDataByID(999, d.dic_ThemeData), &d.dic_ThemeData.at(102));
+    EXPECT_TRUE(engine::Log::Contains("Did not find the value of key is ThemeData", engine::LogLevel::Error));
     EXPECT_EQ(tools.getDataByID(std::string("nope"), d.dic_Reward), &d.dic_Reward.at("win_gain"));
     Zel::IntTable<PKBG> empty;
     EXPECT_EQ(tools.getDataByID(1, empty), nullptr);
