@@ -1,5 +1,17 @@
 #include "game/GameManager.h"
 
+#include "engine/UiAssets.h"
+
+std::shared_ptr<engine::Material> GameManager::MakeUpMat() {
+    if (!makeUpMat) makeUpMat = engine::UiAssets::LoadMaterial("Vestro/Mats/MakeUpMask");
+    return makeUpMat;
+}
+
+std::shared_ptr<engine::Material> GameManager::UIGrayMat() {
+    if (!uiGrayMat) uiGrayMat = engine::UiAssets::LoadMaterial("Vestro/Mats/UIGray");
+    return uiGrayMat;
+}
+
 void GameManager::StopItemUnlockTimeCoroutine() {
     for (engine::RoutineHandle handle : LittleItem_Coroutine)
         if (handle) StopRoutine(handle);

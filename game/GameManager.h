@@ -84,6 +84,10 @@ public:
     bool _isBet = false;
     bool _betExtraAds = false;
 
+    // The make-up mask material and the grey material of disabled controls, loaded on first use.
+    std::shared_ptr<engine::Material> MakeUpMat();
+    std::shared_ptr<engine::Material> UIGrayMat();
+
     // Both experiments are off for good; callers treat non-zero as on.
     int _BetAB() const { return 0; }
     int RewawrdCurrencyWindowABTest() const { return 0; }

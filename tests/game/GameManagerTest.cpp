@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Material.h"
 #include "game/GameManager.h"
 
 namespace {
@@ -61,6 +62,23 @@ TEST(GameManager, ResettingTheBetKeepsTheVideoFlag) {
     EXPECT_EQ(gm->bet_CurrentCoin, 1000);
     EXPECT_FLOAT_EQ(gm->bet_rate, 0.0f);
     EXPECT_TRUE(gm->_betExtraAds);
+}
+
+TEST(GameManager, SharedMaterialsAreLoadedOnceFromTheirPaths) {
+    engine::AppConfig config;
+    config.resourcesRoot = VESTRO_RESOURCES_DIR;
+    engine::App app(config);
+    GameManager* gm = GameManager::Instance();
+    auto mask = gm->MakeUpMat();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Shader(), "MakeUpMask");
+    EXPECT_EQ(gm->MakeUpMat(), mask);
+    EXPECT_EQ(gm->makeUpMat, mask);
+    auto gray = gm->UIGrayMat();
+    ASSERT_TRUE(gray);
+    EXPECT_EQ(gray->Shader(), "UIGray");
+    EXPECT_EQ(gm->UIGrayMat(), gray);
+    EXPECT_NE(gray, mask);
 }
 
 engine::Routine CountFrames(int& ticks) {
