@@ -46,9 +46,14 @@ void Display::DrawObject(SceneObject& o, UiDrawContext& ctx) {
         auto* mask = o.GetComponent<RectMask>();
         const bool clips = mask && mask->enabled();
         if (clips) ctx.renderer.PushClip(ScreenRectOf(o));
-        if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled())
-            Guard("drawing " + o.name(), [&] { gr->Draw(ctx); });
-        for (SceneObject* c : o.children()) DrawObject(*c, ctx);
+        if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled()) {
+            try {
+                gr->Draw(ctx);
+            } catch (const std::exception& e) {
+                LogCallbackException("drawing " + o.path(), e.what());
+            }
+        }
+        for (std::size_t i = 0, n = o.childCount(); i < n; ++i) DrawObject(*o.child(i), ctx);
         if (clips) ctx.renderer.PopClip();
     }
     ctx.alpha = outer;

@@ -86,23 +86,36 @@ void Renderer::Present() {
 
 void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
     if (tint.a <= 0.0f) return;
-    SDL_Texture* t = tex.Bind(*this);
     SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect s{src.x, src.y, src.w, src.h};
     ++drawCalls_;
     if (AxisAligned(q)) {
         float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y1 = q[3].y;
         int flip = SDL_FLIP_NONE;
         if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
         if (y1 < y0) std::swap(y0, y1), flip |= SDL_FLIP_VERTICAL;
-        SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
-        if (d.w <= 0 || d.h <= 0) return;
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl_, t, &s, &d);
-        else SDL_RenderCopyExF(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        const int ix = static_cast<int>(std::lround(x0)), iy = static_cast<int>(std::lround(y0));
+        // Size from the extent, not from two rounded edges, so a picture keeps one size as it moves.
+        const int iw = static_cast<int>(std::lround(x1 - x0)), ih = static_cast<int>(std::lround(y1 - y0));
+        if (iw <= 0 || ih <= 0) return;
+        // The software renderer's scaled, blended blit is slow; blit a resampled copy instead.
+        Texture* drawn = &tex;
+        PixelRect from = src;
+        if (surface_ && (iw != src.w || ih != src.h) && static_cast<long>(iw) * ih <= 4096L * 4096L) {
+            drawn = &tex.Scaled(src, iw, ih);
+            from = drawn->Bounds();
+        }
+        SDL_Texture* t = drawn->Bind(*this);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_SetTextureBlendMode(t, c.a == 255 && drawn->Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect s{from.x, from.y, from.w, from.h};
+        SDL_Rect d{ix, iy, iw, ih};
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(sdl_, t, &s, &d);
+        else SDL_RenderCopyEx(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    SDL_Texture* t = tex.Bind(*this);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     float u0 = static_cast<float>(src.x) / tex.Width(), v0 = static_cast<float>(src.y) / tex.Height();
     float u1 = static_cast<float>(src.x + src.w) / tex.Width(), v1 = static_cast<float>(src.y + src.h) / tex.Height();
     SDL_Vertex v[4];

@@ -201,6 +201,37 @@ SDL_Texture* Texture::Bind(Renderer& renderer) {
     return gpu_;
 }
 
+Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
+    for (auto& c : scaled_)
+        if (c.src == src && c.w == w && c.h == h) {
+            if (c.version != Version()) {
+                SDL_Rect s{src.x, src.y, src.w, src.h};
+                SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
+                c.tex->MarkChanged(c.tex->Bounds());
+                c.version = version_;
+            }
+            return *c.tex;
+        }
+    // Few sizes per texture in practice; the oldest goes when a fifth shows up.
+    if (scaled_.size() >= 4) scaled_.erase(scaled_.begin());
+    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_)};
+    SDL_Rect s{src.x, src.y, src.w, src.h};
+    SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
+    c.tex->MarkChanged(c.tex->Bounds());
+    scaled_.push_back(std::move(c));
+    return *scaled_.back().tex;
+}
+
+bool Texture::Opaque() const {
+    if (opaqueVersion_ != Version()) {
+        opaque_ = true;
+        const size_t n = static_cast<size_t>(width_) * height_;
+        for (size_t i = 0; i < n && opaque_; ++i) opaque_ = data_[i].a == 255;
+        opaqueVersion_ = version_;
+    }
+    return opaque_;
+}
+
 std::vector<std::uint8_t> Texture::EncodePNG() const {
     EnsureImageCodecs();
     std::vector<std::uint8_t> out;

@@ -64,6 +64,12 @@ public:
     // The renderer's copy, made on first use and refreshed with any pending change.
     SDL_Texture* Bind(Renderer& renderer);
 
+    // A copy of a part of this texture resampled to w x h, kept until this texture changes,
+    // so a picture drawn at another size each frame costs one plain blit.
+    Texture& Scaled(const PixelRect& src, int w, int h);
+    // Whether every pixel is fully opaque (worked out once per change).
+    bool Opaque() const;
+
     std::vector<std::uint8_t> EncodePNG() const;
     std::vector<std::uint8_t> EncodeJPG(int quality = 90) const;
     void SavePNG(const std::string& path) const;
@@ -85,6 +91,15 @@ private:
     mutable bool versionSeen_ = true;
     struct Change { std::uint64_t version; PixelRect rect; };
     std::vector<Change> history_;
+    struct ScaledCopy {
+        PixelRect src;
+        int w = 0, h = 0;
+        std::uint64_t version = 0;
+        std::unique_ptr<Texture> tex;
+    };
+    std::vector<ScaledCopy> scaled_;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine
