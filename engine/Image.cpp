@@ -22,6 +22,7 @@ Texture* Image::PictureToDraw() {
     if (material() && material()->HasTexture(Material::kMask)) {
         if (auto mask = material()->GetTexture(Material::kMask)) return &masked_.Compose(tex, mask);
     }
+    if (material() && material()->Shader() == GreyPicture::kShader) return &grey_.Compose(tex);
     return tex.get();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Graphic.h"
+#include "engine/GreyPicture.h"
 #include "engine/MaskedPicture.h"
 #include "engine/Sprite.h"
 
@@ -15,6 +16,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Draws a sprite (or a plain colour without one) over its rectangle, tinted by its colour.
 // A sprite that could not be found draws as a box in a colour of its name, labelled with it.
+// Materials: a "_Mask" texture multiplies the alpha; the "UIGray" shader draws in grey.
 class Image : public Graphic {
 public:
     ImageType type = ImageType::Simple;
@@ -36,6 +38,7 @@ private:
 
     std::shared_ptr<Sprite> sprite_;
     MaskedPicture masked_;
+    GreyPicture grey_;
     std::shared_ptr<Texture> label_;
     int labelSize_ = 0;
 };

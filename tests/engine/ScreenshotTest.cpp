@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/AppBackends.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Display.h"
@@ -121,6 +122,24 @@ TEST_F(ScreenFixture, PaintedMaskShowsTheImageOnlyWherePainted) {
     EXPECT_EQ(mask->LastUpload(), (PixelRect{8, 8, 4, 4}));
     auto third = display.Capture();
     EXPECT_EQ(third->GetPixel(r.x + 5, r.y + 5), (Color32{200, 30, 120, 255}));
+}
+
+TEST_F(ScreenFixture, GreyMaterialAndCameraRenderIntoAPicture) {
+    SceneObject& o = Child("Locked", {0, 0}, {200, 200});
+    Image& image = o.AddComponent<Image>();
+    image.SetSprite(UiAssets::LoadSprite("UI/red"));
+    image.SetMaterial(UiAssets::LoadMaterial("Vestro/Mats/UIGray"));  // no file: a plain material of that name
+    EXPECT_EQ(image.material()->Shader(), "Vestro/Mats/UIGray");
+    image.material()->SetShader("UIGray");
+    auto pic = Camera::Render(*app, 540, 960);
+    const Color32 p = At(*pic, app->Service<Display>().ScreenRectOf(o));
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+    EXPECT_GT(p.r, 40);
+    image.SetMaterial(nullptr);
+    EXPECT_EQ(At(*Camera::Render(*app, 540, 960), app->Service<Display>().ScreenRectOf(o)), (Color32{230, 20, 20, 255}));
+    auto jpg = pic->EncodeJPG(80);
+    EXPECT_EQ(Texture::Decode(jpg)->Width(), 540);
 }
 
 TEST_F(ScreenFixture, WidgetTweensReachTheirEndAndStopWithTheirTarget) {
