@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "engine/App.h"
+#include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
 
 namespace app {
@@ -24,6 +25,13 @@ void BuildStartScene(engine::App& app) {
   // Added last, so that its creation steps find the canvases already in place.
   if (auto launcherComponent = engine::ComponentRegistry::Create("GameLanuch"))
     launcher.AttachComponent(std::move(launcherComponent));
+  // The layers follow the launcher's phone-or-tablet decision.
+  auto* mainScaler = launcherCanvas.GetComponent<engine::CanvasScaler>();
+  auto* rootScaler = root.GetComponent<engine::CanvasScaler>();
+  if (mainScaler && rootScaler) {
+    rootScaler->matchWidthOrHeight = mainScaler->matchWidthOrHeight;
+    rootScaler->Apply();
+  }
 }
 
 }  // namespace app

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/App.h"
+#include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -41,7 +43,12 @@ void GameLanuch::Register(SceneValues values) {
 
 void GameLanuch::AdaptScreen() {
     engine::App& app = engine::App::Current();
+    auto scalers = object().FindComponents<engine::CanvasScaler>();
     isPad = IsPadScreen(app.screenWidth(), app.screenHeight(), app.dpi());
+    for (auto* scaler : scalers) {
+        scaler->matchWidthOrHeight = MatchFor(isPad, matchMode);
+        scaler->Apply();
+    }
 }
 
 void GameLanuch::OnCreate() {
@@ -50,7 +57,7 @@ void GameLanuch::OnCreate() {
     engine::SceneObject* canvas = object().Find("Canvas");
     MainCanvas = canvas;
     if (!canvas) engine::Log::Error("GameLanuch: the launcher has no child \"Canvas\"");
-    Tools::Instance();
+    Tools::Instance().RepeatInterval(-1, 1, [] { EventCenter::Broadcast(EventType::UpdateEverySecond); });
     AdaptScreen();
 
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitTables);
@@ -71,7 +78,10 @@ engine::Routine GameLanuch::StartUp() {
     EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);
 }
 
-void GameLanuch::OnUpdate() {}
+void GameLanuch::OnUpdate() {
+    if (engine::App::Current().Service<engine::EventSystem>().PointerWentDownThisFrame())
+        EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+}
 
 void GameLanuch::OnDestroy() {
     if (auto* app = engine::App::TryCurrent()) app->RemoveFocusListener(focusToken);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "engine/CanvasGroup.h"
 #include "framework/MordaData.h"
 
 namespace Zel {
@@ -22,6 +23,12 @@ bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
     return true;
 }
 }  // namespace
+
+void Helper::SetActive(engine::CanvasGroup& group, bool show) {
+    group.blocksRaycasts = show;
+    group.interactable = true;
+    group.alpha = show ? 1.0f : 0.0f;
+}
 
 std::string Helper::LocalDateTimeText(std::time_t when) {
     std::tm local = LocalTime(when);

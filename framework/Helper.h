@@ -4,11 +4,19 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace Zel {
 
 // Small shared helpers: showing and hiding panels by their canvas group, and the new-day test.
 class Helper {
 public:
+    // Shows (alpha 1, catches touches) or hides (alpha 0, lets touches through) a whole panel;
+    // it stays interactable either way and its objects stay active.
+    static void SetActive(engine::CanvasGroup& group, bool show);
+
     // True when the calendar date stored under `key` (ISO 8601 local date and time) is before
     // today's. A missing key stores yesterday and counts as a new day; so does unreadable text.
     static bool IsNewDay(const std::string& key);

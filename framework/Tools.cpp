@@ -1,7 +1,11 @@
 #include "framework/Tools.h"
 
+#include <cmath>
 #include <cstdio>
-#include <iostream>
+
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "framework/CommonData.h"
 
 namespace Zel {
 
@@ -25,6 +29,48 @@ std::string Tools::GetTimeToHMS(int seconds, TimeFormat format) {
     }
 }
 
-void Tools::Print(const std::string& message) { std::clog << message << '\n'; }
+std::string Tools::GetLanguage(int id) { return CommonData::Instance().LanguageData.at(id).text; }
+
+void Tools::Print(const std::string& message) { engine::Log::Info(message); }
+
+engine::Tween Tools::RepeatInterval(int repeat, float interval, std::function<void()> action,
+                                    std::function<void()> endAction) {
+    auto left = std::make_shared<int>(repeat);
+    return engine::Tween::Float(0, 0, interval, [](float) {})
+        .Loops(repeat)
+        .OnLoop([left, action = std::move(action), endAction = std::move(endAction)] {
+            if (action) action();
+            if (--*left <= 0 && endAction) endAction();
+        });
+}
+
+void Tools::TextValueChangeAnim(engine::Text& text, int beforeValue, int afterValue, float animTime, float delay) {
+    engine::Ref<engine::Text> label(&text);
+    if (delay <= 0) {
+        StartRoll(label, beforeValue, afterValue, animTime);
+        return;
+    }
+    RepeatInterval(1, delay, [this, label, beforeValue, afterValue, animTime] {
+        StartRoll(label, beforeValue, afterValue, animTime);
+    });
+}
+
+void Tools::StartRoll(engine::Ref<engine::Text> label, int beforeValue, int afterValue, float animTime) {
+    std::erase_if(textTweens, [](const auto& entry) { return !entry.first.get(); });
+    engine::Text* text = label.get();
+    if (!text) return;
+    if (auto it = textTweens.find(label); it != textTweens.end()) {
+        it->second.Kill(false);
+        textTweens.erase(it);
+        text->SetText(std::to_string(beforeValue));
+    }
+    engine::Tween roll = engine::Tween::Float(static_cast<float>(beforeValue), static_cast<float>(afterValue), animTime,
+                                              [label](float value) {
+                                                  if (engine::Text* shown = label.get())
+                                                      shown->SetText(std::to_string(static_cast<long long>(std::floor(value))));
+                                              })
+                             .Target(*text);
+    textTweens[label] = roll;
+}
 
 }  // namespace Zel

@@ -1,12 +1,19 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Ref.h"
+#include "engine/Tween.h"
 #include "framework/SingleTon.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Zel {
 
@@ -21,6 +28,15 @@ struct RegisteredClass {
 class Tools : public SingleTon<Tools> {
 public:
     enum class TimeFormat { HMS = 0, MS = 1, H = 2, HM = 3 };
+
+    // A repeating interval on game time: `action` after every interval, `repeat` times (-1: for
+    // ever), and `endAction` once the count runs out. Kill the returned tween to stop it.
+    engine::Tween RepeatInterval(int repeat, float interval, std::function<void()> action = {},
+                                 std::function<void()> endAction = {});
+    // Rolls the whole number shown by `text` from `beforeValue` to `afterValue` (after `delay`
+    // seconds); a new roll on the same label stops the old one, and a destroyed label stops its roll.
+    void TextValueChangeAnim(engine::Text& text, int beforeValue, int afterValue, float animTime = 1,
+                             float delay = 0);
 
     // "D2" parts: at least two digits; hours are not limited to 24; negative seconds count as 0.
     static std::string GetTimeToHMS(int seconds, TimeFormat format = TimeFormat::MS);
@@ -51,10 +67,17 @@ public:
         Registry<I>().clear();
     }
 
+    // The text of row `id` of the current language table; throws when the row is missing.
+    static std::string GetLanguage(int id);
     static void Print(const std::string& message);
     static void Log(const std::string&) {}
 
 private:
+    void StartRoll(engine::Ref<engine::Text> text, int beforeValue, int afterValue, float animTime);
+
+    // The running (or last) number roll of each label.
+    std::map<engine::Ref<engine::Text>, engine::Tween> textTweens;
+
     template <class I>
     static std::vector<RegisteredClass<I>>& Registry() {
         static std::vector<RegisteredClass<I>> classes;

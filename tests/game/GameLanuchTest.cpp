@@ -13,6 +13,8 @@
 
 #include "app/StartScene.h"
 #include "engine/App.h"
+#include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -189,6 +191,58 @@ TEST_F(Launcher, SplashRevenueAddsPlainDecimalsAndRefusesAnythingElse) {
         EXPECT_EQ(engine::Log::Count(LogLevel::Error), 1u) << '"' << bad << '"';
     }
     EXPECT_FLOAT_EQ(prefs.GetFloat("Arpu"), 2.75f);
+}
+
+TEST_F(Launcher, TicksEverySecondAndTurnsEachNewPressIntoOneClickEvent) {
+    MakeApp();
+    BuildStart();
+    int seconds = 0, clicks = 0;
+    EventCenter::AddListener(Zel::EventType::UpdateEverySecond, probe, [&] { ++seconds; });
+    EventCenter::AddListener(FrameEventType::OnMouseClickDown, probe, [&] { ++clicks; });
+    for (int i = 0; i < 64 * 3 + 8; ++i) app->Step(1.0f / 64);
+    EXPECT_EQ(seconds, 3);
+
+    auto& events = app->Service<engine::EventSystem>();
+    events.PointerDown({100, 100});
+    app->Step(1.0f / 64);
+    events.PointerMove({120, 100});
+    for (int i = 0; i < 10; ++i) app->Step(1.0f / 64);  // holding adds nothing
+    events.PointerUp({120, 100});
+    app->Step(1.0f / 64);
+    EXPECT_EQ(clicks, 1);
+    events.PointerDown({100, 100});
+    app->Step(1.0f / 64);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Launcher, AdaptsTheStartSceneCanvasesToPhoneOrTablet) {
+    struct Case {
+        int w, h;
+        float dpi;
+        GameLanuch::MatchMode mode;
+        bool pad;
+        float match;
+    } cases[] = {
+        {1080, 2400, 400, GameLanuch::MatchMode::Vertical, false, 0},
+        {1080, 2400, 0, GameLanuch::MatchMode::Vertical, true, 1},
+        {1080, 2400, 400, GameLanuch::MatchMode::Horizontal, false, 1},
+        {1080, 2400, 0, GameLanuch::MatchMode::Horizontal, true, 0},
+    };
+    for (const auto& c : cases) {
+        GameLanuch::Register({.matchMode = c.mode});
+        engine::AppConfig config;
+        config.width = c.w;
+        config.height = c.h;
+        config.dpi = c.dpi;
+        app.reset();
+        MakeApp(config);
+        BuildStart();
+        EXPECT_EQ(launcher().IsPad(), c.pad) << c.dpi;
+        auto* main = app->scene().Find("GameLanuch/Canvas")->GetComponent<engine::CanvasScaler>();
+        auto* layers = app->scene().Find("CanvasRoot")->GetComponent<engine::CanvasScaler>();
+        EXPECT_EQ(main->matchWidthOrHeight, c.match) << c.dpi;
+        EXPECT_EQ(layers->matchWidthOrHeight, c.match) << c.dpi;
+    }
 }
 
 TEST(LauncherScreen, PhoneOrTabletFromTheDiagonal) {

@@ -1,0 +1,114 @@
+#include "framework/Utility.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/App.h"
+#include "engine/CanvasGroup.h"
+#include "engine/EventSystem.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace {
+engine::Tween Ticking(float startValue, float endValue, float duration, float interval, std::function<void()> tick,
+                      std::function<void()> done) {
+    auto lastTick = std::make_shared<double>(engine::Time::Get().RealSeconds());
+    engine::Tween tween = engine::Tween::Float(startValue, endValue, duration, [](float) {});
+    tween.OnUpdate([lastTick, interval, tick = std::move(tick)] {
+        const double now = engine::Time::Get().RealSeconds();
+        if (now - *lastTick > interval) {
+            *lastTick = now;
+            if (tick) tick();
+        }
+    });
+    if (done) tween.OnComplete(std::move(done));
+    return tween;
+}
+}  // namespace
+
+void Utility::TimerSpawn(float startValue, float endValue, float duration, std::function<void()> done) {
+    engine::Tween tween = engine::Tween::Float(startValue, endValue, duration, [](float) {});
+    if (done) tween.OnComplete(std::move(done));
+}
+
+void Utility::TimerSpawn(float startValue, float endValue, float duration, std::function<void()> tick,
+                         std::function<void()> done) {
+    Ticking(startValue, endValue, duration, 1.0f, std::move(tick), std::move(done));
+}
+
+void Utility::TimerSpawn(float startValue, float endValue, float duration, float interval, std::function<void()> tick,
+                         std::function<void()> done) {
+    Ticking(startValue, endValue, duration, interval, std::move(tick), std::move(done)).Ease(engine::Ease::OutQuint);
+}
+
+void Utility::ProgressAni(float startValue, float endValue, float duration, std::function<void(float)> update,
+                          std::function<void()> done) {
+    engine::Tween tween = engine::Tween::Float(startValue, endValue, duration, [update = std::move(update)](float v) {
+        if (update) update(v);
+    });
+    if (done) tween.OnComplete(std::move(done));
+}
+
+std::string Utility::ChangeThousandsSeparator(int value) {
+    const long long v = value;
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return v < 0 ? "-" + out : out;
+}
+
+float Utility::StringToFloat(float defaultValue, std::string_view text) {
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return defaultValue;
+    return value;
+}
+
+void Utility::DebugLog(std::string_view message, bool show) {
+    if (show) engine::Log::Info("<color=#00ff00ff>" + std::string(message) + "</color>");
+}
+
+engine::Color Utility::HexToColor(std::string_view hex, std::uint8_t alpha) {
+    std::string digits(hex);
+    for (const char* drop : {"0x", "#"})
+        for (std::size_t at; (at = digits.find(drop)) != std::string::npos;) digits.erase(at, std::string_view(drop).size());
+    auto pair = [&](std::size_t at) {
+        if (digits.size() < at + 2) throw std::invalid_argument("not a hex colour: \"" + std::string(hex) + "\"");
+        unsigned value = 0;
+        auto [end, error] = std::from_chars(digits.data() + at, digits.data() + at + 2, value, 16);
+        if (error != std::errc() || end != digits.data() + at + 2)
+            throw std::invalid_argument("not a hex colour: \"" + std::string(hex) + "\"");
+        return static_cast<float>(value) / 255.0f;
+    };
+    const float r = pair(0), g = pair(2), b = pair(4);
+    const float a = digits.size() == 8 ? pair(6) : static_cast<float>(alpha) / 255.0f;
+    return {r, g, b, a};
+}
+
+std::string Utility::ColorToHex(const engine::Color& color) {
+    std::string hex = engine::ColorToHex(color);
+    return hex.substr(1);
+}
+
+std::shared_ptr<engine::Sprite> Utility::GetItemSprite(const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                                                       std::string_view name) {
+    for (const auto& sprite : sprites)
+        if (sprite && sprite->Name() == name) return sprite;
+    return nullptr;
+}
+
+void Utility::EnableCanvasGroup(engine::CanvasGroup& group, bool on) { group.blocksRaycasts = on; }
+
+bool Utility::TapClickDouble() {
+    engine::App& app = engine::App::Current();
+    if (!app.Service<engine::EventSystem>().PointerWentDownThisFrame()) return false;
+    currentTapTime = app.time().realTime();
+    if (currentTapTime - lastTapTime < 0.3f) return true;
+    lastTapTime = currentTapTime;
+    return false;
+}
