@@ -16,6 +16,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
@@ -89,6 +90,7 @@ struct Launcher : ::testing::Test {
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::CommonData::Reset();
         Zel::MordaData::Reset();
+        engine::RegisterUiComponents();
         GameLanuch::Register({});
         engine::Log::Clear();
     }
