@@ -1,5 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,7 +115,7 @@ void PlayerPrefs::Report(const std::string& message) const {
     if (sink_)
         sink_(message);
     else
-        std::cerr << "PlayerPrefs: " << message << '\n';
+        Log::Error("PlayerPrefs: " + message);
 }
 
 bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
@@ -264,6 +265,11 @@ bool PlayerPrefs::Save() {
     }
     dirty_ = false;
     return true;
+}
+
+bool PlayerPrefs::Open(std::filesystem::path file) {
+    file_ = std::move(file);
+    return LoadFrom(*file_);
 }
 
 bool PlayerPrefs::Reload() {

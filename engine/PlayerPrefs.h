@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class App;
+
 // The preferences store: small per-player values (ints, floats, texts) by key.
 //
 // A store made with a file path loads that file at once and writes it back on Save(); one made
@@ -29,6 +31,12 @@ public:
 
     PlayerPrefs();
     explicit PlayerPrefs(std::filesystem::path file, ProblemSink sink = {});
+    // The app's store (App::Service<PlayerPrefs>()): in memory until Open() gives it its file.
+    explicit PlayerPrefs(App&) {}
+
+    // Backs the store by a file from now on and loads it, dropping what was held; false (with a
+    // problem reported) when the file was damaged.
+    bool Open(std::filesystem::path file);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -54,7 +62,7 @@ public:
     bool HasUnsavedChanges() const { return dirty_; }
     std::size_t Count() const { return values_.size(); }
 
-    // Where problems (damaged file, failed write) are reported; stderr when none is set.
+    // Where problems (damaged file, failed write) are reported; the engine's log when none is set.
     void SetProblemSink(ProblemSink sink) { sink_ = std::move(sink); }
 
 private:

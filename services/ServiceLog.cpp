@@ -1,6 +1,7 @@
 #include "services/ServiceLog.h"
 
-#include <iostream>
+#include "engine/Log.h"
+
 #include <mutex>
 
 namespace services {
@@ -18,15 +19,6 @@ LogSink& CurrentSink() {
     return sink;
 }
 
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "?";
-}
-
 }  // namespace
 
 void Log(LogLevel level, const std::string& message) {
@@ -38,7 +30,10 @@ void Log(LogLevel level, const std::string& message) {
     if (sink)
         sink(level, message);
     else
-        std::cerr << "[" << LevelName(level) << "] " << message << '\n';
+        engine::Log::Write(level == LogLevel::Info      ? engine::LogLevel::Info
+                           : level == LogLevel::Warning ? engine::LogLevel::Warning
+                                                        : engine::LogLevel::Error,
+                           message);
 }
 
 LogSink SetLogSink(LogSink sink) {

@@ -9,6 +9,10 @@
 #include "services/savefile/SaveFile.h"
 #include "services/savefile/SaveSettings.h"
 
+namespace engine {
+class App;
+}
+
 namespace services::savefile {
 
 // The save-file library: named files of typed values by key, in a storage folder or in a memory
@@ -38,6 +42,8 @@ public:
     static constexpr const char* kDefaultFileName = "SaveFile.vsav";
 
     explicit SaveLibrary(std::filesystem::path storageFolder = ".");
+    // The app's library (App::Service<SaveLibrary>()); the app points it at the data folder.
+    explicit SaveLibrary(engine::App&) : SaveLibrary(".") {}
 
     void SetStorageFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
     const std::filesystem::path& StorageFolder() const { return folder_; }

@@ -33,6 +33,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "services/IsoTime.h"
+
 namespace services::savefile {
 
 // Any failure of the save-file library: a value of the wrong type, a file that cannot be
@@ -43,12 +45,8 @@ public:
 };
 
 using DateTime = std::chrono::system_clock::time_point;
-
-// "2026-12-30T06:01:02.345Z": UTC with milliseconds.
-std::string FormatIso8601(DateTime time);
-// Accepts "YYYY-MM-DDTHH:MM:SS" with optional fractional seconds and an optional "Z" or
-// "+HH:MM"/"-HH:MM" offset (none means UTC); a space may stand for the "T".
-std::optional<DateTime> ParseIso8601(std::string_view text);
+using services::FormatIso8601;
+using services::ParseIso8601;
 
 namespace detail {
 

@@ -1,13 +1,13 @@
-#include "services/savefile/SaveValue.h"
+#include "services/IsoTime.h"
 
 #include <cctype>
 #include <cstdio>
 
-namespace services::savefile {
+namespace services {
 
 using namespace std::chrono;
 
-std::string FormatIso8601(DateTime time) {
+std::string FormatIso8601(std::chrono::system_clock::time_point time) {
     auto ms = floor<milliseconds>(time);
     auto day = floor<days>(ms);
     year_month_day ymd{day};
@@ -35,7 +35,7 @@ bool Digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
 
 }  // namespace
 
-std::optional<DateTime> ParseIso8601(std::string_view s) {
+std::optional<std::chrono::system_clock::time_point> ParseIso8601(std::string_view s) {
     int y, mo, d, h, mi, sec;
     if (!Digits(s, 0, 4, y) || s.size() < 19 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-' ||
         !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || !Digits(s, 11, 2, h) ||
@@ -79,4 +79,4 @@ std::optional<DateTime> ParseIso8601(std::string_view s) {
     return time_point_cast<system_clock::duration>(tp);
 }
 
-}  // namespace services::savefile
+}  // namespace services

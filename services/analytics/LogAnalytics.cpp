@@ -1,0 +1,66 @@
+#include "services/analytics/LogAnalytics.h"
+
+namespace services::analytics {
+
+std::string ToString(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available: return "available";
+        case DependencyStatus::Missing: return "missing";
+        case DependencyStatus::Disabled: return "disabled";
+        case DependencyStatus::UpdateRequired: return "update-required";
+        case DependencyStatus::Other: return "other";
+    }
+    return "other";
+}
+
+std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text) {
+    for (auto s : {DependencyStatus::Available, DependencyStatus::Missing, DependencyStatus::Disabled,
+                   DependencyStatus::UpdateRequired, DependencyStatus::Other})
+        if (ToString(s) == text) return s;
+    return std::nullopt;
+}
+
+LogAnalytics::~LogAnalytics() { WaitForChecks(); }
+
+void LogAnalytics::SetCollectionEnabled(bool enabled) {
+    collection_ = enabled;
+    lines_.Append({{"kind", "collection"}, {"enabled", enabled}});
+}
+
+void LogAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    DependencyStatus status = status_;
+    std::lock_guard lock(threadsMutex_);
+    checks_.emplace_back([this, status, done = std::move(done)] {
+        lines_.Append({{"kind", "dependencyCheck"}, {"status", ToString(status)}});
+        if (done) done(status);
+    });
+}
+
+void LogAnalytics::WaitForChecks() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(threadsMutex_);
+        threads.swap(checks_);
+    }
+    for (auto& t : threads)
+        if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
+        else if (t.joinable()) t.detach();
+}
+
+void LogAnalytics::FetchDefaultInstance() {
+    started_ = true;
+    lines_.Append({{"kind", "instance"}});
+}
+
+void LogAnalytics::Record(nlohmann::ordered_json parameters, const std::string& name) {
+    if (!collection_ || !started_) return;
+    lines_.Append({{"kind", "event"}, {"name", name}, {"parameters", std::move(parameters)}});
+}
+
+void LogAnalytics::LogEvent(const std::string& name) { Record(nlohmann::ordered_json::object(), name); }
+
+void LogAnalytics::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+    Record({{parameter, value}}, name);
+}
+
+}  // namespace services::analytics

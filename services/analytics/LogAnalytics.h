@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/JsonLines.h"
+
+namespace engine {
+class App;
+}
+
+namespace services::analytics {
+
+// What the second analytics service's dependency check reports.
+enum class DependencyStatus { Available, Missing, Disabled, UpdateRequired, Other };
+
+std::string ToString(DependencyStatus status);
+// "available", "missing", "disabled", "update-required", "other"; nullopt for anything else.
+std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text);
+
+// Stand-in for the second product-analytics service. Data collection is switched on, then an
+// asynchronous dependency check answers the status it is configured with (available by
+// default) on a worker thread; the service counts as started once its default instance is
+// fetched. It records what it is asked to log, one JSON line each, in its own file:
+//
+//   {"time":"...Z","kind":"collection","enabled":true}
+//   {"time":"...Z","kind":"dependencyCheck","status":"available"}
+//   {"time":"...Z","kind":"instance"}
+//   {"time":"...Z","kind":"event","name":"detail_insertad","parameters":{"insertscene":"level"}}
+//
+// Events logged while collection is off, or before the instance exists, are dropped.
+class LogAnalytics {
+public:
+    static constexpr const char* kFileName = "analytics-log.jsonl";
+
+    LogAnalytics() = default;
+    explicit LogAnalytics(engine::App&) {}
+    explicit LogAnalytics(std::filesystem::path file) : lines_(std::move(file)) {}
+    ~LogAnalytics();
+    LogAnalytics(const LogAnalytics&) = delete;
+    LogAnalytics& operator=(const LogAnalytics&) = delete;
+
+    void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    void SetDependencyStatus(DependencyStatus status) { status_ = status; }
+
+    void SetCollectionEnabled(bool enabled);
+    // Runs the check on a worker thread and calls `done` there with the status.
+    void CheckDependencies(std::function<void(DependencyStatus)> done);
+    // Waits for every started check to finish (tests; the destructor does it too).
+    void WaitForChecks();
+    // Fetches the default instance, which starts the service.
+    void FetchDefaultInstance();
+
+    void LogEvent(const std::string& name);
+    void LogEvent(const std::string& name, const std::string& parameter, const std::string& value);
+
+    bool Started() const { return started_; }
+    bool CollectionEnabled() const { return collection_; }
+    std::vector<nlohmann::ordered_json> Lines() const { return lines_.Recent(); }
+
+private:
+    void Record(nlohmann::ordered_json parameters, const std::string& name);
+
+    JsonLines lines_;
+    std::atomic<DependencyStatus> status_{DependencyStatus::Available};
+    std::atomic<bool> collection_{false};
+    std::atomic<bool> started_{false};
+    std::mutex threadsMutex_;
+    std::vector<std::thread> checks_;
+};
+
+}  // namespace services::analytics
