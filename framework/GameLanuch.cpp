@@ -16,6 +16,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
+#include "framework/PanelController.h"
 #include "framework/Tools.h"
 
 namespace Zel {
@@ -92,7 +93,7 @@ void GameLanuch::InitTables() { CommonData::Instance().Init(); }
 
 void GameLanuch::InitLanguage() { LanguageManager::Instance().Init(); }
 
-void GameLanuch::InitPanels() {}
+void GameLanuch::InitPanels() { PanelController::Instance().Init(); }
 
 // Service start-up (ads, attribution, analytics) joins here when it is built.
 void GameLanuch::InitSDK() {}
@@ -150,6 +151,7 @@ bool GameLanuch::HasUserAuthorizedPermission() { return false; }
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
     SingleTon<CommonData>::Reset();
+    SingleTon<PanelController>::Reset();
     engine::App::Current().LoadScene(sceneName);
 }
 

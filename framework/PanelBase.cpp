@@ -1,0 +1,103 @@
+#include "framework/PanelBase.h"
+
+#include <stdexcept>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Invoke.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "framework/EventCenter.h"
+#include "framework/LoaderManager.h"
+#include "framework/PanelController.h"
+#include "framework/Prefab.h"
+
+namespace Zel {
+
+namespace {
+
+// Shown: opaque and catching touches; hidden: transparent and letting them through.
+void ShowGroup(engine::CanvasGroup* group, bool show, const std::string& panel) {
+    if (!group) throw std::runtime_error("panel " + panel + " has no canvas group on its template's root");
+    group->blocksRaycasts = show;
+    group->interactable = true;
+    group->alpha = show ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+void PanelBase::OpenAnimation() {
+    OnShowing();
+    if (auto* root = panelTransform.get()) root->rect().SetAsLastSibling();
+    ShowGroup(canvasGroup.get(), true, fullName_);
+    OnShowed();
+}
+
+void PanelBase::CloseAnimation() {
+    OnClosing();
+    ShowGroup(canvasGroup.get(), false, fullName_);
+    OnClosed();
+    DestroyThisPanelObj();
+    EventCenter::Broadcast(PanelEventType::PanelClose, fullName_);
+}
+
+void PanelBase::Destroy(PanelBase& panel, const std::string& name) {
+    PanelController::Instance().panels.erase(name);
+    // Both go in the frame's end sweep, so the close steps still running on them stay safe.
+    if (auto* root = panel.panelTransform.get()) root->scene().Destroy(*root);
+    panel.object().scene().Destroy(panel);
+    // The asset-bundle loader is installed by the start sequence; before that there is nothing to release.
+    if (auto& loader = LoaderManager::Instance().loader) loader->UnloadUnUsedAtlas(false);
+}
+
+void PanelBase::OnClickEventForButton(engine::Button& button, std::function<void()> callback) {
+    engine::Ref<engine::SceneObject> target(&button.object());
+    const float scale = button.object().rect().localScale().x;
+    button.onClick.Add([target, scale, callback] {
+        engine::SceneObject* o = target.get();
+        if (!o) return;
+        auto seq = engine::Sequence::Create();
+        seq.Append(engine::TweenScale(*o, scale * 0.9f, 0.1f));
+        seq.Append(engine::TweenScale(*o, scale, 0.1f));
+        seq.AppendCallback([callback] {
+            if (callback) callback();
+        });
+    });
+}
+
+void PanelBase::Init() {
+    const Prefab* prefab = LoadPrefabResource(templatePath);
+    if (!prefab) throw std::runtime_error("panel " + fullName_ + ": no template at \"" + templatePath + "\"");
+    engine::SceneObject& instance = InstantiatePrefab(*prefab);
+    panelTransform = &instance;
+    canvasGroup = instance.GetComponent<engine::CanvasGroup>();
+}
+
+void PanelBase::Close() { PanelController::Instance().Close(fullName_); }
+
+void PanelBase::DestroyThisPanelObj() {
+    PanelController& manager = PanelController::Instance();
+    PanelBase* registered = manager.GetPanel(fullName_);
+    if (!registered) return;
+    switch (registered->cacheType) {
+    case CacheType::RealTime:
+        Destroy(*registered, fullName_);
+        break;
+    case CacheType::Cache:
+        isCaching = true;
+        engine::Invoke(*this, 5.0f, [this] { WaitCaching(); });
+        break;
+    case CacheType::Always:
+        isCaching = true;
+        break;
+    }
+    EventCenter::Broadcast(PanelEventType::PanelClose, fullName_);
+}
+
+void PanelBase::WaitCaching() {
+    if (!isCaching) return;
+    if (PanelBase* registered = PanelController::Instance().GetPanel(fullName_)) Destroy(*registered, fullName_);
+}
+
+}  // namespace Zel

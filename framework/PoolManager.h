@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "framework/Pool.h"
+#include "framework/Prefab.h"
+
+namespace Zel {
+
+// The process-wide registry of pools, one per template, made on the first request for it.
+// All state is static; a PoolManager component only empties the registry when it goes.
+class PoolManager : public engine::Component {
+public:
+    static engine::SceneObject* Spawn(const Prefab& prefab, engine::Vec3 position = {}, float rotation = 0);
+    static void Despawn(engine::SceneObject& instance, float delay = 0);
+    static void CreatePool(const Prefab& prefab, int preLoad, bool limit, int maxCount);
+    static Pool* GetPool(const engine::SceneObject& instance);
+    static Pool* FindPool(const Prefab& prefab);  // the template's pool, or null
+    static void DeactivatePool(const Prefab& prefab);
+    static void DestroyAllInactive(bool keepPreloaded);
+    static void DestroyPool(const Prefab& prefab);
+    static void DestroyAllPools();
+    static void Add(Pool& pool);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static std::map<const Prefab*, engine::Ref<Pool>>& pools();
+};
+
+}  // namespace Zel
