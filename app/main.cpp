@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/StartScene.h"
 #include "engine/App.h"
 #include "engine/AppBackends.h"
@@ -42,9 +43,10 @@ int main(int argc, char** argv) {
   engine::RegisterUiComponents();
   engine::App app(config);
   Zel::SetTableRoot(config.resourcesRoot);
-  Zel::GameLanuch::Register({});
+  app::StartServices(app, opt);
   app.RegisterScene("Start", app::BuildStartScene);
   app.LoadSceneNow("Start");
+  app::ConnectLauncher(app);
 
   if (opt.headless) {
     app.SetBackend(std::make_unique<engine::HeadlessBackend>());

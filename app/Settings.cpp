@@ -1,0 +1,97 @@
+#include "app/Settings.h"
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/UiServices.h"
+#include "framework/GameLanuch.h"
+#include "framework/LanguageManager.h"
+#include "framework/LocalDataManager.h"
+#include "framework/MordaData.h"
+#include "services/ads/AdPlaceholder.h"
+#include "services/ads/MediationService.h"
+#include "services/analytics/LogAnalytics.h"
+#include "services/analytics/ProductAnalytics.h"
+#include "services/android/AndroidSide.h"
+#include "services/attribution/AttributionService.h"
+#include "services/share/ShareSheet.h"
+
+namespace app {
+
+std::filesystem::path DataFolder(const Options& options) {
+    return options.dataDir.empty() ? services::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+}
+
+services::GameSettings& StartServices(engine::App& app, const Options& options) {
+    const std::filesystem::path data = DataFolder(options);
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) engine::Log::Error("cannot create the data folder " + data.string() + ": " + ec.message());
+    const std::filesystem::path file =
+        options.settingsFile.empty() ? data / services::GameSettings::kFileName : std::filesystem::path(options.settingsFile);
+
+    auto& settings = app.Service<services::GameSettings>();
+    settings = services::GameSettings::LoadOrCreate(file);
+    settings.dataFolder = data;
+    const bool desktop = !options.headless;
+
+    // The launcher's scene values.
+    Zel::GameLanuch::Register({settings.isDebug, settings.isGM,
+                               settings.matchMode == "Horizontal" ? Zel::GameLanuch::MatchMode::Horizontal
+                                                                  : Zel::GameLanuch::MatchMode::Vertical});
+
+    // Saves and preferences live in the data folder.
+    Zel::LocalDataManager::Instance().Library().SetStorageFolder(data);
+    Zel::LocalDataManager::Instance().SetFilePassword(settings.savePassword);
+    Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(data / "prefs.json"));
+
+    if (!settings.fontPath.empty()) app.Service<engine::UiServices>().SetFontPath(settings.fontPath);
+
+    // Ads: the player closes them in the desktop game; a headless run watches them to the end.
+    auto& ads = app.Service<services::ads::MediationService>();
+    services::ads::AdSimulation simulation = settings.ads.simulation;
+    if (settings.ads.outcome == "auto")
+        simulation.outcome = desktop ? services::ads::AdOutcome::Manual : services::ads::AdOutcome::Watch;
+    else
+        simulation.outcome = services::ads::ParseAdOutcome(settings.ads.outcome).value_or(simulation.outcome);
+    ads.SetSimulation(simulation);
+    ads.SetPresenter(std::make_unique<services::ads::AdPlaceholder>(app, ads));
+
+    app.Service<services::analytics::ProductAnalytics>().SetFile(data / services::analytics::ProductAnalytics::kFileName);
+    auto& second = app.Service<services::analytics::LogAnalytics>();
+    second.SetFile(data / services::analytics::LogAnalytics::kFileName);
+    second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)
+                                   .value_or(services::analytics::DependencyStatus::Available));
+    app.Service<services::attribution::AttributionService>().SetFile(
+        data / services::attribution::AttributionService::kFileName);
+    app.Service<services::share::ShareSheet>().SetFile(data / services::share::ShareSheet::kFileName);
+
+    auto& android = app.Service<services::android::AndroidSide>();
+    android.SetFile(data / services::android::AndroidSide::kFileName);
+    android.SetAppId(settings.android.appId);
+    android.SetApiLevel(settings.android.apiLevel);
+    android.SetStoragePermission(settings.android.storagePermission);
+    android.SetPermissionAnswer(settings.android.permissionAnswer);
+    android.SetLinksOpen(desktop);
+    android.SetLanguageOverride(settings.language);
+    Zel::LanguageManager::SetSystemLanguageSource([&android] {
+        return static_cast<Zel::SystemLanguage>(static_cast<int>(android.GetSystemLanguage()));
+    });
+    // Waits for the launcher's receiver (ConnectLauncher).
+    if (!settings.android.splashAdEcpm.empty()) android.SendMessage("GetSplashAdEcpm", settings.android.splashAdEcpm);
+    return settings;
+}
+
+void ConnectLauncher(engine::App& app) {
+    app.Service<services::android::AndroidSide>().SetReceiver("GetSplashAdEcpm", [](const std::string& value) {
+        if (auto* launcher = Zel::GameLanuch::_instance.get())
+            launcher->GetSplashAdEcpm(value);
+        else
+            engine::Log::Warning("GetSplashAdEcpm: no launcher to receive it");
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "ServiceTestSupport.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "engine/App.h"
+#include "engine/ScriptRunner.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "services/ads/AdPlaceholder.h"
+#include "framework/GameLanuch.h"
+#include "framework/LanguageManager.h"
+#include "framework/MordaData.h"
+#include "services/ads/MediationService.h"
+#include "services/android/AndroidSide.h"
+#include "services/settings/GameSettings.h"
+
+using services::GameSettings;
+
+namespace {
+
+class GameSettingsTest : public servicetest::ServiceTest {};
+
+TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
+    const auto file = dir_ / "nested" / GameSettings::kFileName;
+    GameSettings first = GameSettings::LoadOrCreate(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(Logged("wrote the defaults"));
+    const std::string written = ReadText(file);
+    EXPECT_EQ(first.ToJson(), GameSettings{}.ToJson());
+
+    log_.clear();
+    GameSettings again = GameSettings::LoadOrCreate(file);
+    EXPECT_EQ(again.ToJson(), first.ToJson());
+    EXPECT_EQ(ReadText(file), written) << "an existing file is never rewritten";
+    EXPECT_TRUE(log_.empty());
+
+    for (const auto& id : {first.ads.appKey, first.ads.rewardedUnit, first.ads.interstitialUnit, first.ads.bannerUnit}) {
+        EXPECT_EQ(id.size(), 32u) << id;
+        for (char c : id) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << id;
+    }
+    EXPECT_EQ(first.savePassword.size(), 5u);
+    for (char c : first.savePassword) EXPECT_TRUE(c >= 'a' && c <= 'z');
+}
+
+TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
+    GameSettings g = GameSettings::FromJson(nlohmann::json::parse(R"({
+        "isDebug": true, "isGM": false, "matchMode": "Horizontal", "language": "ChineseSimplified",
+        "savePassword": "abcde",
+        "ads": {"outcome": "close-early", "rewardedFill": false, "loadSeconds": 0.5, "ecpm": "3.25",
+                "appKey": "00000000000000000000000000000000"},
+        "android": {"apiLevel": 29, "storagePermission": false, "appId": "com.example.game"},
+        "analytics": {"dependencyStatus": "missing"}})"));
+    EXPECT_TRUE(g.isDebug);
+    EXPECT_FALSE(g.isGM);
+    EXPECT_EQ(g.matchMode, "Horizontal");
+    EXPECT_EQ(g.language, "ChineseSimplified");
+    EXPECT_EQ(g.savePassword, "abcde");
+    EXPECT_EQ(g.ads.outcome, "close-early");
+    EXPECT_FALSE(g.ads.simulation.rewardedFill);
+    EXPECT_EQ(g.ads.simulation.loadSeconds, 0.5f);
+    EXPECT_EQ(g.ads.simulation.ecpm, "3.25");
+    EXPECT_EQ(g.android.apiLevel, 29);
+    EXPECT_FALSE(g.android.storagePermission);
+    EXPECT_EQ(g.analytics.dependencyStatus, "missing");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(GameSettings::FromJson(g.ToJson()).ToJson(), g.ToJson());
+
+    const GameSettings d;
+    const char* bad[] = {
+        R"({"isDebug": 1})",          R"({"matchMode": "Diagonal"})",      R"({"language": "Klingon"})",
+        R"({"savePassword": ""})",    R"({"ads": []})",                    R"({"ads": {"loadSeconds": -1}})",
+        R"({"ads": {"adSeconds": 1e9}})", R"({"ads": {"ecpm": "lots"}})",  R"({"ads": {"ecpm": 12.5}})",
+        R"({"ads": {"outcome": "skip"}})", R"({"android": {"apiLevel": 0}})", R"({"android": {"apiLevel": 30.5}})",
+        R"({"android": {"apiLevel": 99999999999}})", R"({"android": {"appId": ""}})",
+        R"({"analytics": {"dependencyStatus": "broken"}})", R"({"unknownKey": 1})", R"({"ads": {"typo": 1}})",
+    };
+    for (const char* text : bad) {
+        log_.clear();
+        GameSettings r = GameSettings::FromJson(nlohmann::json::parse(text));
+        EXPECT_EQ(r.ToJson(), d.ToJson()) << text;
+        EXPECT_EQ(log_.size(), 1u) << text;
+    }
+}
+
+TEST_F(GameSettingsTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
+    const auto file = dir_ / GameSettings::kFileName;
+    for (std::string text : {std::string("{\"isDebug\": tru"), std::string("[1,2]"), std::string(100000, '['),
+                             std::string("\xff\xfe")}) {
+        WriteText(file, text);
+        log_.clear();
+        EXPECT_EQ(GameSettings::LoadOrCreate(file).ToJson(), GameSettings{}.ToJson());
+        EXPECT_EQ(Count(services::LogLevel::Error), 1u);
+        EXPECT_EQ(ReadText(file), text);
+    }
+}
+
+TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
+    WriteText(dir_ / "custom.json", R"({"isDebug": true, "language": "10",
+        "ads": {"rewardedFill": false, "outcome": "auto", "loadSeconds": 0},
+        "android": {"apiLevel": 28, "appId": "com.example.game", "splashAdEcpm": "2.5"}})");
+    app::Options options;
+    options.headless = true;
+    options.dataDir = (dir_ / "data").string();
+    options.settingsFile = (dir_ / "custom.json").string();
+
+    engine::App app;
+    GameSettings& s = app::StartServices(app, options);
+    EXPECT_TRUE(s.isDebug);
+    EXPECT_EQ(s.dataFolder, dir_ / "data");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / GameSettings::kFileName)) << "--settings names another";
+    EXPECT_EQ(&app.Service<GameSettings>(), &s);
+
+    auto& android = app.Service<services::android::AndroidSide>();
+    EXPECT_EQ(android.GetAndroidVersion(), 28);
+    EXPECT_EQ(android.AppId(), "com.example.game");
+    EXPECT_FALSE(android.OpenUrl("https://example.org")) << "a headless run opens no links";
+    EXPECT_EQ(Zel::LanguageManager::CurrentSystemLanguage(), Zel::SystemLanguage::English);
+
+    auto& ads = app.Service<services::ads::MediationService>();
+    EXPECT_FALSE(ads.Simulation().rewardedFill);
+    EXPECT_EQ(ads.Simulation().outcome, services::ads::AdOutcome::Watch) << "auto, headless";
+    EXPECT_NE(ads.Presenter(), nullptr);
+
+    // The preferences store is the data folder's, and the splash revenue waits for a receiver.
+    Zel::MordaData::Instance().SetInt("k", 1);
+    EXPECT_TRUE(Zel::MordaData::Instance().Save());
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "prefs.json"));
+    std::string got;
+    android.SetReceiver("GetSplashAdEcpm", [&](const std::string& v) { got = v; });
+    EXPECT_EQ(got, "2.5");
+    Zel::MordaData::Reset();
+    Zel::LanguageManager::SetSystemLanguageSource({});
+}
+
+TEST_F(GameSettingsTest, DesktopPlaceholderCountsDownAndItsCloseButtonEndsTheAd) {
+    engine::App app;
+    auto& ads = app.Service<services::ads::MediationService>();
+    ads.Simulation().loadSeconds = 0;
+    ads.Simulation().outcome = services::ads::AdOutcome::Manual;
+    ads.SetPresenter(std::make_unique<services::ads::AdPlaceholder>(app, ads));
+    std::vector<std::string> heard;
+    ads.rewardedReward.Add([&](const std::string&) { heard.push_back("reward"); });
+    ads.rewardedClosed.Add([&](const std::string&) { heard.push_back("close"); });
+
+    ads.RequestRewarded("UNIT", false);
+    ads.ShowRewarded("UNIT", "home");
+    app.Step(1.0f / 60.0f);
+    ASSERT_NE(app.scene().Find("AdPlaceholder/Panel/CloseButton"), nullptr);
+    auto* countdown = app.scene().Find("AdPlaceholder/Panel/Countdown")->GetComponent<engine::Text>();
+    EXPECT_EQ(countdown->text, "Reward in 5");
+    for (int i = 0; i < 120; ++i) app.Step(1.0f / 60.0f);
+    EXPECT_EQ(countdown->text, "Reward in 3");
+
+    // The close button before the end: no reward, and the placeholder goes.
+    auto tapped = engine::ScriptRunner(app).Run("tap AdPlaceholder/Panel/CloseButton\nwait 0.1\n");
+    EXPECT_TRUE(tapped.ok) << tapped.message;
+    EXPECT_EQ(heard, std::vector<std::string>{"close"});
+    EXPECT_EQ(app.scene().Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(services::ads::AdPlaceholder::CountdownText(services::ads::AdKind::Interstitial, 0.2f, false),
+              "Ad ends in 1");
+}
+
+}  // namespace
