@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "baselib/CryptoKeySettings.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -49,6 +50,16 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(data / "prefs.json"));
 
     if (!settings.fontPath.empty()) app.Service<engine::UiServices>().SetFontPath(settings.fontPath);
+
+    // The base library's keys: the shipped ones, replaced by those the settings name.
+    Vantor::Base::Crypto::CryptoKeySettings keys;
+    const std::string keyFile = app.config().resourcesRoot + "/Crypto/default-keys.json";
+    if (!Vantor::Base::Crypto::CryptoKeySettings::LoadFile(keyFile, keys))
+        engine::Log::Warning("cannot read the default crypto keys " + keyFile);
+    if (!settings.crypto.desKey.empty()) keys.desKey = settings.crypto.desKey;
+    if (!settings.crypto.rsaPrivateKey.empty()) keys.rsaPrivateKey = settings.crypto.rsaPrivateKey;
+    if (!settings.crypto.rsaPublicKey.empty()) keys.rsaPublicKey = settings.crypto.rsaPublicKey;
+    keys.Apply();
 
     // Ads: the player closes them in the desktop game; a headless run watches them to the end.
     auto& ads = app.Service<services::ads::MediationService>();

@@ -1,5 +1,7 @@
 #include "services/analytics/LogAnalytics.h"
 
+#include "engine/App.h"
+
 namespace services::analytics {
 
 std::string ToString(DependencyStatus status) {
@@ -20,7 +22,24 @@ std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text) {
     return std::nullopt;
 }
 
-LogAnalytics::~LogAnalytics() { WaitForChecks(); }
+LogAnalytics::LogAnalytics(engine::App& app) {
+    // The app frees its hooks before its services; the hook checks the service is still there.
+    std::weak_ptr<bool> alive = alive_;
+    app.AddHook(engine::App::Hook::AfterInput, [this, alive] {
+        if (alive.lock()) DeliverChecks();
+    });
+}
+
+LogAnalytics::~LogAnalytics() {
+    alive_.reset();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(threadsMutex_);
+        threads.swap(checks_);
+    }
+    for (auto& t : threads)
+        if (t.joinable()) t.join();
+}
 
 void LogAnalytics::SetCollectionEnabled(bool enabled) {
     collection_ = enabled;
@@ -30,10 +49,22 @@ void LogAnalytics::SetCollectionEnabled(bool enabled) {
 void LogAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
     DependencyStatus status = status_;
     std::lock_guard lock(threadsMutex_);
-    checks_.emplace_back([this, status, done = std::move(done)] {
+    checks_.emplace_back([this, status, done = std::move(done)]() mutable {
+        std::lock_guard lock(threadsMutex_);
+        finished_.emplace_back(std::move(done), status);
+    });
+}
+
+void LogAnalytics::DeliverChecks() {
+    std::vector<std::pair<std::function<void(DependencyStatus)>, DependencyStatus>> due;
+    {
+        std::lock_guard lock(threadsMutex_);
+        due.swap(finished_);
+    }
+    for (auto& [done, status] : due) {
         lines_.Append({{"kind", "dependencyCheck"}, {"status", ToString(status)}});
         if (done) done(status);
-    });
+    }
 }
 
 void LogAnalytics::WaitForChecks() {
@@ -43,8 +74,8 @@ void LogAnalytics::WaitForChecks() {
         threads.swap(checks_);
     }
     for (auto& t : threads)
-        if (t.joinable() && t.get_id() != std::this_thread::get_id()) t.join();
-        else if (t.joinable()) t.detach();
+        if (t.joinable()) t.join();
+    DeliverChecks();
 }
 
 void LogAnalytics::FetchDefaultInstance() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,8 +27,10 @@ std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text);
 
 // Stand-in for the second product-analytics service. Data collection is switched on, then an
 // asynchronous dependency check answers the status it is configured with (available by
-// default) on a worker thread; the service counts as started once its default instance is
-// fetched. It records what it is asked to log, one JSON line each, in its own file:
+// default): the check runs on a worker thread and its answer is handed to the caller on the
+// main thread, at the next frame of the app (or DeliverChecks()), since the engine's log and
+// the game are not shared between threads. The service counts as started once its default
+// instance is fetched. It records what it is asked to log, one JSON line each, in its own file:
 //
 //   {"time":"...Z","kind":"collection","enabled":true}
 //   {"time":"...Z","kind":"dependencyCheck","status":"available"}
@@ -40,7 +43,8 @@ public:
     static constexpr const char* kFileName = "analytics-log.jsonl";
 
     LogAnalytics() = default;
-    explicit LogAnalytics(engine::App&) {}
+    // The app's service: finished checks are answered at the start of each frame.
+    explicit LogAnalytics(engine::App& app);
     explicit LogAnalytics(std::filesystem::path file) : lines_(std::move(file)) {}
     ~LogAnalytics();
     LogAnalytics(const LogAnalytics&) = delete;
@@ -50,9 +54,11 @@ public:
     void SetDependencyStatus(DependencyStatus status) { status_ = status; }
 
     void SetCollectionEnabled(bool enabled);
-    // Runs the check on a worker thread and calls `done` there with the status.
+    // Runs the check on a worker thread; `done` gets the status on the main thread.
     void CheckDependencies(std::function<void(DependencyStatus)> done);
-    // Waits for every started check to finish (tests; the destructor does it too).
+    // Calls `done` of every finished check; the app does it each frame.
+    void DeliverChecks();
+    // Waits for every started check to finish, then delivers them.
     void WaitForChecks();
     // Fetches the default instance, which starts the service.
     void FetchDefaultInstance();
@@ -73,6 +79,8 @@ private:
     std::atomic<bool> started_{false};
     std::mutex threadsMutex_;
     std::vector<std::thread> checks_;
+    std::vector<std::pair<std::function<void(DependencyStatus)>, DependencyStatus>> finished_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services::analytics

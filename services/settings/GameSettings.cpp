@@ -1,5 +1,6 @@
 #include "services/settings/GameSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -134,6 +135,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
           {"permissionAnswer", android.permissionAnswer},
           {"splashAdEcpm", android.splashAdEcpm}}},
         {"analytics", {{"dependencyStatus", analytics.dependencyStatus}}},
+        {"crypto", {{"desKey", crypto.desKey}, {"rsaPrivateKey", crypto.rsaPrivateKey}, {"rsaPublicKey", crypto.rsaPublicKey}}},
     };
 }
 
@@ -189,6 +191,18 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
         r.ReadChoice("dependencyStatus", g.analytics.dependencyStatus,
                      [](const std::string& v) { return analytics::ParseDependencyStatus(v).has_value(); },
                      "\"available\", \"missing\", \"disabled\", \"update-required\" or \"other\"");
+    }
+    if (const auto* a = top.Object("crypto")) {
+        Reader r(*a, "crypto");
+        r.ReadChoice("desKey", g.crypto.desKey,
+                     [](const std::string& v) {
+                         return v.empty() || (v.size() == 8 && std::all_of(v.begin(), v.end(), [](char c) {
+                                                  return c >= 0x20 && c < 0x7f;
+                                              }));
+                     },
+                     "empty or 8 printable ASCII characters");
+        r.Read("rsaPrivateKey", g.crypto.rsaPrivateKey);
+        r.Read("rsaPublicKey", g.crypto.rsaPublicKey);
     }
     return g;
 }

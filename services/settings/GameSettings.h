@@ -52,6 +52,14 @@ struct GameSettings {
         std::string dependencyStatus = "available";
     } analytics;
 
+    // The base library's DES key and RSA pair; empty: the keys shipped in
+    // resources/Crypto/default-keys.json.
+    struct Crypto {
+        std::string desKey;
+        std::string rsaPrivateKey;
+        std::string rsaPublicKey;
+    } crypto;
+
     // Not in the file: where saves, preferences and the services' records live.
     std::filesystem::path dataFolder;
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/App.h"
 #include <nlohmann/json.hpp>
 
 #include "ServiceTestSupport.h"
@@ -118,6 +122,26 @@ TEST_F(AnalyticsTest, SecondServiceAnswersItsConfiguredStatusOnAWorker) {
     for (const char* text : {"available", "missing", "disabled", "update-required", "other"})
         EXPECT_EQ(ToString(*ParseDependencyStatus(text)), text);
     EXPECT_FALSE(ParseDependencyStatus("Available").has_value());
+}
+
+TEST_F(AnalyticsTest, DependencyAnswerReachesTheMainThreadAtTheNextFrame) {
+    engine::App app;
+    auto& second = app.Service<LogAnalytics>();
+    second.SetDependencyStatus(DependencyStatus::Missing);
+    std::thread::id answeredOn;
+    std::atomic<int> answers{0};
+    second.CheckDependencies([&](DependencyStatus) {
+        answeredOn = std::this_thread::get_id();
+        ++answers;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(answers, 0) << "not before a frame";
+    for (int i = 0; i < 500 && answers == 0; ++i) {
+        app.Step(1.0f / 60.0f);
+        if (answers == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
 TEST_F(AnalyticsTest, AttributionEventsAndAnUnwritableFile) {

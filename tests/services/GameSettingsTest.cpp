@@ -5,6 +5,8 @@
 #include "ServiceTestSupport.h"
 #include "app/Options.h"
 #include "app/Settings.h"
+#include "baselib/DESCryptoHelper.h"
+#include "baselib/RSACryptoHelper.h"
 #include "engine/App.h"
 #include "engine/ScriptRunner.h"
 #include "engine/Scene.h"
@@ -101,13 +103,16 @@ TEST_F(GameSettingsTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
 TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     WriteText(dir_ / "custom.json", R"({"isDebug": true, "language": "10",
         "ads": {"rewardedFill": false, "outcome": "auto", "loadSeconds": 0},
-        "android": {"apiLevel": 28, "appId": "com.example.game", "splashAdEcpm": "2.5"}})");
+        "android": {"apiLevel": 28, "appId": "com.example.game", "splashAdEcpm": "2.5"},
+        "crypto": {"desKey": "abcdefgh"}})");
     app::Options options;
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
     options.settingsFile = (dir_ / "custom.json").string();
 
-    engine::App app;
+    engine::AppConfig config;
+    config.resourcesRoot = VESTRO_RESOURCES_DIR;
+    engine::App app(config);
     GameSettings& s = app::StartServices(app, options);
     EXPECT_TRUE(s.isDebug);
     EXPECT_EQ(s.dataFolder, dir_ / "data");
@@ -132,6 +137,10 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     std::string got;
     android.SetReceiver("GetSplashAdEcpm", [&](const std::string& v) { got = v; });
     EXPECT_EQ(got, "2.5");
+    // The settings' DES key replaces the shipped one; the RSA pair is the shipped one.
+    EXPECT_EQ(Vantor::Base::Crypto::DESCryptoHelper::GetInstance()->KeyValue(), "abcdefgh");
+    EXPECT_NE(Vantor::Base::Crypto::RSACryptoHelper::GetInstance()->PublicKey().find("<RSAKeyValue>"), std::string::npos);
+    EXPECT_FALSE(Logged("default crypto keys"));
     Zel::MordaData::Reset();
     Zel::LanguageManager::SetSystemLanguageSource({});
 }
