@@ -8,6 +8,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Color.h"
 #include "engine/Image.h"
+#include "engine/LayoutRect.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -77,6 +78,8 @@ void AdPlaceholder::ShowFullScreen(const ShownAd& ad) {
 
 void AdPlaceholder::UpdateFullScreen(float secondsLeft, bool watched) {
     if (auto* t = countdown_.get()) t->SetText(CountdownText(kind_, secondsLeft, watched));
+    // Whatever the game opens meanwhile stays under the ad.
+    if (auto* root = root_.get()) root->rect().SetAsLastSibling();
 }
 
 void AdPlaceholder::HideFullScreen() {
@@ -96,8 +99,9 @@ void AdPlaceholder::ShowBanner(BannerPosition position, int height, bool visible
         // The height is in dp; the reference canvas is a phone of 440 dpi.
         strip.rect().SetSizeDelta({0, static_cast<float>(height) * 440.0f / 160.0f});
         strip.AddComponent<engine::Image>().color = engine::Color{0.95f, 0.85f, 0.3f, 1};
-        Label(scene, strip, "Label", "Ad banner", 36, {0.5f, 0.5f}, {600, 80});
+        Label(scene, strip, "Label", "Ad banner", 36, {0.5f, 0.5f}, {600, 80}).color = engine::kBlack;
         banner_ = &root;
+        if (auto* ad = root_.get()) ad->rect().SetAsLastSibling();
     }
     banner_.get()->SetActive(visible);
 }

@@ -1,5 +1,8 @@
 #include "services/settings/GameSettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -215,10 +218,13 @@ GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
         auto tmp = file;
         tmp += ".tmp";
         {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out << defaults.ToJson().dump(2) << '\n';
-            out.flush();
-            if (!out) ec = std::make_error_code(std::errc::io_error);
+            // It holds the save password: readable by the player alone.
+            const std::string text = defaults.ToJson().dump(2) + "\n";
+            int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                      ::fsync(fd) == 0;
+            if (fd >= 0) ::close(fd);
+            if (!ok) ec = std::make_error_code(std::errc::io_error);
         }
         if (!ec) std::filesystem::rename(tmp, file, ec);
         if (ec) {

@@ -8,6 +8,10 @@
 #include "baselib/DESCryptoHelper.h"
 #include "baselib/RSACryptoHelper.h"
 #include "engine/App.h"
+#include "engine/AppBackends.h"
+#include "engine/Display.h"
+#include "engine/Texture.h"
+#include "engine/UiComponents.h"
 #include "engine/ScriptRunner.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -30,6 +34,8 @@ TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
     const auto file = dir_ / "nested" / GameSettings::kFileName;
     GameSettings first = GameSettings::LoadOrCreate(file);
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(Logged("wrote the defaults"));
     const std::string written = ReadText(file);
     EXPECT_EQ(first.ToJson(), GameSettings{}.ToJson());
@@ -171,6 +177,29 @@ TEST_F(GameSettingsTest, DesktopPlaceholderCountsDownAndItsCloseButtonEndsTheAd)
     EXPECT_EQ(app.scene().Find("AdPlaceholder"), nullptr);
     EXPECT_EQ(services::ads::AdPlaceholder::CountdownText(services::ads::AdKind::Interstitial, 0.2f, false),
               "Ad ends in 1");
+}
+
+TEST_F(GameSettingsTest, PlaceholderDrawsOverTheGameAndTheBanner) {
+    engine::RegisterUiComponents();
+    engine::App app;
+    app.SetBackend(std::make_unique<engine::HeadlessBackend>());
+    auto& ads = app.Service<services::ads::MediationService>();
+    ads.Simulation().loadSeconds = 0;
+    ads.Simulation().outcome = services::ads::AdOutcome::Manual;
+    ads.SetPresenter(std::make_unique<services::ads::AdPlaceholder>(app, ads));
+    ads.RequestRewarded("U", false);
+    ads.ShowRewarded("U", "home");
+    ads.CreateNativeBanner("B", services::ads::BannerPosition::TopCenter, "", "native_banner_ad_unit");
+    app.Step(1.0f / 60.0f);
+    auto shot = app.Service<engine::Display>().Capture();
+    const int w = shot->Bounds().w, h = shot->Bounds().h;
+    auto close = shot->GetPixel(w / 2 + 150, h * 7 / 10);  // beside the label, inside the button
+    EXPECT_GT(close.r, 180);
+    EXPECT_LT(close.g, 100);
+    auto backdrop = shot->GetPixel(w / 10, 20);  // where the top banner is
+    EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 100) << "the full-screen ad covers the banner too";
+    shot->SavePNG((dir_ / "ad.png").string());
+    EXPECT_GT(std::filesystem::file_size(dir_ / "ad.png"), 1000u);
 }
 
 }  // namespace
