@@ -76,8 +76,10 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     second.SetFile(data / services::analytics::LogAnalytics::kFileName);
     second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)
                                    .value_or(services::analytics::DependencyStatus::Available));
-    app.Service<services::attribution::AttributionService>().SetFile(
-        data / services::attribution::AttributionService::kFileName);
+    // The attribution service starts by itself, outside the game's code.
+    auto& attribution = app.Service<services::attribution::AttributionService>();
+    attribution.SetFile(data / services::attribution::AttributionService::kFileName);
+    attribution.Start(settings.android.appId);
     app.Service<services::share::ShareSheet>().SetFile(data / services::share::ShareSheet::kFileName);
 
     auto& android = app.Service<services::android::AndroidSide>();

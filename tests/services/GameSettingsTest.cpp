@@ -22,6 +22,7 @@
 #include "framework/MordaData.h"
 #include "services/ads/MediationService.h"
 #include "services/android/AndroidSide.h"
+#include "services/attribution/AttributionService.h"
 #include "services/settings/GameSettings.h"
 
 using services::GameSettings;
@@ -130,6 +131,9 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     EXPECT_EQ(android.AppId(), "com.example.game");
     EXPECT_FALSE(android.OpenUrl("https://example.org")) << "a headless run opens no links";
     EXPECT_EQ(Zel::LanguageManager::CurrentSystemLanguage(), Zel::SystemLanguage::English);
+
+    EXPECT_TRUE(app.Service<services::attribution::AttributionService>().Started());
+    EXPECT_EQ(Lines(dir_ / "data" / services::attribution::AttributionService::kFileName).size(), 1u);
 
     auto& ads = app.Service<services::ads::MediationService>();
     EXPECT_FALSE(ads.Simulation().rewardedFill);
