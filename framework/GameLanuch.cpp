@@ -104,7 +104,7 @@ void GameLanuch::StartGame() {
     std::unique_ptr<IGame> created;
     try {
         created = Tools::CreateInstance<IGame>(name);
-    } catch (const std::invalid_argument&) {
+    } catch (const TypeNotFound&) {
         engine::Log::Error("未检测到IGame启动实例!");
         return;
     }

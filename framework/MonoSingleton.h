@@ -50,7 +50,9 @@ public:
     }
 
 protected:
-    void OnDestroy() override { engine::App::Current().Service<State>().applicationIsQuitting = true; }
+    void OnDestroy() override {
+        if (engine::App* app = engine::App::TryCurrent()) app->Service<State>().applicationIsQuitting = true;
+    }
 
 private:
     // Lives with the app, so a fresh app (a test, a restart) starts with the class usable again.

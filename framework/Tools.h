@@ -17,6 +17,12 @@ class Text;
 
 namespace Zel {
 
+// No class of that name is registered for the interface asked.
+class TypeNotFound : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 // A class known to the type scan: its short name (no namespace) and how to build one.
 template <class I>
 struct RegisteredClass {
@@ -59,7 +65,7 @@ public:
         const auto& all = Registry<I>();
         for (auto it = all.rbegin(); it != all.rend(); ++it)
             if (!shortName.empty() && it->name == shortName) return it->create();
-        throw std::invalid_argument("no registered class named '" + shortName + "'");
+        throw TypeNotFound("no registered class named '" + shortName + "'");
     }
     // Forgets every class registered for I (a new app run, or a test).
     template <class I>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -67,9 +68,14 @@ public:
     static void EnableCanvasGroup(engine::CanvasGroup& group, bool on);
     // True for a press within 0.3 s of the last counted one (real time); see the tap times below.
     static bool TapClickDouble();
-    // Screen and world points coincide in this engine: both are pixels with y up.
-    static engine::Vec2 GetScreenToWorldPosition(engine::Vec2 screenPoint) { return screenPoint; }
-    static engine::Vec2 GetWorldToScreenPosition(engine::Vec2 worldPoint) { return worldPoint; }
+    // Through the scene's one camera (the canvas's world camera is the same one).
+    static engine::Vec2 GetScreenToWorldPosition(engine::Vec2 screenPoint) {
+        const engine::Vec3 world = engine::Camera::ScreenToWorld(screenPoint);
+        return {world.x, world.y};
+    }
+    static engine::Vec2 GetWorldToScreenPosition(engine::Vec2 worldPoint) {
+        return engine::Camera::WorldToScreen({worldPoint.x, worldPoint.y, 0});
+    }
 
     // `value` with its digits grouped by thousands and no decimals ("1,234,567").
     static std::string ChangeThousandsSeparator(int value);

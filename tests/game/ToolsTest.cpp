@@ -34,7 +34,8 @@ struct GameB : Zel::IGame {
 TEST(ToolsTypeScan, ListsRegisteredClassesInOrderAndBuildsByShortName) {
     Tools::ClearTypes<Zel::IGame>();
     EXPECT_TRUE(Tools::GetType<Zel::IGame>().empty());
-    EXPECT_THROW(Tools::CreateInstance<Zel::IGame>(""), std::invalid_argument);
+    EXPECT_THROW(Tools::CreateInstance<Zel::IGame>(""), Zel::TypeNotFound);
+    EXPECT_THROW(Tools::CreateInstance<Zel::IGame>("GameA"), Zel::TypeNotFound);
     Tools::RegisterType<Zel::IGame, GameA>("GameA");
     Tools::RegisterType<Zel::IGame, GameB>("GameB");
     auto found = Tools::GetType<Zel::IGame>();
