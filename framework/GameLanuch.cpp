@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "services/android/AndroidSide.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LanguageManager.h"
@@ -68,7 +69,14 @@ void GameLanuch::OnCreate() {
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::StartGame);
     IsFramWorkInited = true;
 
-    focusToken = engine::App::Current().AddFocusListener([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    engine::App& app = engine::App::Current();
+    focusToken = app.AddFocusListener([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    auto& android = app.Service<services::android::AndroidSide>();
+    AndroidSDKVersion = android.GetAndroidVersion();
+    engine::Ref<GameLanuch> self(this);
+    android.SetReceiver("GetSplashAdEcpm", [self](const std::string& value) {
+        if (GameLanuch* launcher = self.get()) launcher->GetSplashAdEcpm(value);
+    });
 }
 
 void GameLanuch::OnStart() { StartRoutine(StartUp()); }
@@ -85,7 +93,11 @@ void GameLanuch::OnUpdate() {
 }
 
 void GameLanuch::OnDestroy() {
-    if (auto* app = engine::App::TryCurrent()) app->RemoveFocusListener(focusToken);
+    if (auto* app = engine::App::TryCurrent()) {
+        app->RemoveFocusListener(focusToken);
+        // Messages wait for the next launcher rather than reach a gone one.
+        app->Service<services::android::AndroidSide>().RemoveReceiver("GetSplashAdEcpm");
+    }
     if (_instance.get() == this) _instance.reset();
 }
 
@@ -147,7 +159,13 @@ void GameLanuch::GetSplashAdEcpm(const std::string& value) {
     prefs.SetFloat("Arpu", sum);
 }
 
-bool GameLanuch::HasUserAuthorizedPermission() { return false; }
+bool GameLanuch::HasUserAuthorizedPermission() {
+    auto& android = engine::App::Current().Service<services::android::AndroidSide>();
+    const std::string permission = services::android::AndroidSide::kStoragePermission;
+    if (AndroidSDKVersion >= 30 || android.HasPermission(permission)) return true;
+    android.RequestPermission(permission);  // the answer counts from a later call on
+    return false;
+}
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
     SingleTon<CommonData>::Reset();

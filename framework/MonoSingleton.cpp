@@ -1,7 +1,16 @@
 #include "framework/MonoSingleton.h"
 
 std::string MonoSingletonFullName(const std::type_info& type) {
-    std::string name = Zel::DemangledName(type);
-    for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-    return name;
+    const std::string name = Zel::DemangledName(type);
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            out += '.';
+            ++i;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
 }

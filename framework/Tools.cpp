@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "framework/CommonData.h"
+#include "services/android/AndroidSide.h"
+#include "services/share/ShareSheet.h"
 
 namespace Zel {
 
@@ -27,6 +30,29 @@ std::string Tools::GetTimeToHMS(int seconds, TimeFormat format) {
         case TimeFormat::MS:
         default: return D2(m) + ":" + D2(s);
     }
+}
+
+services::share::ShareSheet& Tools::GetAndroidJavaObject() {
+    return engine::App::Current().Service<services::share::ShareSheet>();
+}
+
+void Tools::ShareSprite(const std::string& path, const std::string& title, const std::string& text) {
+    GetAndroidJavaObject().ShareImage(path, title, text);
+}
+
+void Tools::ScanFile(const std::vector<std::string>& paths) {
+    try {
+        engine::App::Current().Service<services::android::AndroidSide>().ScanFiles(paths);
+    } catch (...) {
+    }
+}
+
+void Tools::OpenURL(const std::string& url) {
+    engine::App::Current().Service<services::android::AndroidSide>().OpenUrl(url);
+}
+
+void Tools::OpenAppStore(const std::string&) {
+    engine::App::Current().Service<services::android::AndroidSide>().OpenAppStore();
 }
 
 std::string Tools::GetLanguage(int id) { return CommonData::Instance().LanguageData.at(id).text; }

@@ -14,6 +14,9 @@
 namespace engine {
 class Text;
 }
+namespace services::share {
+class ShareSheet;
+}
 
 namespace Zel {
 
@@ -72,6 +75,15 @@ public:
     static void ClearTypes() {
         Registry<I>().clear();
     }
+
+    // The app's tool object (the share sheet's picture form), made on first use.
+    services::share::ShareSheet& GetAndroidJavaObject();
+    void ShareSprite(const std::string& path, const std::string& title, const std::string& text);
+    // Asks the media scanner to index saved pictures; a failure on the way is swallowed.
+    static void ScanFile(const std::vector<std::string>& paths);
+    void OpenURL(const std::string& url);
+    // The store page of this app's own package; `id` is not used.
+    void OpenAppStore(const std::string& id = "");
 
     // The text of row `id` of the current language table; throws when the row is missing.
     static std::string GetLanguage(int id);

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/UiComponents.h"
 #include "framework/CommonData.h"
+#include "services/android/AndroidSide.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
 #include "framework/TableText.h"
@@ -245,6 +246,41 @@ TEST_F(Launcher, AdaptsTheStartSceneCanvasesToPhoneOrTablet) {
         EXPECT_EQ(main->matchWidthOrHeight, c.match) << c.dpi;
         EXPECT_EQ(layers->matchWidthOrHeight, c.match) << c.dpi;
     }
+}
+
+TEST_F(Launcher, StoragePermissionAndTheAndroidSidesMessages) {
+    using services::android::AndroidSide;
+    struct Case {
+        int api;
+        bool granted, answer;
+        bool first, second;  // what two calls in a row return
+        std::size_t requests;
+    } cases[] = {
+        {29, true, true, true, true, 0},
+        {29, false, true, false, true, 1},   // asked once; the answer counts from the next call
+        {29, false, false, false, false, 2},
+        {30, false, false, true, true, 0},   // Android 11 and later need no asking
+    };
+    for (const auto& c : cases) {
+        app.reset();
+        MakeApp();
+        auto& android = app->Service<AndroidSide>();
+        android.SetApiLevel(c.api);
+        android.SetStoragePermission(c.granted);
+        android.SetPermissionAnswer(c.answer);
+        BuildStart();
+        EXPECT_EQ(launcher().AndroidSDKVersion, c.api);
+        EXPECT_EQ(launcher().HasUserAuthorizedPermission(), c.first) << c.api << c.granted << c.answer;
+        EXPECT_EQ(launcher().HasUserAuthorizedPermission(), c.second) << c.api << c.granted << c.answer;
+        std::size_t requests = 0;
+        for (const auto& line : android.Lines()) requests += line.value("kind", "") == "permissionRequest";
+        EXPECT_EQ(requests, c.requests);
+    }
+
+    // The splash revenue arrives as a named message.
+    Zel::MordaData::Reset();
+    app->Service<AndroidSide>().SendMessage("GetSplashAdEcpm", "1.5");
+    EXPECT_FLOAT_EQ(Zel::MordaData::Instance().GetFloat("Arpu"), 1.5f);
 }
 
 TEST(LauncherScreen, PhoneOrTabletFromTheDiagonal) {

@@ -114,3 +114,24 @@ TEST(ToolsNumberRoll, RollsWholeNumbersAndANewRollReplacesTheOld) {
     Advance(app, 1);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
 }
+
+#include "services/android/AndroidSide.h"
+#include "services/share/ShareSheet.h"
+
+TEST(ToolsPlatform, SharingScanningAndLinksGoThroughTheAppsSides) {
+    engine::App app;
+    Tools::Instance().ShareSprite("/tmp/look.png", "share", "share");
+    Tools::ScanFile({"/tmp/a.png", "/tmp/b.png"});
+    Tools::Instance().OpenAppStore("1234567");
+    Tools::Instance().OpenURL("https://example.org/privacy");
+
+    auto shares = app.Service<services::share::ShareSheet>().Lines();
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].value("file", ""), "/tmp/look.png");
+    auto android = app.Service<services::android::AndroidSide>().Lines();
+    ASSERT_EQ(android.size(), 3u);
+    EXPECT_EQ(android[0]["paths"], nlohmann::ordered_json::array({"/tmp/a.png", "/tmp/b.png"}));
+    // The store link names this app's own package, whatever id the caller gives.
+    EXPECT_EQ(android[1].value("url", ""), "market://details?id=" + app.Service<services::android::AndroidSide>().AppId());
+    EXPECT_EQ(android[2].value("url", ""), "https://example.org/privacy");
+}
