@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/App.h"
 #include "framework/GameLanuch.h"
 
 namespace Zel {
@@ -49,6 +50,12 @@ LocalDataManager::LocalDataManager()
     : globleSettings(SaveSettings::Stored()), globleFileName("GlobleData/GlobleData"),
       filePassword(kDefaultFilePassword) {}
 
+services::savefile::SaveLibrary& LocalDataManager::Library() {
+    if (engine::App* app = engine::App::TryCurrent()) return app->Service<services::savefile::SaveLibrary>();
+    if (!detached_) detached_ = std::make_unique<services::savefile::SaveLibrary>();
+    return *detached_;
+}
+
 std::string LocalDataManager::ToFileName(const std::string& name) {
     if (name.find('.', 1) != std::string::npos) return name;
     return name + services::savefile::SaveLibrary::kExtension;
@@ -73,7 +80,7 @@ void LocalDataManager::init(std::vector<std::string> names) {
     // here is only logged, the game goes on with what it has.
     auto cache = [this](const SaveSettings& settings) {
         try {
-            library_.CacheFile(settings);
+            Library().CacheFile(settings);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("save file cache: ") + e.what());
         }
@@ -90,18 +97,18 @@ void LocalDataManager::OpenGlobleFile() {
     const SaveSettings stored = Named(globleSettings, globleFileName);
     int id = 0;
     try {
-        id = library_.Load<int>("globleDataId", 0, globleSettings);
+        id = Library().Load<int>("globleDataId", 0, globleSettings);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("save file id: ") + e.what());
     }
     if (id != 111) {
         try {
-            library_.Save<int>("globleDataId", 111, stored);
+            Library().Save<int>("globleDataId", 111, stored);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("save file id: ") + e.what());
         }
     }
-    globleFile = library_.Open(stored);
+    globleFile = Library().Open(stored);
 }
 
 bool LocalDataManager::SyncGlobleData() {
@@ -116,10 +123,10 @@ void LocalDataManager::DelGlobleKey(const std::string& key) {
 }
 
 void LocalDataManager::syncDataToFile(const std::string& name) {
-    library_.SetDefaultFileName(ToFileName(name));
+    Library().SetDefaultFileName(ToFileName(name));
     SaveSettings settings = CreateFileSettings();
     try {
-        library_.StoreCachedFile(settings);
+        Library().StoreCachedFile(settings);
     } catch (const std::exception& e) {
         engine::Log::Error("save file " + ToFileName(name) + " not written: " + e.what());
     }
@@ -127,18 +134,18 @@ void LocalDataManager::syncDataToFile(const std::string& name) {
 
 void LocalDataManager::DelData(const std::string& name) {
     SaveSettings cached = Named(fileSettings, name);
-    if (library_.IsCached(cached)) library_.DeleteFile(cached);
+    if (Library().IsCached(cached)) Library().DeleteFile(cached);
     SaveSettings stored = Named(CreateFileSettings(), name);
-    if (library_.FileExists(stored)) library_.DeleteFile(stored);
+    if (Library().FileExists(stored)) Library().DeleteFile(stored);
 }
 
 void LocalDataManager::DelKey(const std::string& key, const std::string& name) {
-    library_.DeleteKey(key, Named(fileSettings, name));
+    Library().DeleteKey(key, Named(fileSettings, name));
     syncDataToFile(name);
 }
 
 bool LocalDataManager::FileExists(const std::string& name) {
-    return library_.IsCached(Named(fileSettings, name)) || library_.FileExists(Named(CreateFileSettings(), name));
+    return Library().IsCached(Named(fileSettings, name)) || Library().FileExists(Named(CreateFileSettings(), name));
 }
 
 }  // namespace Zel

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -25,8 +26,9 @@ public:
 
     LocalDataManager();
 
-    // The save-file library; the app points its storage folder at the data folder before init.
-    services::savefile::SaveLibrary& Library() { return library_; }
+    // The running app's save-file library (its storage folder is the data folder); without an
+    // app, one of the manager's own.
+    services::savefile::SaveLibrary& Library();
     // The per-name files' password (a setting; the same for every run so files stay readable).
     void SetFilePassword(std::string password) { filePassword = std::move(password); }
 
@@ -53,11 +55,11 @@ public:
 
     template <class T>
     void SaveData(const T& value, const std::string& name) {
-        library_.Save(KeyOf(value), value, Named(fileSettings, name));
+        Library().Save(KeyOf(value), value, Named(fileSettings, name));
     }
     template <class T>
     void saveDataToFile(const T& value, const std::string& name) {
-        library_.Save(KeyOf(value), value, Named(CreateFileSettings(), name));
+        Library().Save(KeyOf(value), value, Named(CreateFileSettings(), name));
     }
     // From the cached file, else from storage (then cached), else the default; never fails.
     template <class T>
@@ -66,13 +68,13 @@ public:
         engine::Log::Info("read:" + file);
         const T fallback = defaultValue ? *defaultValue : T{};
         try {
-            return library_.Load<T>(key, Named(fileSettings, name));
+            return Library().Load<T>(key, Named(fileSettings, name));
         } catch (const std::exception&) {
         }
         try {
             const SaveSettings stored = Named(CreateFileSettings(), name);
-            T value = library_.Load<T>(key, fallback, stored);
-            library_.CacheFile(stored);
+            T value = Library().Load<T>(key, fallback, stored);
+            Library().CacheFile(stored);
             return value;
         } catch (const std::exception& e) {
             engine::Log::Error("read:" + file + " " + e.what());
@@ -92,7 +94,7 @@ public:
         try {
             nlohmann::json document{{"type", TypeName<T>()},
                                     {"record", services::savefile::SaveCodec<T>::Write(record)}};
-            WriteRecordFile(library_.StorageFolder() / (name + std::to_string(record.SaveNameID) + ".data"),
+            WriteRecordFile(Library().StorageFolder() / (name + std::to_string(record.SaveNameID) + ".data"),
                             nlohmann::json::to_cbor(document));
             return true;
         } catch (const std::exception& e) {
@@ -105,7 +107,7 @@ public:
     template <class T>
     std::optional<T> ReadData11(const std::string& fileName) {
         try {
-            auto bytes = ReadRecordFile(library_.StorageFolder() / fileName);
+            auto bytes = ReadRecordFile(Library().StorageFolder() / fileName);
             if (!bytes) return std::nullopt;
             const nlohmann::json document = nlohmann::json::from_cbor(*bytes);
             if (document.at("type").get<std::string>() != TypeName<T>()) return std::nullopt;
@@ -143,7 +145,7 @@ private:
             return TypeName<T>();
     }
 
-    services::savefile::SaveLibrary library_;
+    std::unique_ptr<services::savefile::SaveLibrary> detached_;
 };
 
 }  // namespace Zel

@@ -1,5 +1,7 @@
 #include "framework/MordaData.h"
 
+#include "engine/App.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -18,48 +20,51 @@ int ParseListPiece(std::string_view piece, const std::string& key) {
 
 }  // namespace
 
-MordaData::MordaData() : store_(std::make_unique<engine::PlayerPrefs>()) {}
+void MordaData::UseStore(std::unique_ptr<engine::PlayerPrefs> store) { store_ = std::move(store); }
 
-void MordaData::UseStore(std::unique_ptr<engine::PlayerPrefs> store) {
-    store_ = store ? std::move(store) : std::make_unique<engine::PlayerPrefs>();
+engine::PlayerPrefs& MordaData::Store() {
+    if (store_) return *store_;
+    if (engine::App* app = engine::App::TryCurrent()) return app->Service<engine::PlayerPrefs>();
+    if (!detached_) detached_ = std::make_unique<engine::PlayerPrefs>();
+    return *detached_;
 }
 
-int MordaData::GetInt(const std::string& key, int defaultValue) { return store_->GetInt(key, defaultValue); }
+int MordaData::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 
-void MordaData::SetInt(const std::string& key, int value) { store_->SetInt(key, value); }
+void MordaData::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 
 bool MordaData::GetBool(const std::string& key, bool defaultValue) {
-    if (store_->HasKey(key)) return store_->GetInt(key, 0) == 1;
+    if (Store().HasKey(key)) return Store().GetInt(key, 0) == 1;
     SetBool(key, defaultValue);
     return defaultValue;
 }
 
-void MordaData::SetBool(const std::string& key, bool value) { store_->SetInt(key, value ? 1 : 0); }
+void MordaData::SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-bool MordaData::HasKey(const std::string& key) { return store_->HasKey(key); }
+bool MordaData::HasKey(const std::string& key) { return Store().HasKey(key); }
 
 std::string MordaData::GetString(const std::string& key, const std::string& defaultValue) {
-    if (store_->HasKey(key)) return store_->GetString(key, defaultValue);
-    store_->SetString(key, defaultValue);
+    if (Store().HasKey(key)) return Store().GetString(key, defaultValue);
+    Store().SetString(key, defaultValue);
     return defaultValue;
 }
 
-void MordaData::SetString(const std::string& key, const std::string& value) { store_->SetString(key, value); }
+void MordaData::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 
-float MordaData::GetFloat(const std::string& key, float defaultValue) { return store_->GetFloat(key, defaultValue); }
+float MordaData::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
-void MordaData::SetFloat(const std::string& key, float value) { store_->SetFloat(key, value); }
+void MordaData::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 
 BigInteger MordaData::GetBigInt(const std::string& key, const std::string& defaultValue) {
-    return BigInteger::Parse(store_->HasKey(key) ? store_->GetString(key, defaultValue) : defaultValue);
+    return BigInteger::Parse(Store().HasKey(key) ? Store().GetString(key, defaultValue) : defaultValue);
 }
 
-void MordaData::SetBigInt(const std::string& key, const BigInteger& value) { store_->SetString(key, value.ToString()); }
+void MordaData::SetBigInt(const std::string& key, const BigInteger& value) { Store().SetString(key, value.ToString()); }
 
 std::vector<int> MordaData::GetIntList(const std::string& key) {
     std::vector<int> list;
-    if (!store_->HasKey(key)) return list;
-    const std::string text = store_->GetString(key, "");
+    if (!Store().HasKey(key)) return list;
+    const std::string text = Store().GetString(key, "");
     std::string_view rest = text;
     while (true) {
         auto comma = rest.find(',');
@@ -71,12 +76,12 @@ std::vector<int> MordaData::GetIntList(const std::string& key) {
 }
 
 void MordaData::SetIntList(const std::string& key, int value) {
-    if (store_->HasKey(key))
-        store_->SetString(key, store_->GetString(key, "") + "," + std::to_string(value));
+    if (Store().HasKey(key))
+        Store().SetString(key, Store().GetString(key, "") + "," + std::to_string(value));
     else
-        store_->SetString(key, std::to_string(value));
+        Store().SetString(key, std::to_string(value));
 }
 
-void MordaData::Delete(const std::string& key) { store_->DeleteKey(key); }
+void MordaData::Delete(const std::string& key) { Store().DeleteKey(key); }
 
 }  // namespace Zel

@@ -14,13 +14,12 @@ namespace Zel {
 // its default back; reading a missing number writes nothing.
 class MordaData : public SingleTon<MordaData> {
 public:
-    // Starts on an in-memory store; the app hands over the one kept in the data folder.
-    MordaData();
-
+    // The running app's store, unless another one has been handed over (nothing gives the app's
+    // back); without an app, a store in memory.
     void UseStore(std::unique_ptr<engine::PlayerPrefs> store);
-    engine::PlayerPrefs& Store() { return *store_; }
+    engine::PlayerPrefs& Store();
     // Writes the store to its file; the launcher calls it with the global save file's flush.
-    bool Save() { return store_->Save(); }
+    bool Save() { return Store().Save(); }
 
     int GetInt(const std::string& key, int defaultValue = 0);
     void SetInt(const std::string& key, int value);
@@ -49,6 +48,7 @@ public:
 
 private:
     std::unique_ptr<engine::PlayerPrefs> store_;
+    std::unique_ptr<engine::PlayerPrefs> detached_;
 };
 
 }  // namespace Zel

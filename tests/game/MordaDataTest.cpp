@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/App.h"
 #include "framework/MordaData.h"
 
 using Zel::BigInteger;
@@ -14,6 +15,7 @@ namespace {
 class MordaDataTest : public ::testing::Test {
 protected:
     void SetUp() override { SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>()); }
+    void TearDown() override { SingleTon<MordaData>::Reset(); }
     MordaData& prefs = SingleTon<MordaData>::Instance();
     engine::PlayerPrefs& store() { return prefs.Store(); }
 };
@@ -93,6 +95,23 @@ TEST_F(MordaDataTest, DeleteRemovesTheKey) {
     prefs.Delete("n");
     EXPECT_FALSE(prefs.HasKey("n"));
     EXPECT_EQ(prefs.GetInt("n", 4), 4);
+}
+
+TEST(MordaDataStore, UsesTheRunningAppsStoreUnlessOneIsHandedOver) {
+    SingleTon<MordaData>::Reset();
+    {
+        engine::App app;
+        SingleTon<MordaData>::Instance().SetInt("n", 4);
+        EXPECT_EQ(app.Service<engine::PlayerPrefs>().GetInt("n", 0), 4);
+
+        SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
+        SingleTon<MordaData>::Instance().SetInt("n", 9);
+        EXPECT_EQ(app.Service<engine::PlayerPrefs>().GetInt("n", 0), 4);
+        SingleTon<MordaData>::Instance().UseStore(nullptr);
+        EXPECT_EQ(SingleTon<MordaData>::Instance().GetInt("n", 0), 4);
+    }
+    EXPECT_EQ(SingleTon<MordaData>::Instance().GetInt("n", 0), 0) << "no app: a store of its own";
+    SingleTon<MordaData>::Reset();
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ protected:
         Zel::SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
         SetDefaultHeadImg("3");
     }
-    void TearDown() override { Zel::SingleTon<Zel::CommonData>::Reset(); }
+    void TearDown() override {
+        Zel::SingleTon<Zel::CommonData>::Reset();
+        Zel::SingleTon<Zel::MordaData>::Reset();
+    }
     static void SetDefaultHeadImg(const std::string& value) {
         auto& global = Zel::SingleTon<Zel::CommonData>::Instance().GlobalTable;
         global.Clear();

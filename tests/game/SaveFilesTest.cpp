@@ -62,6 +62,7 @@ protected:
     }
     void TearDown() override {
         Kill();
+        SingleTon<Zel::MordaData>::Reset();
         fs::remove_all(folder);
     }
 
@@ -139,6 +140,22 @@ TEST_F(SaveFilesTest, QuittingThroughTheLauncherWritesTheLastValues) {
     EXPECT_EQ(data().Gold(), 30);
     EXPECT_EQ(data().Diamond(), 4);
     EXPECT_EQ(engine::PlayerPrefs(folder / "prefs.json").GetInt("TrophyCount", 0), 17);
+}
+
+TEST_F(SaveFilesTest, TheGlobalFileLivesInTheAppsDataFolder) {
+    Kill();
+    fs::remove_all(folder / "GlobleData");
+    {
+        engine::App app;
+        app.Service<services::savefile::SaveLibrary>().SetStorageFolder(folder);
+        saves().init();
+        EXPECT_TRUE(fs::exists(GlobalFile()));
+        data().Gold(8);
+        LoseFocus();
+    }
+    Kill();
+    Start();
+    EXPECT_EQ(data().Gold(), 8);
 }
 
 TEST_F(SaveFilesTest, ValuesOfEveryStoredTypeComeBack) {
@@ -278,6 +295,7 @@ TEST_F(SaveFilesTest, ADebugLauncherWritesPerNameFilesInClear) {
     engine::App app;
     Zel::GameLanuch::Register({.isDebug = true});
     app::BuildStartScene(app);
+    saves().Library().SetStorageFolder(folder);  // the app's library, as the game uses it
     EXPECT_EQ(saves().CreateFileSettings().encryption, services::savefile::SaveEncryption::None);
     saves().saveDataToFile<std::string>("Ann", "debug");
     std::ifstream in(folder / "debug.vsav", std::ios::binary);
