@@ -41,8 +41,8 @@ std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadRecordFile(const 
 
 namespace {
 
-// The framework's default save password; the settings file may name another.
-constexpr const char* kDefaultFilePassword = "zelsv";
+// The framework's default save password, the same as the settings file's default.
+constexpr const char* kDefaultFilePassword = "qvmrk";
 
 }  // namespace
 
