@@ -125,7 +125,8 @@ I ToInteger(std::string_view field, std::string_view expected, const Token& t) {
         if (!std::isfinite(t.f) || std::trunc(t.f) != t.f)
             throw MapError("field \"" + std::string(field) + "\": expected " + std::string(expected) +
                            ", got a number with a fraction");
-        if (t.f < static_cast<double>(L::min()) || t.f > static_cast<double>(L::max())) OutOfRange(field, t);
+        // Against max + 1, which a double holds exactly even where it cannot hold max.
+        if (t.f < static_cast<double>(L::min()) || t.f >= static_cast<double>(L::max()) + 1.0) OutOfRange(field, t);
         return static_cast<I>(t.f);
     default: WrongType(field, expected, t);
     }

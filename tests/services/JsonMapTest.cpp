@@ -88,6 +88,7 @@ TEST(JsonMap, WrongTypedMemberFailsNamingTheField) {
         {R"({"ID":"12"})", "ID"},
         {R"({"count":1.5})", "count"},
         {R"({"count":4294967296})", "count"},
+        {R"({"count":2147483648.0})", "count"},
         {R"({"on":1})", "on"},
         {R"({"label":3})", "label"},
         {R"({"weight":"heavy"})", "weight"},
