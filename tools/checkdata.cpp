@@ -290,6 +290,14 @@ private:
                 Add("country", 1, "country ids must run from 0 to " + std::to_string(countries - 1) + "; " + std::to_string(c) + " has no theme");
         if (const ThemeData* tutorial = d.dic_ThemeData.Find(102); !tutorial || tutorial->cityID != 0)
             Add("country", 1, "the tutorial's theme 102 must be a theme of country 0");
+        int practice = 0, practiceOpen = 0;
+        for (auto& [id, row] : d.dic_ThemeData) {
+            if (std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) != row.use.end()) continue;
+            ++practice;
+            practiceOpen += row.unlock <= 0;
+        }
+        if (practice < 3 || practiceOpen < 1)
+            Add("country", 1, "practice needs three themes without Theme in use, one of them open from 0 trophies");
         for (auto& [id, row] : d.dic_ThemeData) {
             std::size_t line = lines[id];
             bool themeContest = std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) != row.use.end();
@@ -342,6 +350,12 @@ private:
     void CheckStudio() {
         CommonData& d = CommonData::Instance();
         auto lines = LinesOf(d.dic_StudioData);
+        if (const auto* row = d.GlobalTable.Find("studio_refreshtime")) {
+            auto intervals = ParseIntList(row->paraml);
+            if (intervals && intervals->size() + 1 > d.dic_StudioData.Count())
+                Add("global", LinesOf(d.GlobalTable)["studio_refreshtime"],
+                    "\"studio_refreshtime\" may hold at most one interval fewer than there are customers");
+        }
         if (d.dic_StudioData.empty() || d.dic_StudioData.begin()->first != 1)
             Add("studio_intro", 2, "the first customer must have ID 1");
         for (auto& [id, row] : d.dic_StudioData) {
@@ -530,6 +544,21 @@ private:
             for (const TextUse& use : textUses_)
                 if (!texts.ContainsKey(use.id) && reported.insert(use.id).second)
                     Add(name, 1, "missing text id " + std::to_string(use.id) + " (used by " + use.where + ")");
+            // Texts that the screens fill in with numbers or names.
+            struct Placeholders {
+                int id;
+                int count;
+            };
+            auto lines = LinesOf(texts);
+            for (Placeholders p : {Placeholders{10018, 1}, Placeholders{10111, 2}, Placeholders{10118, 1},
+                                   Placeholders{10119, 1}, Placeholders{10133, 1}, Placeholders{10140, 1},
+                                   Placeholders{10143, 1}}) {
+                const Zel::LanguageJsonObject* row = texts.Find(p.id);
+                if (!row) continue;
+                for (int k = 0; k < p.count; ++k)
+                    if (row->text.find("{" + std::to_string(k) + "}") == std::string::npos)
+                        Add(name, lines[p.id], "text " + std::to_string(p.id) + " needs the placeholder {" + std::to_string(k) + "}");
+            }
         }
     }
 
