@@ -19,6 +19,8 @@
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "game/ARPUCtr.h"
+#include "game/AnalyticsMgr.h"
 
 namespace Zel {
 
@@ -130,7 +132,9 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
         beforeTime = now;
         EventCenter::Broadcast(FrameEventType::OnAppHome);
         if (IsFramWorkInited) {
-            // The analytics user properties and the first-day revenue report join here.
+            // A report that fails must not keep the saves below from the disk.
+            Report("AnalyticsMgr.UserProoerty", [] { AnalyticsMgr::Instance().UserProoerty(); });
+            Report("ARPUCtr.Arpu", [] { ARPUCtr::Instance().Arpu(); });
         }
         LocalDataManager::Instance().SyncGlobleData();
         MordaData::Instance().Save();
@@ -140,23 +144,15 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
     }
 }
 
-void GameLanuch::GetSplashAdEcpm(const std::string& value) {
-    double number = 0;
-    const char* first = value.data();
-    const char* last = first + value.size();
-    auto [end, error] = std::from_chars(first, last, number, std::chars_format::fixed);
-    if (error != std::errc() || end != last || !std::isfinite(number) || number < 0) {
-        engine::Log::Error("GetSplashAdEcpm: not a revenue value: \"" + value + "\"");
-        return;
+// Adds to the first-day revenue sum on any day; only the first day's reports read it.
+void GameLanuch::GetSplashAdEcpm(const std::string& value) { ARPUCtr::Instance().AddEcpm(value, "GetSplashAdEcpm"); }
+
+void GameLanuch::Report(const char* what, const std::function<void()>& report) {
+    try {
+        report();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string(what) + " failed: " + e.what());
     }
-    // The first-day revenue sum ("Arpu"), which the splash callback adds to on any day.
-    MordaData& prefs = MordaData::Instance();
-    const float sum = prefs.GetFloat("Arpu", 0.0f) + static_cast<float>(number);
-    if (!std::isfinite(sum)) {
-        engine::Log::Error("GetSplashAdEcpm: revenue value out of range: \"" + value + "\"");
-        return;
-    }
-    prefs.SetFloat("Arpu", sum);
 }
 
 bool GameLanuch::HasUserAuthorizedPermission() {

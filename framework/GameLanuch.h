@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,8 @@ protected:
 
 private:
     engine::Routine StartUp();
+    // Runs one focus-loss report; an exception is logged and goes no further.
+    static void Report(const char* what, const std::function<void()>& report);
     // The five FrameWorkInit listeners, in their order.
     void InitTables();
     void InitLanguage();
