@@ -73,7 +73,8 @@ TEST_F(FirstDayRevenue, TheFirstDayIsTheWholeUtcCalendarDateOfTheFirstStart) {
              {At(2026, 3, 10, 9, 0), At(2026, 4, 10, 9, 0), false},  // same day of the month, a month on
              {At(2026, 3, 10, 9, 0), At(2027, 3, 10, 9, 0), false},
          }) {
-        Zel::MordaData::Reset();
+        Zel::MordaData::Instance().Delete("ArpuTime");
+        Zel::MordaData::Instance().Delete("IsFirstDayArpu");
         Clock(c.first);
         arpu().InitArpu();  // the first start stores its time
         EXPECT_TRUE(arpu().isFirstDay());
