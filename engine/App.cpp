@@ -18,6 +18,7 @@ App::App(AppConfig config)
       routines_(time_),
       delayedCalls_(time_),
       tweens_(time_),
+      resources_(config_.resourcesRoot),
       scene_(std::make_unique<Scene>()),
       backend_(std::make_unique<AppBackend>()) {
   g_current = this;

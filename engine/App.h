@@ -10,6 +10,7 @@
 
 #include "engine/Invoke.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -53,6 +54,7 @@ class App {
   RoutineRunner& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   TweenManager& tweens() { return tweens_; }
+  Resources& resources() { return resources_; }
 
   int screenWidth() const { return config_.width; }
   int screenHeight() const { return config_.height; }
@@ -111,6 +113,7 @@ class App {
   RoutineRunner routines_;
   DelayedCalls delayedCalls_;
   TweenManager tweens_;
+  Resources resources_;
   std::map<const void*, std::shared_ptr<void>> services_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<AppBackend> backend_;

@@ -18,6 +18,17 @@ Rect LayoutRect::parentRect() const {
   return {0, 0, screen.x, screen.y};
 }
 
+void LayoutRect::CopyValues(const LayoutRect& o) {
+  anchorMin_ = o.anchorMin_;
+  anchorMax_ = o.anchorMax_;
+  pivot_ = o.pivot_;
+  anchored_ = o.anchored_;
+  sizeDelta_ = o.sizeDelta_;
+  scale_ = o.scale_;
+  rotation_ = o.rotation_;
+  z_ = o.z_;
+}
+
 void LayoutRect::Stretch() {
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};

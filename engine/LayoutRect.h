@@ -36,6 +36,7 @@ class LayoutRect {
   void SetLocalScale(Vec3 v) { scale_ = v; }
   void SetLocalScale(float uniform) { scale_ = {uniform, uniform, uniform}; }
   void SetRotation(float degrees) { rotation_ = degrees; }
+  void CopyValues(const LayoutRect& other);  // every value but the owner
   void Stretch();  // anchors at the parent's corners, no size delta, no offset: fills the parent
 
   Vec2 size() const;       // actual width and height

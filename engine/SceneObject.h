@@ -85,6 +85,7 @@ class SceneObject final : public Object {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const nlohmann::json* templateNode() const { return templateNode_; }  // the template part it was built from, or null
 
   template <typename T>
   void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
@@ -98,6 +99,7 @@ class SceneObject final : public Object {
  private:
   friend class Scene;
   friend class LayoutRect;
+  friend struct TemplateBuilder;
   SceneObject(Scene& scene, std::string name);
   void RefreshEnabledStates();  // brings every component of the subtree in line with its effective state
 
@@ -110,6 +112,8 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   LayoutRect rect_;
+  std::shared_ptr<const nlohmann::json> templateDoc_;  // keeps templateNode_ alive
+  const nlohmann::json* templateNode_ = nullptr;
 };
 
 template <typename T>
