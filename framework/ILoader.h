@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Routine.h"
-#include "framework/Prefab.h"
+#include "engine/Template.h"
 
 namespace engine {
 class Sprite;
@@ -18,7 +18,7 @@ public:
     // Start-up routine, run on the launcher.
     virtual engine::Routine Init() = 0;
     // The template at a resource path, loaded once and cached (null when there is none).
-    virtual const Prefab* LoadPrefab(const std::string& path) = 0;
+    virtual const engine::Template* LoadPrefab(const std::string& path) = 0;
     // Picture `name` from the group bundle "thumb/<group>", or null.
     virtual std::shared_ptr<engine::Sprite> GetGroupAssetsFromAB(const std::string& group, const std::string& name) = 0;
     // Picture `name` from its own bundle "item/<name>", or null.

@@ -5,24 +5,23 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Invoke.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
 #include "engine/SceneObject.h"
 #include "engine/Tween.h"
 #include "framework/EventCenter.h"
+#include "framework/Helper.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"
-#include "framework/Prefab.h"
 
 namespace Zel {
 
 namespace {
 
-// Shown: opaque and catching touches; hidden: transparent and letting them through.
 void ShowGroup(engine::CanvasGroup* group, bool show, const std::string& panel) {
     if (!group) throw std::runtime_error("panel " + panel + " has no canvas group on its template's root");
-    group->blocksRaycasts = show;
-    group->interactable = true;
-    group->alpha = show ? 1.0f : 0.0f;
+    Helper::SetActive(*group, show);
 }
 
 }  // namespace
@@ -67,11 +66,11 @@ void PanelBase::OnClickEventForButton(engine::Button& button, std::function<void
 }
 
 void PanelBase::Init() {
-    const Prefab* prefab = LoadPrefabResource(templatePath);
-    if (!prefab) throw std::runtime_error("panel " + fullName_ + ": no template at \"" + templatePath + "\"");
-    engine::SceneObject& instance = InstantiatePrefab(*prefab);
-    panelTransform = &instance;
-    canvasGroup = instance.GetComponent<engine::CanvasGroup>();
+    const engine::Template* prefab = engine::Resources::Load<engine::Template>(templatePath);
+    engine::SceneObject* instance = prefab ? engine::Instantiate(*prefab) : nullptr;
+    if (!instance) throw std::runtime_error("panel " + fullName_ + ": no template at \"" + templatePath + "\"");
+    panelTransform = instance;
+    canvasGroup = instance->GetComponent<engine::CanvasGroup>();
 }
 
 void PanelBase::Close() { PanelController::Instance().Close(fullName_); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
@@ -43,9 +44,10 @@ void Pool::DropDead() {
 }
 
 engine::SceneObject& Pool::MakeInstance() {
-    engine::SceneObject& copy = InstantiatePrefab(*prefab);
-    copy.SetName(copy.name() + Numbered(totalCount() + 1));
-    return copy;
+    engine::SceneObject* copy = engine::Instantiate(*prefab);
+    if (!copy) throw std::runtime_error("pool " + object().name() + ": the template could not be copied");
+    copy->SetName(copy->name() + Numbered(totalCount() + 1));
+    return *copy;
 }
 
 void Pool::PreLoad() {
@@ -123,7 +125,7 @@ void Pool::DestroyCount(int count) {
     if (count > static_cast<int>(inactive.size())) {
         engine::Log::Warning("Destroy Count value: " + std::to_string(count) + " is greater than inactive Count: " +
                              std::to_string(inactive.size()) + ". Destroying all available inactive objects of type: " +
-                             (prefab ? PrefabName(*prefab) : std::string()) +
+                             (prefab ? prefab->name() : std::string()) +
                              ". Use DestroyUnused(false) instead to achieve the same.");
         DestroyUnused(false);
         return;

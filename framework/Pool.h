@@ -5,7 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "framework/Prefab.h"
+#include "engine/Template.h"
 
 namespace Zel {
 
@@ -20,10 +20,10 @@ struct PoolTimeObject {
 class Pool : public engine::Component {
 public:
     Pool() = default;
-    Pool(const Prefab* prefab, int preLoad, bool limit, int maxCount)
+    Pool(const engine::Template* prefab, int preLoad, bool limit, int maxCount)
         : prefab(prefab), preLoad(preLoad), limit(limit), maxCount(maxCount) {}
 
-    const Prefab* prefab = nullptr;
+    const engine::Template* prefab = nullptr;
     int preLoad = 0;
     bool limit = false;
     int maxCount = 0;

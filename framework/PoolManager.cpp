@@ -9,12 +9,12 @@
 
 namespace Zel {
 
-std::map<const Prefab*, engine::Ref<Pool>>& PoolManager::pools() {
-    static std::map<const Prefab*, engine::Ref<Pool>> registry;
+std::map<const engine::Template*, engine::Ref<Pool>>& PoolManager::pools() {
+    static std::map<const engine::Template*, engine::Ref<Pool>> registry;
     return registry;
 }
 
-Pool* PoolManager::FindPool(const Prefab& prefab) {
+Pool* PoolManager::FindPool(const engine::Template& prefab) {
     auto& all = pools();
     auto it = all.find(&prefab);
     if (it == all.end()) return nullptr;
@@ -27,7 +27,7 @@ Pool* PoolManager::FindPool(const Prefab& prefab) {
     return pool;
 }
 
-engine::SceneObject* PoolManager::Spawn(const Prefab& prefab, engine::Vec3 position, float rotation) {
+engine::SceneObject* PoolManager::Spawn(const engine::Template& prefab, engine::Vec3 position, float rotation) {
     if (!FindPool(prefab)) CreatePool(prefab, 0, false, 0);
     Pool* pool = FindPool(prefab);
     return pool ? pool->Spawn(position, rotation) : nullptr;
@@ -42,12 +42,12 @@ void PoolManager::Despawn(engine::SceneObject& instance, float delay) {
         pool->Despawn(instance);
 }
 
-void PoolManager::CreatePool(const Prefab& prefab, int preLoad, bool limit, int maxCount) {
+void PoolManager::CreatePool(const engine::Template& prefab, int preLoad, bool limit, int maxCount) {
     if (FindPool(prefab)) {
-        engine::Log::Error("Pool Manager already contains Pool for prefab: " + PrefabName(prefab));
+        engine::Log::Error("Pool Manager already contains Pool for prefab: " + prefab.name());
         return;
     }
-    engine::SceneObject& holder = engine::App::Current().scene().Create("Pool " + PrefabName(prefab));
+    engine::SceneObject& holder = engine::App::Current().scene().Create("Pool " + prefab.name());
     holder.AddComponent<Pool>(&prefab, preLoad, limit, maxCount);
 }
 
@@ -58,10 +58,10 @@ Pool* PoolManager::GetPool(const engine::SceneObject& instance) {
     return nullptr;
 }
 
-void PoolManager::DeactivatePool(const Prefab& prefab) {
+void PoolManager::DeactivatePool(const engine::Template& prefab) {
     Pool* pool = FindPool(prefab);
     if (!pool) {
-        engine::Log::Warning("PoolManager couldn't find Pool for prefab to deactivate: " + PrefabName(prefab));
+        engine::Log::Warning("PoolManager couldn't find Pool for prefab to deactivate: " + prefab.name());
         return;
     }
     // Last handed out first, so the next spawns reuse the most recent one first.
@@ -75,10 +75,10 @@ void PoolManager::DestroyAllInactive(bool keepPreloaded) {
         if (Pool* pool = ref.get()) pool->DestroyUnused(keepPreloaded);
 }
 
-void PoolManager::DestroyPool(const Prefab& prefab) {
+void PoolManager::DestroyPool(const engine::Template& prefab) {
     Pool* pool = FindPool(prefab);
     if (!pool) {
-        engine::Log::Error("PoolManager couldn't find Pool for prefab to destroy: " + PrefabName(prefab));
+        engine::Log::Error("PoolManager couldn't find Pool for prefab to destroy: " + prefab.name());
         return;
     }
     pool->object().scene().Destroy(pool->object());
@@ -86,9 +86,9 @@ void PoolManager::DestroyPool(const Prefab& prefab) {
 }
 
 void PoolManager::DestroyAllPools() {
-    std::vector<const Prefab*> prefabs;
+    std::vector<const engine::Template*> prefabs;
     for (auto& [prefab, ref] : pools()) prefabs.push_back(prefab);
-    for (const Prefab* prefab : prefabs)
+    for (const engine::Template* prefab : prefabs)
         if (Pool* pool = pools()[prefab].get(); pool && !pool->destroyed()) pool->object().scene().Destroy(pool->object());
     pools().clear();
 }
@@ -99,7 +99,7 @@ void PoolManager::Add(Pool& pool) {
         return;
     }
     if (FindPool(*pool.prefab)) {
-        engine::Log::Error("Pool with prefab " + PrefabName(*pool.prefab) + " has already been added to Pools Dictionary.");
+        engine::Log::Error("Pool with prefab " + pool.prefab->name() + " has already been added to Pools Dictionary.");
         return;
     }
     pools()[pool.prefab] = &pool;

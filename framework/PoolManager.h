@@ -5,7 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "framework/Pool.h"
-#include "framework/Prefab.h"
+#include "engine/Template.h"
 
 namespace Zel {
 
@@ -13,14 +13,14 @@ namespace Zel {
 // All state is static; a PoolManager component only empties the registry when it goes.
 class PoolManager : public engine::Component {
 public:
-    static engine::SceneObject* Spawn(const Prefab& prefab, engine::Vec3 position = {}, float rotation = 0);
+    static engine::SceneObject* Spawn(const engine::Template& prefab, engine::Vec3 position = {}, float rotation = 0);
     static void Despawn(engine::SceneObject& instance, float delay = 0);
-    static void CreatePool(const Prefab& prefab, int preLoad, bool limit, int maxCount);
+    static void CreatePool(const engine::Template& prefab, int preLoad, bool limit, int maxCount);
     static Pool* GetPool(const engine::SceneObject& instance);
-    static Pool* FindPool(const Prefab& prefab);  // the template's pool, or null
-    static void DeactivatePool(const Prefab& prefab);
+    static Pool* FindPool(const engine::Template& prefab);  // the template's pool, or null
+    static void DeactivatePool(const engine::Template& prefab);
     static void DestroyAllInactive(bool keepPreloaded);
-    static void DestroyPool(const Prefab& prefab);
+    static void DestroyPool(const engine::Template& prefab);
     static void DestroyAllPools();
     static void Add(Pool& pool);
 
@@ -28,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static std::map<const Prefab*, engine::Ref<Pool>>& pools();
+    static std::map<const engine::Template*, engine::Ref<Pool>>& pools();
 };
 
 }  // namespace Zel

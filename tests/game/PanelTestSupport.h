@@ -13,6 +13,8 @@
 #include "app/StartScene.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/GameLanuch.h"
@@ -35,7 +37,7 @@ struct FakeLoader : Zel::ILoader {
         ++inits;
         co_return;
     }
-    const Zel::Prefab* LoadPrefab(const std::string& path) override { return Zel::LoadPrefabResource(path); }
+    const engine::Template* LoadPrefab(const std::string& path) override { return engine::Resources::Load<engine::Template>(path); }
     std::shared_ptr<engine::Sprite> GetGroupAssetsFromAB(const std::string&, const std::string&) override { return nullptr; }
     std::shared_ptr<engine::Sprite> GetABAsset(const std::string&) override { return nullptr; }
     void UnloadUnUsedAtlas(bool unloadAll) override {

@@ -7,6 +7,8 @@
 
 #include "PanelTestSupport.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/SceneObject.h"
 
 using engine::LogLevel;
@@ -18,9 +20,9 @@ namespace {
 
 struct Pools : ::testing::Test {
     GameRun game;
-    const Zel::Prefab* item = nullptr;
+    const engine::Template* item = nullptr;
     void SetUp() override {
-        item = Zel::LoadPrefabResource("Test/Item");
+        item = engine::Resources::Load<engine::Template>("Test/Item");
         ASSERT_NE(item, nullptr);
         engine::Log::Clear();
     }
@@ -115,7 +117,7 @@ TEST_F(Pools, PreloadAndTheWaysOfDestroyingIdleInstances) {
 
 TEST_F(Pools, MisusesAreLoggedWithTheirTextsAndChangeNothing) {
     SceneObject* a = Spawn();
-    const Zel::Prefab* other = Zel::LoadPrefabResource("Test/Panel");
+    const engine::Template* other = engine::Resources::Load<engine::Template>("Test/Panel");
     struct Case {
         std::function<void()> act;
         LogLevel level;
