@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ struct SelfCloser : PanelBase {
 struct NoTemplate : PanelBase {
     void OnInit() override { templatePath = "Test/Missing"; }
 };
+struct NoGroup : PanelBase {
+    void OnInit() override { templatePath = "Test/NoGroup"; }
+};
+// Opened through the slow path with its two half-second waits.
+struct Slow : PanelBase {
+    void OnInit() override {
+        templatePath = "Test/Panel";
+        isLoading = true;
+    }
+    void Inited() override { g_steps.push_back("Slow.Inited"); }
+    void OnShow(const PanelArgs&) override { g_steps.push_back("Slow.OnShow"); }
+};
 
 struct Panels : ::testing::Test {
     void SetUp() override {
@@ -76,6 +89,8 @@ struct Panels : ::testing::Test {
         PanelController::Register<Kept>("Tests.Kept");
         PanelController::Register<SelfCloser>("Tests.SelfCloser");
         PanelController::Register<NoTemplate>("NoTemplate");
+        PanelController::Register<NoGroup>("NoGroup");
+        PanelController::Register<Slow>("Tests.Slow");
     }
     int Count(const std::string& step) const {
         int n = 0;
@@ -286,4 +301,42 @@ TEST_F(Panels, FailedOpensLeaveNothingRegistered) {
     EXPECT_EQ(pc.GetPanel("NoTemplate"), nullptr);
     EXPECT_TRUE(engine::Log::Contains("Test/Missing"));
     EXPECT_EQ(PanelController::NameOf<Zel::ToastTip>(), "Zel.ToastTip");
+    // A template without a canvas group on its root fails at the first show.
+    EXPECT_THROW(pc.Open<NoGroup>(), std::runtime_error);
+}
+
+TEST_F(Panels, ALoadingPanelIsRegisteredAndShownOnlyAfterItsWaits) {
+    GameRun game;
+    auto& pc = game.panels();
+    PanelBase& slow = pc.Open<Slow>();
+    EXPECT_EQ(slow.panelTransform->parent(), pc.Layer(Zel::PanelOrder::Canvas));
+    EXPECT_EQ(pc.GetPanel("Tests.Slow"), nullptr);
+    game.Wait(0.6f);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"Slow.Inited"}));
+    EXPECT_EQ(pc.GetPanel("Tests.Slow"), nullptr);
+    game.Wait(0.5f);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"Slow.Inited", "Slow.OnShow"}));
+    EXPECT_EQ(pc.GetPanel("Tests.Slow"), &slow);
+}
+
+TEST_F(Panels, AClickHandlerPressesTheButtonFromItsOwnScaleAndThenRuns) {
+    GameRun game;
+    PanelBase& a = game.panels().Open<RealA>();
+    engine::SceneObject* object = a.panelTransform->Find("Body/Button");
+    object->rect().SetLocalScale(engine::Vec3{2, 1, 1});
+    int clicks = 0;
+    a.OnClickEventForButton(*object->GetComponent<engine::Button>(), [&] { ++clicks; });
+    object->GetComponent<engine::Button>()->onClick.Invoke();
+    float lowest = 2;
+    for (int i = 0; i < 6; ++i) {
+        game.Step(1, 0.02f);
+        lowest = std::min(lowest, object->rect().localScale().x);
+    }
+    EXPECT_NEAR(lowest, 1.8f, 0.05f);
+    EXPECT_NEAR(object->rect().localScale().y, 1.8f, 0.1f) << "uniform";
+    EXPECT_EQ(clicks, 0);
+    game.Step(8, 0.02f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(object->rect().localScale().x, 2);
+    EXPECT_FLOAT_EQ(object->rect().localScale().y, 2);
 }
