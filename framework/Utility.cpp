@@ -7,7 +7,14 @@
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/UiTweens.h"
+#include "framework/CommonData.h"
+#include "framework/PanelController.h"
+#include "framework/PoolManager.h"
+#include "framework/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -111,4 +118,45 @@ bool Utility::TapClickDouble() {
     if (currentTapTime - lastTapTime < 0.3f) return true;
     lastTapTime = currentTapTime;
     return false;
+}
+
+const Zel::Prefab* Utility::_Tip() {
+    if (!tipTemplate) tipTemplate = Zel::LoadPrefabResource("Vestro/Prefabs/Tip/Tip");
+    return tipTemplate;
+}
+
+void Utility::Tip(int id) {
+    const std::string text = Zel::CommonData::Instance().LanguageData.at(id).text;
+    const Zel::Prefab* prefab = _Tip();
+    if (!prefab) throw std::runtime_error("no tip template at Vestro/Prefabs/Tip/Tip");
+    engine::SceneObject* layer = Zel::PanelController::Instance().panelOrders[Zel::PanelOrder::CanvasTips].get();
+    if (!layer) throw std::runtime_error("Tip: no CanvasTips layer");
+    engine::SceneObject* tip = Zel::PoolManager::Spawn(*prefab, {0, 0, 0}, 0);
+    if (!tip) return;
+    auto* group = tip->GetComponent<engine::CanvasGroup>();
+    if (group) {
+        engine::KillTweens(*group);
+        group->alpha = 1;
+    }
+    engine::KillTweens(*tip);
+    tip->SetParent(layer, true);
+    tip->rect().SetLocalScale(1.0f);
+    if (engine::SceneObject* label = tip->Find("Text"))
+        if (auto* t = label->GetComponent<engine::Text>()) t->SetText(text);
+    tip->rect().SetAnchoredPosition({0, -100});
+
+    engine::Ref<engine::SceneObject> tipRef(tip);
+    engine::Ref<engine::CanvasGroup> groupRef(group);
+    engine::TweenAnchoredY(*tip, 100, 0.8f).OnComplete([tipRef, groupRef] {
+        engine::SceneObject* shown = tipRef.get();
+        if (!shown) return;
+        engine::TweenAnchoredY(*shown, 450, 0.7f).Delay(0.3f).OnComplete([tipRef] {
+            if (engine::SceneObject* done = tipRef.get()) Zel::PoolManager::Despawn(*done);
+        });
+        if (engine::CanvasGroup* fading = groupRef.get()) engine::TweenAlpha(*fading, 0, 0.5f).Delay(0.6f).Unscaled();
+    });
+}
+
+void Utility::DespawnTip() {
+    if (const Zel::Prefab* prefab = _Tip()) Zel::PoolManager::DeactivatePool(*prefab);
 }

@@ -19,6 +19,9 @@ namespace engine {
 class CanvasGroup;
 class Sprite;
 }  // namespace engine
+namespace Zel {
+class Prefab;
+}
 
 // Shared helpers of the screens: one-shot timers and progress tweens, the floating tip, list
 // shuffling, the double-tap test, colour and number texts, component lookups.
@@ -54,6 +57,14 @@ public:
 
     static float Clamp(float value, float min, float max) { return value < min ? min : value > max ? max : value; }
     static int Clamp(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
+
+    // The floating tip's template "Vestro/Prefabs/Tip/Tip", loaded on first use and kept.
+    static const Zel::Prefab* _Tip();
+    // A tip with language text `id` rising over the tips layer, fading and going back to its
+    // pool; a missing text id fails before anything is shown.
+    static void Tip(int id);
+    // Puts every tip on screen back at once (before a screen capture).
+    static void DespawnTip();
 
     // Hex colour text ("#FF000080", "0x00FF00"): red, green, blue and, for exactly eight digits,
     // alpha; otherwise `alpha`. Throws std::invalid_argument on text that is not hex.
@@ -96,6 +107,7 @@ public:
         return node.GetComponent<T>();
     }
 
+    static inline const Zel::Prefab* tipTemplate = nullptr;
     // Real seconds since app start of the last counted tap and of the current one.
     static inline float lastTapTime = 0;
     static inline float currentTapTime = 0;
