@@ -7,6 +7,8 @@
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -14,7 +16,6 @@
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
 #include "framework/PoolManager.h"
-#include "framework/Prefab.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -120,14 +121,11 @@ bool Utility::TapClickDouble() {
     return false;
 }
 
-const Zel::Prefab* Utility::_Tip() {
-    if (!tipTemplate) tipTemplate = Zel::LoadPrefabResource("Vestro/Prefabs/Tip/Tip");
-    return tipTemplate;
-}
+const engine::Template* Utility::_Tip() { return engine::Resources::Load<engine::Template>("Vestro/Prefabs/Tip/Tip"); }
 
 void Utility::Tip(int id) {
     const std::string text = Zel::CommonData::Instance().LanguageData.at(id).text;
-    const Zel::Prefab* prefab = _Tip();
+    const engine::Template* prefab = _Tip();
     if (!prefab) throw std::runtime_error("no tip template at Vestro/Prefabs/Tip/Tip");
     engine::SceneObject* layer = Zel::PanelController::Instance().panelOrders[Zel::PanelOrder::CanvasTips].get();
     if (!layer) throw std::runtime_error("Tip: no CanvasTips layer");
@@ -158,5 +156,5 @@ void Utility::Tip(int id) {
 }
 
 void Utility::DespawnTip() {
-    if (const Zel::Prefab* prefab = _Tip()) Zel::PoolManager::DeactivatePool(*prefab);
+    if (const engine::Template* prefab = _Tip()) Zel::PoolManager::DeactivatePool(*prefab);
 }

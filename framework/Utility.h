@@ -19,8 +19,8 @@ namespace engine {
 class CanvasGroup;
 class Sprite;
 }  // namespace engine
-namespace Zel {
-class Prefab;
+namespace engine {
+class Template;
 }
 
 // Shared helpers of the screens: one-shot timers and progress tweens, the floating tip, list
@@ -58,8 +58,9 @@ public:
     static float Clamp(float value, float min, float max) { return value < min ? min : value > max ? max : value; }
     static int Clamp(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
 
-    // The floating tip's template "Vestro/Prefabs/Tip/Tip", loaded on first use and kept.
-    static const Zel::Prefab* _Tip();
+    // The floating tip's template "Vestro/Prefabs/Tip/Tip", loaded on first use and kept by the
+    // app's resources.
+    static const engine::Template* _Tip();
     // A tip with language text `id` rising over the tips layer, fading and going back to its
     // pool; a missing text id fails before anything is shown.
     static void Tip(int id);
@@ -107,7 +108,6 @@ public:
         return node.GetComponent<T>();
     }
 
-    static inline const Zel::Prefab* tipTemplate = nullptr;
     // Real seconds since app start of the last counted tap and of the current one.
     static inline float lastTapTime = 0;
     static inline float currentTapTime = 0;
