@@ -132,6 +132,31 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
     Zel::SetTableRoot(previous);
 }
 
+TEST(SampleData, ABrokenLineStopsStartUpWithTableLineAndReasonInTheLog) {
+    BrokenCopy copy;
+    copy.SetLine("country", 3, R"({"ID":"102"},)");
+    std::string previous = Zel::TableRoot();
+    Zel::SetTableRoot(copy.Root().string());
+    Zel::Tools::ClearTypes<Zel::IGame>();
+    Zel::Tools::RegisterType<Zel::IGame, SampleGame>("SampleGame");
+    Zel::GameLanuch::Register({});
+    Zel::CommonData::Reset();
+    engine::Log::Clear();
+    g_gameStarted = false;
+    {
+        engine::App app(engine::AppConfig{});
+        app::BuildStartScene(app);
+        for (int i = 0; i < 3; ++i) app.Step(1.0f / 60);
+    }
+    EXPECT_TRUE(engine::Log::Contains("table \"Table/country\" line 3: field \"ID\"", engine::LogLevel::Error));
+    EXPECT_FALSE(g_gameStarted);
+    EXPECT_EQ(Zel::CommonData::Instance().dic_PlayerNameData.Count(), 0u);  // later tables are not read
+    EXPECT_EQ(Zel::CommonData::Instance().LanguageData.Count(), 0u);
+    Zel::Tools::ClearTypes<Zel::IGame>();
+    Zel::CommonData::Reset();
+    Zel::SetTableRoot(previous);
+}
+
 TEST(SampleData, CheckerPassesOnTheShippedData) {
     CheckerRun run = Checker(VESTRO_RESOURCES_DIR);
     EXPECT_EQ(run.status, 0) << run.output;

@@ -210,8 +210,9 @@ TEST_F(TableHub, AFailingTableStopsLoadingThereAndNoIndexIsBuilt) {
     const auto& tables = HubTables();
     for (std::size_t broken = 0; broken < tables.size(); ++broken) {
         CommonData::Reset();
-        WriteHubTables();
-        folder.Write(tables[broken].first, "[\n{\"ID\":\n]");
+        TableFolder copy;  // a fresh folder each time: resources are read once per path
+        for (const auto& [name, rows] : tables) copy.Rows(name, rows);
+        copy.Write(tables[broken].first, "[\n{\"ID\":\n]");
         CommonData& d = CommonData::Instance();
         try {
             d.Init();
