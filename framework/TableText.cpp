@@ -1,32 +1,47 @@
 #include "framework/TableText.h"
 
-#include <fstream>
-#include <sstream>
+#include <memory>
+
+#include "engine/App.h"
+#include "engine/Resources.h"
 
 namespace Zel {
 
 namespace {
-std::string& Root() {
-    static std::string root = "resources";
-    return root;
-}
-TableTextSource& Source() {
-    static TableTextSource source;
-    return source;
+struct TextPlace {
+    std::string root = "resources";
+    bool rootSet = false;
+    std::unique_ptr<engine::Resources> own;  // for a set root, and for tools that run no app
+    TableTextSource source;
+};
+TextPlace& Place() {
+    static TextPlace place;
+    return place;
 }
 }  // namespace
 
-void SetTableRoot(std::string root) { Root() = std::move(root); }
-const std::string& TableRoot() { return Root(); }
-void SetTableTextSource(TableTextSource source) { Source() = std::move(source); }
+void SetTableRoot(std::string root) {
+    TextPlace& place = Place();
+    place.root = std::move(root);
+    place.rootSet = true;
+    place.own.reset();
+}
+const std::string& TableRoot() { return Place().root; }
+void SetTableTextSource(TableTextSource source) { Place().source = std::move(source); }
 
 std::optional<std::string> ReadTableText(std::string_view path) {
-    if (Source()) return Source()(path);
-    std::ifstream in(Root() + "/" + std::string(path) + ".json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    TextPlace& place = Place();
+    if (place.source) return place.source(path);
+    engine::Resources* resources = nullptr;
+    if (!place.rootSet)
+        if (engine::App* app = engine::App::TryCurrent()) resources = &app->resources();
+    if (!resources) {
+        if (!place.own) place.own = std::make_unique<engine::Resources>(place.root);
+        resources = place.own.get();
+    }
+    const engine::TextAsset* asset = resources->Get<engine::TextAsset>(std::string(path));
+    if (!asset) return std::nullopt;
+    return asset->text;
 }
 
 }  // namespace Zel

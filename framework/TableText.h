@@ -6,8 +6,9 @@
 
 namespace Zel {
 
-// Where table text comes from until the engine's resources serve text assets:
-// "<root>/<path>.json", the root being the resources folder.
+// Table text is a text resource ("Table/global" is "<root>/Table/global.json"): the running app's
+// resources, or those under a root set here (the data checker runs without an app). Each path
+// is read once and kept, as every resource is.
 void SetTableRoot(std::string root);
 const std::string& TableRoot();
 
