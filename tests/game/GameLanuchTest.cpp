@@ -21,6 +21,7 @@
 #include "services/android/AndroidSide.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
+#include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 
@@ -39,8 +40,11 @@ std::vector<std::string>* g_steps = nullptr;
 struct FakeGame : Zel::IGame {
     void InitGame() override {
         auto& data = Zel::CommonData::Instance();
+        std::size_t layers = 0;
+        for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders) layers += layer.get() != nullptr;
         g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount()) + " tables " +
-                           std::to_string(data.GlobalTable.size()) + " texts " + std::to_string(data.LanguageData.size()));
+                           std::to_string(data.GlobalTable.size()) + " texts " + std::to_string(data.LanguageData.size()) +
+                           " layers " + std::to_string(layers));
     }
 };
 struct OtherGame : Zel::IGame {
@@ -91,6 +95,7 @@ struct Launcher : ::testing::Test {
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::CommonData::Reset();
         Zel::MordaData::Reset();
+        Zel::PanelController::Reset();
         engine::RegisterUiComponents();
         GameLanuch::Register({});
         engine::Log::Clear();
@@ -126,7 +131,7 @@ TEST_F(Launcher, StartsTheGameOnTheFirstFrameAndMarksTheNextOne) {
     EXPECT_TRUE(steps.empty());
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     // Only the last registered start-up class runs, once.
-    EXPECT_EQ(steps, (std::vector<std::string>{"InitGame@1 tables 1 texts 2", "Lanuch@2"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"InitGame@1 tables 1 texts 2 layers 4", "Lanuch@2"}));
     EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
 }
 
@@ -138,6 +143,10 @@ TEST_F(Launcher, WithoutAStartUpClassItLogsTheErrorAndGoesOn) {
     EXPECT_TRUE(engine::Log::Contains("未检测到IGame启动实例!", LogLevel::Error));
     EXPECT_EQ(engine::Log::Count(LogLevel::Error), 1u);
     EXPECT_EQ(steps, (std::vector<std::string>{"Lanuch@2"}));
+    // No screen: nothing registered, nothing on any layer.
+    EXPECT_TRUE(Zel::PanelController::Instance().panels.empty());
+    for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders)
+        EXPECT_EQ(layer->childCount(), 0u);
 }
 
 TEST_F(Launcher, AThrowingStartUpListenerStopsTheOnesAfterIt) {
