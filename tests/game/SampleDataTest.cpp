@@ -108,11 +108,16 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
     Zel::Tools::ClearTypes<Zel::IGame>();
     Zel::Tools::RegisterType<Zel::IGame, SampleGame>("SampleGame");
     Zel::GameLanuch::Register({});
-    for (auto language : {Zel::SystemLanguage::English, Zel::SystemLanguage::ChineseSimplified, Zel::SystemLanguage::Unknown}) {
+    struct Case {
+        Zel::SystemLanguage language;
+        const char* ok;
+    };
+    for (auto [language, ok] : {Case{Zel::SystemLanguage::English, "OK"}, Case{Zel::SystemLanguage::ChineseSimplified, "确定"},
+                                Case{Zel::SystemLanguage::ChineseTraditional, "確定"}, Case{Zel::SystemLanguage::Unknown, "OK"}}) {
         Zel::CommonData::Reset();
         engine::Log::Clear();
         g_gameStarted = false;
-        Zel::LanguageManager::SetSystemLanguageSource([language] { return language; });
+        Zel::LanguageManager::SetSystemLanguageSource([language = language] { return language; });
         {
             engine::App app(engine::AppConfig{});
             app::BuildStartScene(app);
@@ -122,7 +127,7 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
         const Zel::CommonData& data = Zel::CommonData::Instance();
         EXPECT_GE(data.dic_PlayerNameData.Count(), 500u);
         EXPECT_FALSE(data.dic_PlotDataList.empty());
-        EXPECT_EQ(data.LanguageData.at(10048).text, language == Zel::SystemLanguage::ChineseSimplified ? "确定" : "OK");
+        EXPECT_EQ(data.LanguageData.at(10048).text, ok);
         for (const auto& entry : engine::Log::Entries())
             EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
