@@ -52,7 +52,7 @@ void Collect(SceneObject& o, Vec2 p, bool blocked, SceneObject*& top) {
     if (!blocked)
         if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled() && gr->raycastTarget && gr->Contains(p) && InsideMasks(o, p))
             top = &o;  // later in draw order is on top
-    for (SceneObject* c : o.children()) Collect(*c, p, blocked, top);
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Collect(*o.child(i), p, blocked, top);
 }
 
 }  // namespace

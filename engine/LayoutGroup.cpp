@@ -198,12 +198,12 @@ namespace {
 void Scalers(SceneObject& o) {
     if (!o.activeSelf()) return;
     if (auto* s = o.GetComponent<CanvasScaler>(); s && s->enabled()) s->Apply();
-    for (SceneObject* c : o.children()) Scalers(*c);
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Scalers(*o.child(i));
 }
 
 void FromLeaves(SceneObject& o) {
     if (!o.activeSelf()) return;
-    for (SceneObject* c : o.children()) FromLeaves(*c);
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) FromLeaves(*o.child(i));
     if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) Guard("ContentSizeFitter", [&] { f->ApplyFit(); });
     if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) Guard("LayoutGroup", [&] { g->ApplyLayout(); });
 }
