@@ -12,8 +12,12 @@ struct ScrollContext {
     virtual ~ScrollContext() = default;
 };
 
+class Template;
+
 // Makes one cell object under a parent; the object carries the view's cell component.
 using CellMaker = std::function<SceneObject&(SceneObject& parent)>;
+// Cells as copies of a template (which must outlive the view; loaded templates do).
+CellMaker CellsFrom(const Template& cellTemplate);
 
 // A cell of a snapping scroll view: made once from the cell template, then given items as
 // the view scrolls. `position` runs from 0 to 1 across the viewport (top to bottom, or left

@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 
 namespace engine {
 
@@ -142,7 +143,7 @@ void ScrollRect::OnUpdate() {
     prevPosition_ = c->rect().anchoredPosition();
 }
 
-void ScrollRect::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
+void ScrollRect::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     horizontal = s.value("horizontal", horizontal);
     vertical = s.value("vertical", vertical);
     inertia = s.value("inertia", inertia);
@@ -150,9 +151,15 @@ void ScrollRect::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
     decelerationRate = s.value("decelerationRate", decelerationRate);
     const std::string m = s.value("movementType", std::string("Elastic"));
     movementType = m == "Clamped" ? Movement::Clamped : m == "Unrestricted" ? Movement::Unrestricted : Movement::Elastic;
-    // Paths below this object; {"ref": ...} forms are bound by the template reader instead.
-    if (s.contains("content") && s["content"].is_string()) contentPath_ = s["content"].get<std::string>();
-    if (s.contains("viewport") && s["viewport"].is_string()) viewportPath_ = s["viewport"].get<std::string>();
+    // {"ref": path} from the template's root, or a plain path below this object.
+    if (s.contains("content")) {
+        if (TemplateReader::IsRef(s["content"])) reader.BindRef(s["content"], content);
+        else if (s["content"].is_string()) contentPath_ = s["content"].get<std::string>();
+    }
+    if (s.contains("viewport")) {
+        if (TemplateReader::IsRef(s["viewport"])) reader.BindRef(s["viewport"], viewport);
+        else if (s["viewport"].is_string()) viewportPath_ = s["viewport"].get<std::string>();
+    }
 }
 
 }  // namespace engine

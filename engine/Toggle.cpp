@@ -6,6 +6,7 @@
 
 #include "engine/Graphic.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 
 namespace engine {
 
@@ -27,8 +28,7 @@ void Toggle::OnPointerClick(PointerEvent&) {
 void Toggle::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     Selectable::ReadTemplate(s, reader);
     isOn_ = s.value("isOn", isOn_);
-    if (s.contains("graphic") && s["graphic"].is_string())
-        if (SceneObject* o = object().Find(s["graphic"].get<std::string>())) graphic = o->GetComponent<Graphic>();
+    if (s.contains("graphic")) reader.BindRef(s["graphic"], graphic);
 }
 
 float Slider::normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
@@ -72,8 +72,8 @@ void Slider::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     maxValue = s.value("maxValue", maxValue);
     wholeNumbers = s.value("wholeNumbers", wholeNumbers);
     value_ = std::clamp(s.value("value", value_), minValue, maxValue);
-    if (s.contains("fillRect") && s["fillRect"].is_string()) fillRect = object().Find(s["fillRect"].get<std::string>());
-    if (s.contains("handleRect") && s["handleRect"].is_string()) handleRect = object().Find(s["handleRect"].get<std::string>());
+    if (s.contains("fillRect")) reader.BindRef(s["fillRect"], fillRect);
+    if (s.contains("handleRect")) reader.BindRef(s["handleRect"], handleRect);
 }
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/UiComponents.h"
 
 #include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/Material.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/UiAssets.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -15,6 +20,12 @@
 namespace engine {
 
 void RegisterUiComponents() {
+    // Resources::Load of these types goes through the same per-path caches as the widgets.
+    Resources::RegisterLoader<Sprite>({".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadSprite(path); });
+    Resources::RegisterLoader<Texture>({".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadTexture(path); });
+    Resources::RegisterLoader<Material>({".json"}, [](const std::string&, const std::string& path) { return UiAssets::LoadMaterial(path); });
+    Resources::RegisterLoader<AudioClip>({".ogg", ".wav"}, [](const std::string&, const std::string& path) { return UiAssets::LoadClip(path); });
+
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");

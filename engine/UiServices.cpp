@@ -29,12 +29,8 @@ AudioSystem& UiServices::audio() {
 }
 
 std::string UiServices::ResourceFile(const std::string& path, std::initializer_list<const char*> extensions) const {
-    namespace fs = std::filesystem;
-    for (const char* ext : extensions) {
-        fs::path p = fs::path(app_.config().resourcesRoot) / (path + ext);
-        if (fs::is_regular_file(p)) return p.string();
-    }
-    return {};
+    // The app's resources refuse paths that leave the resources folder.
+    return app_.resources().FindFile(path, std::vector<std::string>(extensions.begin(), extensions.end()));
 }
 
 std::shared_ptr<Texture> UiServices::LoadTexture(const std::string& path) {

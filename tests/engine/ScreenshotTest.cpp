@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/App.h"
 #include "engine/AppBackends.h"
@@ -10,6 +11,10 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Display.h"
+#include "engine/EventSystem.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/UiComponents.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Text.h"
@@ -88,6 +93,52 @@ TEST_F(ScreenFixture, HeadlessScreenshotShowsImageChineseTextAndButton) {
     text.text = "\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83";
     auto boxes = display.Capture()->GetPixels(textRect);
     EXPECT_NE(zh, boxes);
+}
+
+TEST_F(ScreenFixture, SmallTemplateDrawsItsImageTextAndButtonHeadless) {
+    {
+        std::ofstream f(dir / "Card.json");
+        f << R"({"name": "Card", "rect": {"size": [1080, 1920]},
+                 "components": [{"type": "CanvasGroup"}],
+                 "children": [
+                   {"name": "Picture", "rect": {"pos": [0, 500], "size": [400, 300]},
+                    "components": [{"type": "Image", "sprite": "UI/red"}]},
+                   {"name": "Title", "rect": {"pos": [0, 0], "size": [900, 200]},
+                    "components": [{"type": "Text", "text": "欢迎光临", "size": 120, "alignment": "MiddleCenter",
+                                    "color": "#FFFFFFFF", "outlineWidth": 2}]},
+                   {"name": "StartButton", "rect": {"pos": [0, -500], "size": [400, 160]},
+                    "components": [{"type": "Image", "color": "#3366CCFF"}, {"type": "Button"}],
+                    "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                                  "components": [{"type": "Text", "text": "开始", "size": 60, "alignment": "MiddleCenter"}]}]}]})";
+    }
+    RegisterUiComponents();
+    const Template* card = Resources::Load<Template>("Card");
+    ASSERT_NE(card, nullptr);
+    SceneObject* copy = Instantiate(*card, canvas);
+    ASSERT_NE(copy, nullptr);
+    int clicks = 0;
+    copy->Find("StartButton")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    app->Step(1 / 60.f);
+
+    const fs::path file = dir / "card.png";
+    app->Service<Display>().Capture()->SavePNG(file.string());
+    auto shot = Texture::LoadFile(file.string());
+    EXPECT_EQ(shot->Width(), 540);
+    EXPECT_EQ(shot->Height(), 960);
+    Display& display = app->Service<Display>();
+    EXPECT_EQ(At(*shot, display.ScreenRectOf(*copy->Find("Picture"))), (Color32{230, 20, 20, 255}));
+    const PixelRect title = display.ScreenRectOf(*copy->Find("Title"));
+    auto glyphs = shot->GetPixels(title);
+    copy->Find("Title")->GetComponent<Text>()->text = "\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83";
+    EXPECT_NE(glyphs, display.Capture()->GetPixels(title));
+
+    auto& events = app->Service<EventSystem>();
+    auto c = copy->Find("StartButton/Label")->rect().worldRect().center();
+    events.PointerDown(c);
+    app->Step(1 / 60.f);
+    events.PointerUp(c);
+    app->Step(1 / 60.f);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScreenFixture, PaintedMaskShowsTheImageOnlyWherePainted) {
