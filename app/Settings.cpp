@@ -12,6 +12,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
+#include "game/AdsSettings.h"
 #include "services/ads/AdPlaceholder.h"
 #include "services/ads/MediationService.h"
 #include "services/analytics/LogAnalytics.h"
@@ -70,6 +71,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
         simulation.outcome = services::ads::ParseAdOutcome(settings.ads.outcome).value_or(simulation.outcome);
     ads.SetSimulation(simulation);
     ads.SetPresenter(std::make_unique<services::ads::AdPlaceholder>(app, ads));
+    Zel::AdsSettings::Instance().Set(settings.ads.appKey, settings.ads.rewardedUnit, settings.ads.interstitialUnit,
+                                     settings.ads.bannerUnit);
 
     app.Service<services::analytics::ProductAnalytics>().SetFile(data / services::analytics::ProductAnalytics::kFileName);
     auto& second = app.Service<services::analytics::LogAnalytics>();

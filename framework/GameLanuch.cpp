@@ -21,6 +21,7 @@
 #include "framework/Tools.h"
 #include "game/ARPUCtr.h"
 #include "game/AnalyticsMgr.h"
+#include "game/SDKManager.h"
 
 namespace Zel {
 
@@ -109,8 +110,7 @@ void GameLanuch::InitLanguage() { LanguageManager::Instance().Init(); }
 
 void GameLanuch::InitPanels() { PanelController::Instance().Init(); }
 
-// Service start-up (ads, attribution, analytics) joins here when it is built.
-void GameLanuch::InitSDK() {}
+void GameLanuch::InitSDK() { SDKManager::Instance().Init(); }
 
 void GameLanuch::StartGame() {
     std::string name;

@@ -7,12 +7,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "app/StartScene.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/UiComponents.h"
 #include "framework/CommonData.h"
+#include "framework/GameLanuch.h"
+#include "framework/LocalDataManager.h"
+#include "framework/PanelController.h"
+#include "framework/TableText.h"
+#include "framework/Tools.h"
 #include "framework/GameData.h"
 #include "framework/MordaData.h"
 #include "game/ARPUCtr.h"
+#include "game/AdsController.h"
 #include "game/AdsSettings.h"
 #include "game/AnalyticsMgr.h"
 #include "game/AttributionSDK.h"
@@ -39,6 +52,8 @@ protected:
         app.reset();
     }
     static void ResetSingletons() {
+        Zel::AdsController::Reset();
+        Zel::PanelController::Reset();
         Zel::CommonData::Reset();
         Zel::MordaData::Reset();
         Zel::GameData::Reset();
@@ -77,6 +92,63 @@ protected:
     void Wait(float seconds) { app->Step(seconds); }
 
     std::unique_ptr<engine::App> app;
+};
+
+struct NoGame : Zel::IGame {
+    void InitGame() override {}
+};
+
+// The start scene on the sample resources, with the preferences and the global save file kept
+// in a throw-away data folder: the launcher's start-up runs the services as the game does.
+struct StartedGame : ServicesTest {
+    std::filesystem::path dir;
+    std::string previousTables;
+
+    void SetUp() override {
+        ServicesTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("services-start-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        previousTables = Zel::TableRoot();
+        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
+        Zel::Tools::ClearTypes<Zel::IGame>();
+        Zel::Tools::RegisterType<Zel::IGame, NoGame>("NoGame");
+        engine::RegisterUiComponents();
+        Zel::LocalDataManager::Reset();
+        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        engine::AppConfig config;
+        config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        app.reset();
+        app = std::make_unique<engine::App>(config);
+    }
+    void TearDown() override {
+        ResetSingletons();
+        app.reset();
+        Zel::Tools::ClearTypes<Zel::IGame>();
+        Zel::LocalDataManager::Reset();
+        Zel::MordaData::Reset();
+        Zel::SetTableRoot(previousTables);
+        ServicesTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    void Start(bool isDebug = false) {
+        Zel::GameLanuch::Register({isDebug, false, Zel::GameLanuch::MatchMode::Vertical});
+        app::BuildStartScene(*app);
+        for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
+    }
+    // Runs frames of `dt` until `seconds` have passed.
+    void Run(float seconds, float dt = 0.1f) {
+        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
+    }
+    std::vector<std::string> Ltv() {
+        std::vector<std::string> names;
+        for (auto& line : attribution().Lines())
+            if (line["kind"] == "event") names.push_back(line["name"]);
+        return names;
+    }
 };
 
 }  // namespace gameservices

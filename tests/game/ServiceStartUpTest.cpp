@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,54 +21,7 @@
 namespace fs = std::filesystem;
 using gameservices::Json;
 
-namespace {
-
-struct NoGame : Zel::IGame {
-    void InitGame() override {}
-};
-
-// The start scene on the sample tables, with the preferences and the global save file kept in a
-// throw-away data folder.
-struct StartedGame : gameservices::ServicesTest {
-    fs::path dir;
-    std::string previousTables;
-
-    void SetUp() override {
-        gameservices::ServicesTest::SetUp();
-        dir = fs::temp_directory_path() / ("services-start-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        previousTables = Zel::TableRoot();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        Zel::Tools::ClearTypes<Zel::IGame>();
-        Zel::Tools::RegisterType<Zel::IGame, NoGame>("NoGame");
-        Zel::LocalDataManager::Reset();
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
-    }
-    void TearDown() override {
-        app.reset();
-        Zel::Tools::ClearTypes<Zel::IGame>();
-        Zel::LocalDataManager::Reset();
-        Zel::SetTableRoot(previousTables);
-        gameservices::ServicesTest::TearDown();
-        fs::remove_all(dir);
-    }
-    void Start(bool isDebug = false) {
-        Zel::GameLanuch::Register({isDebug, false, Zel::GameLanuch::MatchMode::Vertical});
-        app::BuildStartScene(*app);
-        for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
-    }
-    std::vector<std::string> Ltv() {
-        std::vector<std::string> names;
-        for (auto& line : attribution().Lines())
-            if (line["kind"] == "event") names.push_back(line["name"]);
-        return names;
-    }
-};
-
-}  // namespace
+using gameservices::StartedGame;
 
 TEST_F(StartedGame, FocusLossReportsThePropertiesAndTheFirstDayLevelThenWritesTheSaves) {
     Start();
@@ -100,4 +55,39 @@ TEST_F(StartedGame, UnreadableSavedDatesNeverKeepTheSavesFromTheDisk) {
     EXPECT_TRUE(fs::exists(dir / "prefs.json"));
     engine::PlayerPrefs onDisk(dir / "prefs.json");
     EXPECT_EQ(onDisk.GetString("ArpuTime", ""), "Tuesday, 30 December 2026");
+}
+
+namespace {
+
+std::vector<Json> JsonLinesOf(const fs::path& file) {
+    std::vector<Json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(Json::parse(line));
+    return lines;
+}
+
+}  // namespace
+
+TEST(HeadlessStartUp, TheServicesStartInTheirOrderAndQuittingReportsTheFocusLoss) {
+    const fs::path dir = fs::temp_directory_path() / ("vestro-services-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --frames 30 --data-dir '" +
+                            dir.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+    const auto analytics = JsonLinesOf(dir / "analytics.jsonl");
+    ASSERT_GE(analytics.size(), 2u);
+    EXPECT_EQ(analytics[0]["kind"], "autoTrack");
+    EXPECT_EQ(analytics[1]["kind"], "user");
+    EXPECT_EQ(analytics[1]["op"], "setOnce");
+    EXPECT_TRUE(analytics[1]["properties"].contains("vorla_registime"));
+    bool reportedAtQuit = false;
+    for (auto& line : analytics) reportedAtQuit = reportedAtQuit || line["properties"].contains("vorla_totaltime");
+    EXPECT_TRUE(reportedAtQuit);
+
+    std::vector<std::string> second;
+    for (auto& line : JsonLinesOf(dir / "analytics-log.jsonl")) second.push_back(line["kind"]);
+    EXPECT_EQ(second, (std::vector<std::string>{"collection", "dependencyCheck", "instance"}));
+    fs::remove_all(dir);
 }
