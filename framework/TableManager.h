@@ -65,7 +65,7 @@ public:
         }
     }
 
-    // The pieces between line feeds; an empty piece is a line too.
+    // The text between line feeds; an empty stretch is a line too.
     static std::vector<std::string_view> SplitLines(std::string_view text);
 
 private:

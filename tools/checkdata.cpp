@@ -389,20 +389,20 @@ private:
             if (row.trophyRoadPoint < previous) Add("trophyRoadUnlock", line, name + " comes before a lower threshold");
             previous = row.trophyRoadPoint;
             last = &row;
-            for (int spec : row.unlockPartSpecific) {
-                std::string what = name + " names " + std::to_string(spec);
+            for (int rewardId : row.unlockPartSpecific) {
+                std::string what = name + " names " + std::to_string(rewardId);
                 switch (row.unlockPartType) {
                 case ThroyRewardType::dressitem:
-                    if (!d.dic_DressUpData.ContainsKey(spec)) Add("trophyRoadUnlock", line, what + ", which Table/alldressup lacks");
+                    if (!d.dic_DressUpData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/alldressup lacks");
                     break;
                 case ThroyRewardType::makeitem:
-                    if (!d.dic_MakeUpData.ContainsKey(spec)) Add("trophyRoadUnlock", line, what + ", which Table/faceDressup lacks");
+                    if (!d.dic_MakeUpData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/faceDressup lacks");
                     break;
                 case ThroyRewardType::bigtype:
-                    if (!IsCategory(spec)) Add("trophyRoadUnlock", line, what + ", which is no category");
+                    if (!IsCategory(rewardId)) Add("trophyRoadUnlock", line, what + ", which is no category");
                     break;
                 case ThroyRewardType::headitem:
-                    if (!d.dic_HeadImgSelectData.ContainsKey(spec)) Add("trophyRoadUnlock", line, what + ", which Table/profile lacks");
+                    if (!d.dic_HeadImgSelectData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/profile lacks");
                     break;
                 default: break;
                 }
