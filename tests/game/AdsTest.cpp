@@ -7,6 +7,7 @@
 #include "engine/ScriptRunner.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "game/ADSTools.h"
 #include "game/ADS_Mediation.h"
 #include "game/ADS_TestSDK.h"
 #include "game/TestAdPanel.h"
@@ -335,4 +336,33 @@ TEST_F(DebugAds, TheMockBannerOutlivesAFinishedVideoAndClosesOnHideBanner) {
     ads().HideBanner();
     app->Step(0.1f);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(Ads, ThePausePropertyAndTheRequestTimerFollowTheirFlags) {
+    Start();
+    auto& hub = Zel::CommonData::Instance();
+    auto& base = mediation();
+    hub.canPlayInsert = true;
+    EXPECT_TRUE(base.canPlayInsert());
+    hub.canPlayInsert = false;
+    EXPECT_FALSE(base.canPlayInsert());
+    base.insertCountsForTimer = false;
+    EXPECT_TRUE(base.canPlayInsert());
+    data().UnlockAllInsertAds(true);
+    EXPECT_FALSE(base.canPlayInsert());
+
+    // Each start of the timer is one tick a second later; two ticks re-arm a cleared flag.
+    hub.adsrequire = false;
+    hub.insertrequire = true;
+    ADSTools::Instance().initTimer();
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(hub.adstime, 1);
+    EXPECT_FALSE(hub.adsrequire);
+    EXPECT_FLOAT_EQ(hub.inserttime, 0);
+    ADSTools::Instance().initTimer();
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(hub.adstime, 0);
+    EXPECT_TRUE(hub.adsrequire);
+    Run(3);
+    EXPECT_TRUE(hub.adsrequire);
 }

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "GameServicesFixture.h"
+#include "game/AnalyticsController.h"
 #include "game/AnalyticsMgr.h"
+#include "game/AnalyticsTools.h"
+#include "game/LogAnalyticsSDK.h"
+#include "services/analytics/LogAnalytics.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/PlayerPrefsData.h"
 #include "services/ads/MediationService.h"
@@ -280,4 +284,26 @@ TEST_F(Analytics, AdScenariosGoToTheMediationServiceWithTheSettingsUnits) {
     EXPECT_EQ(ads.Records()[0].args, (std::vector<std::string>{"REWARDEDUNIT", "dresspanelreward"}));
     EXPECT_EQ(ads.Records()[1].args, (std::vector<std::string>{"INTERUNIT", "dresspanelinsert"}));
     EXPECT_TRUE(analytics().Lines().empty());
+}
+
+TEST_F(Analytics, TheSecondServiceHolderKeepsItsFirstWrapperAndTheDetailEventsGoThroughIt) {
+    AnalyticsTools::Instance().EventTrack("dropped");  // no wrapper held yet
+    auto& second = app->Service<services::analytics::LogAnalytics>();
+    second.SetCollectionEnabled(true);
+    Zel::AnalyticsController::Reset();
+    Zel::AnalyticsController::Instance().Init(std::make_unique<Zel::LogAnalyticsSDK>());
+    auto* first = Zel::AnalyticsController::Instance().analyticsInstance();
+    Zel::AnalyticsController::Instance().Init(std::make_unique<Zel::LogAnalyticsSDK>());
+    EXPECT_EQ(Zel::AnalyticsController::Instance().analyticsInstance(), first);
+    second.WaitForChecks();
+    second.FetchDefaultInstance();
+    AnalyticsTools::Instance().EventDetailInsertADTrack(Zel::DetailInsertScene::Demo);
+    AnalyticsTools::Instance().EventDetailRewardADTrack(Zel::DetailRewardItemScene::Demo);
+    std::vector<Json> events;
+    for (auto& line : second.Lines())
+        if (line["kind"] == "event") events.push_back({{"name", line["name"]}, {"parameters", line["parameters"]}});
+    EXPECT_EQ(events, (std::vector<Json>{{{"name", "detail_insertad"}, {"parameters", {{"insertscene", "level"}}}},
+                                         {{"name", "detail_adrewardItem"}, {"parameters", {{"rewardscene", "level"}}}}}));
+    EXPECT_TRUE(analytics().Lines().empty());
+    Zel::AnalyticsController::Reset();
 }
