@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -104,6 +105,10 @@ void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint
             drawn = &tex.Scaled(src, iw, ih);
             from = drawn->Bounds();
         }
+        if (surface_ && !target_ && flip == SDL_FLIP_NONE) {
+            BlitToSurface(*drawn, from, {ix, iy, iw, ih}, c.r, c.g, c.b, c.a);
+            return;
+        }
         SDL_Texture* t = drawn->Bind(*this);
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
@@ -126,6 +131,49 @@ void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(sdl_, t, v, 4, idx, 6);
+}
+
+void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t mr, std::uint8_t mg,
+                             std::uint8_t mb, std::uint8_t ma) {
+    // SDL's software blits are slow for this format; the common case (unscaled, unflipped,
+    // onto the in-memory screen) is done here. Queued SDL drawing must land first.
+    SDL_RenderFlush(sdl_);
+    PixelRect clip{0, 0, surface_->w, surface_->h};
+    if (!clips_.empty()) clip = clip.Intersect(clips_.back());
+    const PixelRect d = dst.Intersect(clip);
+    if (d.Empty()) return;
+    const int sx = src.x + (d.x - dst.x), sy = src.y + (d.y - dst.y);
+    auto* out = static_cast<Color32*>(surface_->pixels);
+    const int outStride = surface_->pitch / 4;
+    const Color32* in = tex.Data();
+    const int inStride = tex.Width();
+    const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
+    if (plain && tex.Opaque()) {
+        for (int y = 0; y < d.h; ++y)
+            std::memcpy(out + static_cast<size_t>(d.y + y) * outStride + d.x, in + static_cast<size_t>(sy + y) * inStride + sx,
+                        static_cast<size_t>(d.w) * 4);
+        return;
+    }
+    for (int y = 0; y < d.h; ++y) {
+        Color32* o = out + static_cast<size_t>(d.y + y) * outStride + d.x;
+        const Color32* p = in + static_cast<size_t>(sy + y) * inStride + sx;
+        for (int x = 0; x < d.w; ++x) {
+            const Color32 s = p[x];
+            const unsigned a = plain ? s.a : s.a * ma / 255u;
+            if (a == 0) continue;
+            const unsigned r = plain ? s.r : s.r * mr / 255u, g = plain ? s.g : s.g * mg / 255u, b = plain ? s.b : s.b * mb / 255u;
+            Color32& q = o[x];
+            if (a == 255) {
+                q = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                continue;
+            }
+            const unsigned ia = 255 - a;
+            q.r = static_cast<std::uint8_t>((r * a + q.r * ia) / 255u);
+            q.g = static_cast<std::uint8_t>((g * a + q.g * ia) / 255u);
+            q.b = static_cast<std::uint8_t>((b * a + q.b * ia) / 255u);
+            q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+        }
+    }
 }
 
 void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,7 @@ public:
 private:
     Renderer() = default;
     void ApplyClip();
+    void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* surface_ = nullptr;
