@@ -33,8 +33,6 @@ public:
     bool IsFramWorkInited = false;
     int AndroidSDKVersion = 0;
 
-    // The start scene's layout orientation; set before the component is added.
-    void SetMatchMode(MatchMode mode) { matchMode = mode; }
     // The start scene's values for a launcher built by name.
     struct SceneValues {
         bool isDebug = false;
@@ -43,6 +41,8 @@ public:
     };
     // Lets the start scene build the launcher by its type name "GameLanuch" with these values.
     static void Register(SceneValues values);
+    // The start scene's layout orientation; set before the component is added.
+    void SetMatchMode(MatchMode mode) { matchMode = mode; }
     MatchMode GetMatchMode() const { return matchMode; }
     bool IsPad() const { return isPad; }
 

@@ -76,8 +76,8 @@ void Tools::TextValueChangeAnim(engine::Text& text, int beforeValue, int afterVa
         StartRoll(label, beforeValue, afterValue, animTime);
         return;
     }
-    RepeatInterval(1, delay, [this, label, beforeValue, afterValue, animTime] {
-        StartRoll(label, beforeValue, afterValue, animTime);
+    RepeatInterval(1, delay, [label, beforeValue, afterValue, animTime] {
+        Instance().StartRoll(label, beforeValue, afterValue, animTime);
     });
 }
 
