@@ -15,6 +15,7 @@
 #include "engine/UiComponents.h"
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
+#include "framework/WidgetComponents.h"
 
 #ifndef VESTRO_RESOURCES_DIR
 #define VESTRO_RESOURCES_DIR "resources"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   if (opt.seed) config.seed = *opt.seed;
 
   engine::RegisterUiComponents();
+  Zel::RegisterWidgetComponents();
   engine::App app(config);
   Zel::SetTableRoot(config.resourcesRoot);
   app::StartServices(app, opt);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "framework/UIComponentBase.h"
+#include "framework/UIEventListener.h"
+#include "WidgetTestSupport.h"
+
+namespace {
+
+TEST(UIEventListener, TurnsPointerEventsIntoCallbacksWithItsOwnObject) {
+    widgettest::WidgetApp w;
+    engine::SceneObject& o = w.Box("Handle", {0, 0}, {300, 300});
+    engine::Image& image = o.AddComponent<engine::Image>();
+    Zel::UIEventListener& listener = Zel::UIEventListener::Get(image);
+    EXPECT_EQ(&Zel::UIEventListener::Get(image), &listener);  // one per object
+    EXPECT_TRUE(engine::Log::Contains("Handle", engine::LogLevel::Info));
+
+    std::vector<std::string> calls;
+    auto note = [&](const char* what) {
+        return [&calls, what, &o](engine::SceneObject& from) {
+            EXPECT_EQ(&from, &o);
+            calls.push_back(what);
+        };
+    };
+    listener.onDown = note("down");
+    listener.onUp = note("up");
+    listener.onClick = note("click");
+    listener.onBeginDrag = note("begin");
+    listener.onDrag = note("drag");
+    listener.onEndDrag = note("end");
+    int raw = 0;
+    listener.onPointerDown = [&](engine::PointerEvent&) { ++raw; };
+    listener.onDraging = [&](engine::PointerEvent&) { ++raw; };
+
+    w.PressOn(o);
+    w.ReleaseOn(o);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "click"}));
+    calls.clear();
+    const engine::Vec2 c = w.CentreOf(o);
+    w.events().PointerDown(c);
+    w.Step();
+    w.events().PointerMove(c + engine::Vec2{40, 0});
+    w.Step();
+    w.events().PointerUp(c + engine::Vec2{40, 0});
+    w.Step();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "down");
+    EXPECT_EQ(calls[1], "begin");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "drag"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "end"), calls.end());
+    EXPECT_GE(raw, 3);
+}
+
+TEST(UIEventListener, WithNoCallbacksEveryEventIsIgnored) {
+    widgettest::WidgetApp w;
+    engine::SceneObject& o = w.Box("Quiet", {0, 0}, {300, 300});
+    o.AddComponent<engine::Image>();
+    auto& listener = o.AddComponent<Zel::UIEventListener>();
+    w.PressOn(o);
+    w.ReleaseOn(o);
+    listener.OnSelect();
+    listener.OnUpdateSelected();
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(UIComponentBase, WritesFieldsAndFetchLinesForButtonsAndTexts) {
+    widgettest::WidgetApp w;
+    engine::SceneObject& root = w.Box("ShopPanel", {0, 0}, {100, 100});
+    w.Box("Close", {0, 0}, {10, 10}, &root).AddComponent<engine::Button>();
+    w.Box("Title", {0, 0}, {10, 10}, &root).AddComponent<engine::Text>();
+    engine::SceneObject& box = w.Box("Box", {0, 0}, {10, 10}, &root);
+    w.Box("Label", {0, 0}, {10, 10}, &box).AddComponent<engine::Text>();
+    engine::SceneObject& both = w.Box("Buy", {0, 0}, {10, 10}, &box);
+    both.AddComponent<engine::Button>();
+    both.AddComponent<engine::Text>();
+    // Named like the root: skipped, and the path of what lies under it starts below it.
+    engine::SceneObject& again = w.Box("ShopPanel", {0, 0}, {10, 10}, &box);
+    w.Box("Inner", {0, 0}, {10, 10}, &again).AddComponent<engine::Text>();
+    engine::SceneObject& hidden = w.Box("Hidden", {0, 0}, {10, 10}, &root);
+    hidden.AddComponent<engine::Button>();
+    hidden.SetActive(false);
+
+    auto& gen = root.AddComponent<Zel::UIComponentBase>();
+    gen.Editor_InitComponent();
+    EXPECT_EQ(gen.rootName, "ShopPanel");
+    EXPECT_EQ(gen.scriptContent,
+              "engine::Ref<engine::Button> Btn_Close;\n"
+              "engine::Ref<engine::Text> Txt_Title;\n"
+              "engine::Ref<engine::Text> Txt_Box_Label;\n"
+              "engine::Ref<engine::Button> Btn_Buy;\n"
+              "engine::Ref<engine::Text> Txt_Box_Buy;\n"
+              "engine::Ref<engine::Text> Txt_Inner;\n");
+    EXPECT_EQ(gen.loadScriptContent,
+              "Btn_Close = Editor_GetComponent<engine::Button>(object().Find(\"Close\"));\n"
+              "Txt_Title = Editor_GetComponent<engine::Text>(object().Find(\"Title\"));\n"
+              "Txt_Box_Label = Editor_GetComponent<engine::Text>(object().Find(\"Box/Label\"));\n"
+              "Btn_Buy = Editor_GetComponent<engine::Button>(object().Find(\"Box/Buy\"));\n"
+              "Txt_Box_Buy = Editor_GetComponent<engine::Text>(object().Find(\"Box/Buy\"));\n"
+              "Txt_Inner = Editor_GetComponent<engine::Text>(object().Find(\"Inner\"));\n");
+
+    EXPECT_NE(gen.Editor_GetComponent<engine::Button>(root.Find("Close")), nullptr);
+    EXPECT_EQ(gen.Editor_GetComponent<engine::Button>(root.Find("Title")), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("Title   获取组件错误!", engine::LogLevel::Error));
+    gen.Editor_LoadComponentData();
+    EXPECT_TRUE(engine::Log::Contains("load  data....", engine::LogLevel::Info));
+}
+
+}  // namespace
