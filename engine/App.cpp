@@ -1,6 +1,8 @@
 #include "engine/App.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <stdexcept>
 #include <thread>
 
@@ -9,11 +11,15 @@
 namespace engine {
 namespace {
 App* g_current = nullptr;
+// Apps alive, oldest first: when the current one goes, the newest remaining one takes over.
+std::vector<App*>& LiveApps() {
+  static std::vector<App*> apps;
+  return apps;
+}
 }
 
 App::App(AppConfig config)
     : config_(std::move(config)),
-      previous_(g_current),
       random_(config_.seed),
       routines_(time_),
       delayedCalls_(time_),
@@ -21,14 +27,19 @@ App::App(AppConfig config)
       resources_(config_.resourcesRoot),
       scene_(std::make_unique<Scene>()),
       backend_(std::make_unique<AppBackend>()) {
+  LiveApps().push_back(this);
   g_current = this;
   scene_->SetScreenSize({static_cast<float>(config_.width), static_cast<float>(config_.height)});
 }
 
 App::~App() {
+  g_current = this;  // OnDestroy and the services' destructors see this app
   scene_.reset();
   services_.clear();
-  if (g_current == this) g_current = previous_;
+  backend_.reset();
+  auto& live = LiveApps();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  g_current = live.empty() ? nullptr : live.back();
 }
 
 App& App::Current() {
@@ -73,7 +84,9 @@ void App::Step(float dt) {
   RunHooks(Hook::BeforeDraw);
   Guard("draw", [&] { backend_->Draw(*this); });
   inFrame_ = false;
-  g_current = outer;
+  // Back to the app that was current, unless it was freed during the frame.
+  auto& live = LiveApps();
+  g_current = std::find(live.begin(), live.end(), outer) != live.end() ? outer : this;
 }
 
 int App::Run(int frames, float dt) {

@@ -107,7 +107,6 @@ class App {
   void RunHooks(Hook where);
 
   AppConfig config_;
-  App* previous_;
   Time time_;
   Random random_;
   RoutineRunner routines_;

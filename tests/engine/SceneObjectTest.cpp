@@ -194,3 +194,15 @@ TEST(AppFocus, QuitLosesFocusFirstAndListenersHearChanges) {
   EXPECT_EQ(heard, (std::vector<bool>{false, true, false}));
   EXPECT_TRUE(app.quitRequested());
 }
+
+TEST(AppCurrent, FollowsTheAppsThatAreStillAlive) {
+  auto a = std::make_unique<App>();
+  auto b = std::make_unique<App>();
+  EXPECT_EQ(App::TryCurrent(), b.get());
+  a->Step(0.1f);  // the stepped app is current only during its frame
+  EXPECT_EQ(App::TryCurrent(), b.get());
+  a.reset();
+  EXPECT_EQ(App::TryCurrent(), b.get());
+  b.reset();
+  EXPECT_EQ(App::TryCurrent(), nullptr);
+}
