@@ -16,6 +16,7 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/WidgetComponents.h"
+#include "game/GameTypes.h"
 
 #ifndef VESTRO_RESOURCES_DIR
 #define VESTRO_RESOURCES_DIR "resources"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
   engine::RegisterUiComponents();
   Zel::RegisterWidgetComponents();
+  RegisterGameTypes();
   engine::App app(config);
   Zel::SetTableRoot(config.resourcesRoot);
   app::StartServices(app, opt);

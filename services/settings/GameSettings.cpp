@@ -115,6 +115,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
         {"matchMode", matchMode},
         {"language", language},
         {"fontPath", fontPath},
+        {"picturesFolder", picturesFolder},
         {"savePassword", savePassword},
         {"ads",
          {{"appKey", ads.appKey},
@@ -153,6 +154,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
                    [](const std::string& v) { return v.empty() || android::ParseSystemLanguage(v).has_value(); },
                    "empty, a system-language name or its number");
     top.Read("fontPath", g.fontPath);
+    top.Read("picturesFolder", g.picturesFolder);
     top.ReadChoice("savePassword", g.savePassword, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
 
     if (const auto* a = top.Object("ads")) {

@@ -27,6 +27,7 @@ struct GameSettings {
 
     std::string language;  // empty: the system locale; else a system-language name or number
     std::string fontPath;  // empty: the font fontconfig finds
+    std::string picturesFolder;  // saved screenshots; empty: ~/Pictures/screenshot/
     std::string savePassword = "qvmrk";  // the framework's per-name save files
 
     struct Ads {

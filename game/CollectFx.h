@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+// A reusable collect effect: the images under one root appear one after another where they
+// stand, fly along curves to a target and report each arrival and the last one.
+class CollectFx {
+public:
+    CollectFx(engine::SceneObject& root, engine::SceneObject& flyTarget, std::function<void()> onEachArrived,
+              std::function<void()> onAllArrived, int sampleCount = 15, float height = 3, float controlFactor = 0.3f);
+
+    std::vector<engine::Ref<engine::Image>> images;
+    std::vector<engine::Ref<engine::SceneObject>> itemTransforms;
+    std::vector<engine::Vec3> startPositions;
+    engine::Ref<engine::SceneObject> transform;
+    float controlFactor = 0.3f;
+    float height = 3;
+    int sampleCount = 15;
+    engine::Ref<engine::SceneObject> flyTarget;
+    int launchCount = 0;
+    float scale = 1.4f;
+    engine::Color hiddenColor{1, 1, 1, 0};
+    int arrivedCount = 0;
+    std::function<void()> onAllArrived;
+    std::function<void()> onEachArrived;
+
+    void CollectChildren();
+    void PlayFx();
+    // PlayFx, then the launch on the launcher, which outlives any screen.
+    void Play();
+    void HideChild(int n);
+    // Launches the images one by one; the effect must outlive it.
+    engine::Routine Launch();
+    static void TimerSpawn(float from, float to, float duration, std::function<void()> callback);
+
+private:
+    void FlyOne(engine::SceneObject& object, engine::Image& image);
+    // Shared with the flights, which may end after the effect is gone.
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "framework/SingleTon.h"
+#include "game/CurrencyBarGroup.h"
+#include "game/CurrencyEffect.h"
+
+// The single owner of the gold and diamond bar and its coin flights; screens reach them only here.
+class ComponentsManager : public Zel::SingleTon<ComponentsManager> {
+public:
+    CurrencyBarGroup* currencyBarGroup() const { return currencyBarGroup_.get(); }
+    bool isTemporaryShow = false;
+    std::unique_ptr<CurrencyEffect> diamondEffect;
+    std::unique_ptr<CurrencyEffect> goldEffect;
+
+    void ShowCurrencyGroup(CurrencyBarShowType type, bool temporary);
+    void HideCurrencyGroup(bool destroy, bool onlyIfTemporary);
+    void ShowCollectDiamondEffect(engine::SceneObject& from);
+    void ShowCollectGoldEffect(engine::SceneObject& from);
+    void HideCollectDiamondEffect();
+    void HideCollectGoldEffect();
+
+private:
+    // The effect root, built on first use under the effect layer, or null without a template.
+    static engine::SceneObject* Create(const char* templatePath);
+
+    engine::Ref<CurrencyBarGroup> currencyBarGroup_;
+};

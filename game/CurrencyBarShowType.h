@@ -1,0 +1,6 @@
+#pragma once
+#include "framework/EnumName.h"
+
+// Layout of the currency bar.
+enum class CurrencyBarShowType { All = 0, OnlyDiamond = 1, OnlyGold = 2, LastTime = 3 };
+ZEL_ENUM_NAMES(CurrencyBarShowType, "All", "OnlyDiamond", "OnlyGold", "LastTime")

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Ease.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+// A burst of coins (or diamonds) that springs up at a point and flies into the bar's icon,
+// which pulses as each lands.
+class CurrencyEffect {
+public:
+    CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target, engine::Image* lightImage, int type);
+
+    engine::Ref<engine::SceneObject> transform;
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<engine::Image> lightImage;
+    std::vector<engine::Ref<engine::SceneObject>> coins;
+    std::array<engine::Ease, 11> flyEases{
+        engine::Ease::InOutSine, engine::Ease::OutSine,   engine::Ease::InSine,  engine::Ease::InOutSine,
+        engine::Ease::InOutCubic, engine::Ease::InQuart, engine::Ease::OutCubic, engine::Ease::InCubic,
+        engine::Ease::InOutQuart, engine::Ease::InQuad,  engine::Ease::Linear};
+    bool isNeedOverHide = false;
+
+    void PlayCurrencyAnim(engine::Vec3 from);
+    void Hide();
+
+private:
+    void Landed(std::size_t index, std::size_t count);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // landings of a dropped effect do nothing
+};

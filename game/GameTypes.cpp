@@ -1,0 +1,27 @@
+#include "game/GameTypes.h"
+
+#include "engine/ComponentRegistry.h"
+#include "framework/IGame.h"
+#include "framework/PanelController.h"
+#include "framework/Tools.h"
+#include "game/CurrencyBarGroup.h"
+#include "game/ImpIGame.h"
+#include "game/RewardCurrencyWindow.h"
+#include "home/GameLoadingPanel.h"
+#include "home/GuidePanel.h"
+#include "home/HomePanel.h"
+#include "home/StoreWindow.h"
+
+void RegisterGameTypes() {
+    bool known = false;
+    for (const auto& type : Zel::Tools::GetType<Zel::IGame>()) known = known || type.name == "ImpIGame";
+    if (!known) Zel::Tools::RegisterType<Zel::IGame, ImpIGame>("ImpIGame");
+
+    engine::ComponentRegistry::Register<CurrencyBarGroup>("CurrencyBarGroup");
+
+    Zel::PanelController::Register<GameLoadingPanel>("GameLoadingPanel");
+    Zel::PanelController::Register<HomePanel>("HomePanel");
+    Zel::PanelController::Register<GuidePanel>("GuidePanel");
+    Zel::PanelController::Register<StoreWindow>("StoreWindow");
+    Zel::PanelController::Register<RewardCurrencyWindow>("RewardCurrencyWindow");
+}

@@ -1,0 +1,197 @@
+#include "game/RewardCurrencyWindow.h"
+
+#include <any>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Tween.h"
+#include "framework/AssetsDataPath.h"
+#include "framework/CommonData.h"
+#include "framework/GameData.h"
+#include "framework/LoaderManager.h"
+#include "framework/PanelController.h"
+#include "game/AnalyticsMgr.h"
+#include "game/ComponentsManager.h"
+#include "game/RewardCurrencyWindowItem.h"
+
+namespace {
+
+engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
+    engine::SceneObject* o = root.Find(path);
+    if (!o) throw std::runtime_error(std::string("RewardCurrencyWindow: no \"") + path + "\" in the template");
+    return *o;
+}
+
+// A picture of a group through the loader; a placeholder of that name when there is none.
+std::shared_ptr<engine::Sprite> GroupSprite(const char* group, const char* name) {
+    Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
+    std::shared_ptr<engine::Sprite> sprite = loaders.loader ? loaders.loader->GetGroupAssetsFromAB(group, name) : nullptr;
+    return sprite ? sprite : engine::Sprite::Missing(name);
+}
+
+const engine::Template* Prefab(const char* path) {
+    Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
+    return loaders.loader ? loaders.loader->LoadPrefab(path) : engine::Resources::Load<engine::Template>(path);
+}
+
+template <class T>
+const T* Arg(const Zel::PanelArgs& para, std::size_t i) {
+    return i < para.size() ? std::any_cast<T>(&para[i]) : nullptr;
+}
+
+}  // namespace
+
+RewardCurrencyWindowItem::RewardCurrencyWindowItem(engine::SceneObject& row, Zel::RewardType type, int amount,
+                                                   RewardCurrencyWindow& window) {
+    engine::SceneObject* picture = row.Find("Image");
+    engine::Image* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    if (type == Zel::RewardType::Diamond) {
+        if (image) image->SetSprite(GroupSprite(Zel::AssetsDataPath::CommonUIAB, "bigDiamonds"));
+        window.diamondImg = picture;
+    } else {
+        if (image) image->SetSprite(GroupSprite(Zel::AssetsDataPath::CommonUIAB, "bigGoldcoins"));
+        window.goldImg = picture;
+    }
+    if (engine::SceneObject* label = row.Find("Text"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText("x" + std::to_string(amount));
+    if (image) image->SetNativeSize();
+}
+
+void RewardCurrencyWindow::OnInit() {
+    templatePath = Zel::AssetsDataPath::RewardCurrencyWindow;
+    panelOrder = Zel::PanelOrder::CanvasWindows;
+}
+
+void RewardCurrencyWindow::Inited() {
+    Content = &Need(*panelTransform, "Content");
+    if (auto* title = Need(*Content, "TitleTxt").GetComponent<engine::Text>())
+        title->SetText(Zel::CommonData::Instance().LanguageData.at(10027).text);
+    rewardContent = &Need(*Content, "RewardContent");
+    A = &Need(*Content, "A");
+    B = &Need(*Content, "B");
+    C = &Need(*Content, "C");
+}
+
+void RewardCurrencyWindow::OnShow(const Zel::PanelArgs& para) {
+    rewards.clear();
+    if (auto* r = Arg<Rewards>(para, 0)) {
+        rewards = *r;
+    } else if (auto* m = Arg<std::map<Zel::RewardType, int>>(para, 0)) {
+        rewards.assign(m->begin(), m->end());
+    }
+    const int* m = Arg<int>(para, 1);
+    multiple = m ? *m : 0;
+    const auto* closed = Arg<std::function<void()>>(para, 2);
+    onClosed = closed ? *closed : std::function<void()>();
+    const auto* from = Arg<std::string>(para, 3);
+    source = from ? *from : std::string();
+
+    Content->rect().SetLocalScale(engine::Vec3{0.8f, 0.8f, 1});
+    engine::TweenScale(*Content, 1.0f, 0.25f).Ease(engine::Ease::OutBack);
+    SetUpButtons();
+    CreateItems();
+}
+
+void RewardCurrencyWindow::SetUpButtons() {
+    if (rewards.size() <= 1) {
+        if (auto* bg = Need(*Content, "currencyBgImg").GetComponent<engine::Image>()) {
+            bg->SetSprite(GroupSprite(Zel::AssetsDataPath::CommonUIAB, "bottom1"));
+            bg->SetNativeSize();
+        }
+    }
+    A->SetActive(false);
+    engine::Ref<RewardCurrencyWindow> self(this);
+    auto on = [self](void (RewardCurrencyWindow::*step)()) {
+        return [self, step] {
+            if (RewardCurrencyWindow* w = self.get()) (w->*step)();
+        };
+    };
+    if (multiple <= 0) {
+        B->SetActive(false);
+        C->SetActive(true);
+        if (auto* ok = Need(*C, "OKBtn").GetComponent<engine::Button>()) {
+            ok->onClick.RemoveAll();
+            ok->onClick.Add(on(&RewardCurrencyWindow::GrantPlain));
+        }
+    } else {
+        B->SetActive(true);
+        C->SetActive(false);
+        if (auto* toggle = Need(*B, "Toggle").GetComponent<engine::Toggle>()) {
+            toggle->onValueChanged.RemoveAll();
+            toggle->SetIsOn(watchAd, false);
+            toggle->onValueChanged.Add([self](bool isOn) {
+                if (RewardCurrencyWindow* w = self.get()) w->OnToggleChanged(isOn);
+            });
+        }
+        if (auto* ok = Need(*B, "OKBtn").GetComponent<engine::Button>()) {
+            ok->onClick.RemoveAll();
+            ok->onClick.Add(on(&RewardCurrencyWindow::OnOkClick));
+        }
+    }
+}
+
+void RewardCurrencyWindow::CreateItems() {
+    const engine::Template* prefab = Prefab(Zel::AssetsDataPath::RewardCurrencyWindowItem);
+    if (!prefab) throw std::runtime_error("RewardCurrencyWindow: no row template");
+    for (const auto& [type, amount] : rewards) {
+        engine::SceneObject* row = engine::Instantiate(*prefab, rewardContent.get());
+        if (row) RewardCurrencyWindowItem(*row, type, amount, *this);
+    }
+}
+
+void RewardCurrencyWindow::OnOkClick() {
+    if (watchAd) PlayAdForMultiple();
+    else GrantPlain();
+}
+
+void RewardCurrencyWindow::GrantPlain() { Grant(1); }
+
+void RewardCurrencyWindow::GrantMultiplied() { Grant(multiple); }
+
+void RewardCurrencyWindow::Grant(int factor) {
+    // A second tap (or a late video reward) while the close is under way pays nothing more.
+    if (paid_) return;
+    paid_ = true;
+    ComponentsManager& bar = ComponentsManager::Instance();
+    for (const auto& [type, amount] : rewards) {
+        const int value = amount * factor;
+        if (type == Zel::RewardType::Diamond) {
+            if (engine::SceneObject* from = diamondImg.get()) bar.ShowCollectDiamondEffect(*from);
+            Zel::GameData::Instance().Diamond(Zel::GameData::Instance().Diamond() + value);
+            AnalyticsMgr::Instance().GetDiamond(source, value);
+        } else {
+            if (engine::SceneObject* from = goldImg.get()) bar.ShowCollectGoldEffect(*from);
+            Zel::GameData::Instance().Gold(Zel::GameData::Instance().Gold() + value);
+            AnalyticsMgr::Instance().GetGold(source, value);
+        }
+    }
+    CloseWindow();
+}
+
+void RewardCurrencyWindow::PlayAdForMultiple() {
+    AnalyticsMgr::Instance().DoubleRewardCurrency(source);
+    engine::Ref<RewardCurrencyWindow> self(this);
+    if (PlayStimulateAds)
+        PlayStimulateAds(
+            [self] {
+                if (RewardCurrencyWindow* w = self.get()) w->GrantMultiplied();
+            },
+            "");
+}
+
+void RewardCurrencyWindow::CloseWindow() {
+    if (onClosed) onClosed();
+    // Held before the close, which destroys this window.
+    engine::Ref<engine::SceneObject> a = A;
+    Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<RewardCurrencyWindow>());
+    if (engine::SceneObject* group = a.get())
+        if (engine::SceneObject* doubleBtn = group->Find("doubleBtn")) engine::KillTweens(*doubleBtn);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "framework/PanelBase.h"
+#include "game/RewardType.h"
+
+// Pays out gold and diamonds with a fly into the currency bar; when the opener allows it, a
+// rewarded video multiplies the payout. Opened with {amounts, multiple, onClosed, source}.
+class RewardCurrencyWindow : public Zel::PanelBase {
+public:
+    // The amounts in the opener's order.
+    using Rewards = std::vector<std::pair<Zel::RewardType, int>>;
+
+    engine::Ref<engine::SceneObject> rewardContent;
+    engine::Ref<engine::SceneObject> goldImg;
+    engine::Ref<engine::SceneObject> diamondImg;
+    engine::Ref<engine::SceneObject> A;
+    engine::Ref<engine::SceneObject> B;
+    engine::Ref<engine::SceneObject> C;
+    engine::Ref<engine::SceneObject> Content;
+    std::string source;
+    bool watchAd = true;
+    Rewards rewards;
+    int multiple = 0;
+    std::function<void()> onClosed;
+
+    // Asks for a rewarded video and runs the grant when it pays; until the ad controller is
+    // wired in, no video is ever available.
+    static inline std::function<void(std::function<void()> reward, const std::string& scene)> PlayStimulateAds;
+
+    void OnInit() override;
+    void Inited() override;
+    void OnShow(const Zel::PanelArgs& para) override;
+
+    void SetUpButtons();
+    void CreateItems();
+    void OnToggleChanged(bool on) { watchAd = on; }
+    void OnOkClick();
+    void GrantPlain();
+    void PlayAdForMultiple();
+    void GrantMultiplied();
+    void CloseWindow();
+
+private:
+    void Grant(int factor);
+    bool paid_ = false;
+};
