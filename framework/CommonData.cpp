@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
 
 namespace Zel {
@@ -52,8 +53,7 @@ void CommonData::LoadTables() {
     IndexPlots();
 }
 
-// The save files open here once the save layer exists.
-void CommonData::InitSaves() {}
+void CommonData::InitSaves() { LocalDataManager::Instance().init(); }
 
 void CommonData::IndexNPCDress() {
     Group(dic_NPCDress, dic_ThemeNPCDress, [](const NPCDress& row) { return row.Scene; });

@@ -2,10 +2,28 @@
 
 #include "services/savefile/SaveCrypto.h"
 
+#include <stdlib.h>
+
 namespace services::savefile {
 
 SaveLibrary::SaveLibrary(std::filesystem::path storageFolder)
     : folder_(std::move(storageFolder)), iterations_(SaveCrypto::kDefaultIterations) {}
+
+SaveLibrary::SaveLibrary(engine::App&) : SaveLibrary(std::filesystem::path(".")) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vestro-saves-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    scratch_ = std::shared_ptr<const std::filesystem::path>(new std::filesystem::path(pattern), [](const auto* path) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*path, ignored);
+        delete path;
+    });
+}
+
+void SaveLibrary::SetStorageFolder(std::filesystem::path folder) {
+    scratch_.reset();
+    folder_ = std::move(folder);
+}
 
 void SaveLibrary::SetKeyDerivationIterations(int iterations) {
     if (iterations < 1 || iterations > SaveCrypto::kMaxIterations)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,12 @@ public:
     static constexpr const char* kDefaultFileName = "SaveFile.vsav";
 
     explicit SaveLibrary(std::filesystem::path storageFolder = ".");
-    // The app's library (App::Service<SaveLibrary>()); the app points it at the data folder.
-    explicit SaveLibrary(engine::App&) : SaveLibrary(".") {}
+    // The app's library (App::Service<SaveLibrary>()); the app points it at the data folder. Until
+    // then it writes into a private temporary folder removed with it, so apps that never get a data
+    // folder (tests, tools) neither share files nor litter the working folder.
+    explicit SaveLibrary(engine::App&);
 
-    void SetStorageFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    void SetStorageFolder(std::filesystem::path folder);
     const std::filesystem::path& StorageFolder() const { return folder_; }
     void SetDefaultFileName(std::string name) { defaultFile_ = std::move(name); }
     const std::string& DefaultFileName() const { return defaultFile_; }
@@ -112,6 +115,7 @@ private:
     SaveFile& CachedOrNew(const SaveSettings& settings);
 
     std::filesystem::path folder_;
+    std::shared_ptr<const std::filesystem::path> scratch_;  // the private folder, removed with its last holder
     std::string defaultFile_ = kDefaultFileName;
     int iterations_;
     std::function<void(WriteStage)> hook_;
