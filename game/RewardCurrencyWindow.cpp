@@ -18,6 +18,7 @@
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"
+#include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
 #include "game/RewardCurrencyWindowItem.h"
@@ -179,8 +180,9 @@ void RewardCurrencyWindow::Grant(int factor) {
 void RewardCurrencyWindow::PlayAdForMultiple() {
     AnalyticsMgr::Instance().DoubleRewardCurrency(source);
     engine::Ref<RewardCurrencyWindow> self(this);
-    if (PlayStimulateAds)
-        PlayStimulateAds(
+    // The result is not looked at: without a video the window simply stays open.
+    if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance())
+        ads->PlayStimulateAds(
             [self] {
                 if (RewardCurrencyWindow* w = self.get()) w->GrantMultiplied();
             },

@@ -29,10 +29,6 @@ public:
     int multiple = 0;
     std::function<void()> onClosed;
 
-    // Asks for a rewarded video and runs the grant when it pays; until the ad controller is
-    // wired in, no video is ever available.
-    static inline std::function<void(std::function<void()> reward, const std::string& scene)> PlayStimulateAds;
-
     void OnInit() override;
     void Inited() override;
     void OnShow(const Zel::PanelArgs& para) override;

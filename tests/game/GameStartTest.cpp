@@ -38,6 +38,8 @@
 #include "framework/ToastTip.h"
 #include "framework/Tools.h"
 #include "game/ARPUCtr.h"
+#include "game/AdsController.h"
+#include "game/IAds.h"
 #include "game/AdsSettings.h"
 #include "game/AnalyticsMgr.h"
 #include "game/AttributionSDK.h"
@@ -56,6 +58,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using Zel::RewardType;
+
+// Rewarded videos whose outcome the test chooses.
+struct FakeAds : Zel::IAds {
+    static inline std::function<bool(std::function<void()>)> play;
+    void InitAds() override {}
+    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
+        return play ? play(std::move(onRewarded)) : false;
+    }
+    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
+    void ShowBanner(int) override {}
+    void HideBanner() override {}
+    void JumpToPrivacyPolicyView() override {}
+    void JumpToUserAgreementView() override {}
+};
 
 class GameStart : public ::testing::Test {
 protected:
@@ -91,7 +107,8 @@ protected:
         AnalyticsMgr::Reset();
         ARPUCtr::Reset();
         AttributionSDK::Reset();
-        RewardCurrencyWindow::PlayStimulateAds = nullptr;
+        Zel::AdsController::Reset();
+        FakeAds::play = nullptr;
     }
 
     // The launcher's first two frames: FrameWorkInit (tables, texts, panels, services, game) and FrameWorkLanuch.
@@ -213,6 +230,7 @@ protected:
         GameStart::SetUp();
         Zel::GameData::Instance().Gold(100);
         Zel::GameData::Instance().Diamond(20);
+        Zel::AdsController::Instance().Init(std::make_unique<FakeAds>());
         StartToHome();
         bars().ShowCurrencyGroup(CurrencyBarShowType::All, false);
         bar = bars().currencyBarGroup();
@@ -369,9 +387,10 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         const int gold0 = Zel::GameData::Instance().Gold(), diamonds0 = Zel::GameData::Instance().Diamond();
         const int doubles0 = CountEvents("vorla_rwddouble");
         int videos = 0;
-        RewardCurrencyWindow::PlayStimulateAds = [&](std::function<void()> reward, const std::string&) {
+        FakeAds::play = [&](std::function<void()> reward) {
             ++videos;
             if (c.video == Video::Pays) reward();
+            return c.video == Video::Pays;
         };
         int closedRuns = 0;
         std::function<void()> onClosed = [&] { ++closedRuns; };
