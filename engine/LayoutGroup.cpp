@@ -63,81 +63,66 @@ void LayoutGroup::Place(SceneObject& child, float x, float y, float w, float h) 
 
 namespace {
 float AlignOffset(int part, float room) { return part == 0 ? 0 : part == 1 ? room / 2 : room; }
+float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-Vec2 HorizontalLayoutGroup::PreferredSize() {
+Vec2 LayoutGroup::LinePreferredSize(bool horizontal) {
+    const int main = horizontal ? 0 : 1, cross = 1 - main;
     auto kids = LaidOutChildren();
-    float w = padding.left + padding.right, h = 0;
+    Vec2 total{padding.left + padding.right, padding.top + padding.bottom};
+    float longest = 0;
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 p = PreferredSizeOf(*kids[i]);
-        w += p.x + (i ? spacing : 0);
-        h = std::max(h, p.y);
+        Along(total, main) += Along(p, main) + (i ? spacing : 0);
+        longest = std::max(longest, Along(p, cross));
     }
-    return {w, h + padding.top + padding.bottom};
+    Along(total, cross) += longest;
+    return total;
 }
 
-void HorizontalLayoutGroup::ApplyLayout() {
+void LayoutGroup::LayOutLine(bool horizontal) {
     auto kids = LaidOutChildren();
     if (kids.empty()) return;
+    const int main = horizontal ? 0 : 1, cross = 1 - main;
+    const bool controlMain = horizontal ? childControlWidth : childControlHeight;
+    const bool controlCross = horizontal ? childControlHeight : childControlWidth;
+    const bool expandMain = horizontal ? childForceExpandWidth : childForceExpandHeight;
+    const bool expandCross = horizontal ? childForceExpandHeight : childForceExpandWidth;
     const Vec2 size = rect().size();
-    const float innerW = size.x - padding.left - padding.right, innerH = size.y - padding.top - padding.bottom;
+    Vec2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+    const float innerMain = Along(inner, main), innerCross = Along(inner, cross);
     std::vector<Vec2> sizes;
     float total = spacing * (kids.size() - 1);
     for (auto* k : kids) {
-        Vec2 p = childControlWidth || childControlHeight ? PreferredSizeOf(*k) : k->rect().size();
-        Vec2 s{childControlWidth ? p.x : k->rect().size().x, childControlHeight ? (childForceExpandHeight ? innerH : p.y) : k->rect().size().y};
+        Vec2 own = k->rect().size();
+        Vec2 p = childControlWidth || childControlHeight ? PreferredSizeOf(*k) : own;
+        Vec2 s;
+        Along(s, main) = controlMain ? Along(p, main) : Along(own, main);
+        Along(s, cross) = controlCross ? (expandCross ? innerCross : Along(p, cross)) : Along(own, cross);
         sizes.push_back(s);
-        total += s.x;
+        total += Along(s, main);
     }
-    float extra = innerW - total;
-    if (childForceExpandWidth && childControlWidth && extra > 0) {
-        for (auto& s : sizes) s.x += extra / kids.size();
+    float extra = innerMain - total;
+    if (expandMain && controlMain && extra > 0) {
+        for (auto& s : sizes) Along(s, main) += extra / kids.size();
         extra = 0;
     }
-    float x = padding.left + AlignOffset(HorizontalPart(childAlignment), std::max(0.0f, extra));
+    const int mainPart = horizontal ? HorizontalPart(childAlignment) : VerticalPart(childAlignment);
+    const int crossPart = horizontal ? VerticalPart(childAlignment) : HorizontalPart(childAlignment);
+    float along = (horizontal ? padding.left : padding.top) + AlignOffset(mainPart, std::max(0.0f, extra));
+    const float crossStart = horizontal ? padding.top : padding.left;
     for (size_t i = 0; i < kids.size(); ++i) {
-        float y = padding.top + AlignOffset(VerticalPart(childAlignment), innerH - sizes[i].y);
-        Place(*kids[i], x, y, sizes[i].x, sizes[i].y);
-        x += sizes[i].x + spacing;
+        const float across = crossStart + AlignOffset(crossPart, innerCross - Along(sizes[i], cross));
+        if (horizontal) Place(*kids[i], along, across, sizes[i].x, sizes[i].y);
+        else Place(*kids[i], across, along, sizes[i].x, sizes[i].y);
+        along += Along(sizes[i], main) + spacing;
     }
 }
 
-Vec2 VerticalLayoutGroup::PreferredSize() {
-    auto kids = LaidOutChildren();
-    float w = 0, h = padding.top + padding.bottom;
-    for (size_t i = 0; i < kids.size(); ++i) {
-        Vec2 p = PreferredSizeOf(*kids[i]);
-        h += p.y + (i ? spacing : 0);
-        w = std::max(w, p.x);
-    }
-    return {w + padding.left + padding.right, h};
-}
-
-void VerticalLayoutGroup::ApplyLayout() {
-    auto kids = LaidOutChildren();
-    if (kids.empty()) return;
-    const Vec2 size = rect().size();
-    const float innerW = size.x - padding.left - padding.right, innerH = size.y - padding.top - padding.bottom;
-    std::vector<Vec2> sizes;
-    float total = spacing * (kids.size() - 1);
-    for (auto* k : kids) {
-        Vec2 p = childControlWidth || childControlHeight ? PreferredSizeOf(*k) : k->rect().size();
-        Vec2 s{childControlWidth ? (childForceExpandWidth ? innerW : p.x) : k->rect().size().x, childControlHeight ? p.y : k->rect().size().y};
-        sizes.push_back(s);
-        total += s.y;
-    }
-    float extra = innerH - total;
-    if (childForceExpandHeight && childControlHeight && extra > 0) {
-        for (auto& s : sizes) s.y += extra / kids.size();
-        extra = 0;
-    }
-    float y = padding.top + AlignOffset(VerticalPart(childAlignment), std::max(0.0f, extra));
-    for (size_t i = 0; i < kids.size(); ++i) {
-        float x = padding.left + AlignOffset(HorizontalPart(childAlignment), innerW - sizes[i].x);
-        Place(*kids[i], x, y, sizes[i].x, sizes[i].y);
-        y += sizes[i].y + spacing;
-    }
-}
+Vec2 HorizontalLayoutGroup::PreferredSize() { return LinePreferredSize(true); }
+void HorizontalLayoutGroup::ApplyLayout() { LayOutLine(true); }
+Vec2 VerticalLayoutGroup::PreferredSize() { return LinePreferredSize(false); }
+void VerticalLayoutGroup::ApplyLayout() { LayOutLine(false); }
 
 void GridLayoutGroup::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     LayoutGroup::ReadTemplate(s, reader);

@@ -40,6 +40,9 @@ protected:
     std::vector<SceneObject*> LaidOutChildren() const;
     // Places a child's rectangle with its top-left corner at (x, -y) from the parent's top-left.
     static void Place(SceneObject& child, float x, float y, float w, float h);
+    // A row (horizontal) or a column: the same rules with the two axes swapped.
+    Vec2 LinePreferredSize(bool horizontal);
+    void LayOutLine(bool horizontal);
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -116,6 +116,27 @@ TEST_F(WidgetFixture, LayoutGroupsPlaceChildrenAndTheFitterSizesToThem) {
     EXPECT_NEAR(rows[2]->rect().worldRect().y, top.y + 20, 0.01);
     EXPECT_NEAR(rows[0]->rect().worldRect().x, top.x + 10, 0.01);
 
+    // A row follows the same rules across: centred children, expanded to share the spare width.
+    SceneObject& row = Box("Row", {700, 200}, &canvas);
+    auto& line = row.AddComponent<HorizontalLayoutGroup>();
+    line.padding = {30, 10, 0, 0};
+    line.spacing = 20;
+    line.childAlignment = TextAlign::MiddleCenter;
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 2; ++i) items.push_back(&Box("Item" + std::to_string(i), {100, 80}, &row));
+    UiLayout::Run(app.scene());
+    const Rect rr = row.rect().worldRect();
+    // Room 660, used 220: the pair sits 220 in from the left padding, and centred across.
+    EXPECT_NEAR(items[0]->rect().worldRect().x, rr.x + 30 + 220, 0.01);
+    EXPECT_NEAR(items[1]->rect().worldRect().x, rr.x + 30 + 220 + 120, 0.01);
+    EXPECT_NEAR(items[0]->rect().worldRect().y, rr.y + 60, 0.01);
+    EXPECT_FLOAT_EQ(line.PreferredSize().x, 30 + 100 + 20 + 100 + 10);
+    line.childControlWidth = true;
+    line.childForceExpandWidth = true;
+    UiLayout::Run(app.scene());
+    EXPECT_NEAR(items[0]->rect().size().x, 320, 0.01);
+    EXPECT_NEAR(items[1]->rect().worldRect().x, rr.x + 30 + 320 + 20, 0.01);
+
     SceneObject& grid = Box("Grid", {650, 600}, &canvas);
     auto& g = grid.AddComponent<GridLayoutGroup>();
     g.cellSize = {200, 100};
