@@ -22,7 +22,7 @@ struct GameSettings {
 
     // The launcher's scene values.
     bool isDebug = false;
-    bool isGM = true;
+    bool isGM = false;
     std::string matchMode = "Vertical";  // "Vertical" or "Horizontal"
 
     std::string language;  // empty: the system locale; else a system-language name or number

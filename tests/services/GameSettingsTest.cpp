@@ -40,6 +40,8 @@ TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
     EXPECT_TRUE(Logged("wrote the defaults"));
     const std::string written = ReadText(file);
     EXPECT_EQ(first.ToJson(), GameSettings{}.ToJson());
+    EXPECT_FALSE(first.isDebug);
+    EXPECT_FALSE(first.isGM) << "developer tools are off unless the settings turn them on";
 
     log_.clear();
     GameSettings again = GameSettings::LoadOrCreate(file);
@@ -57,14 +59,14 @@ TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
 
 TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
     GameSettings g = GameSettings::FromJson(nlohmann::json::parse(R"({
-        "isDebug": true, "isGM": false, "matchMode": "Horizontal", "language": "ChineseSimplified",
+        "isDebug": true, "isGM": true, "matchMode": "Horizontal", "language": "ChineseSimplified",
         "savePassword": "abcde",
         "ads": {"outcome": "close-early", "rewardedFill": false, "loadSeconds": 0.5, "ecpm": "3.25",
                 "appKey": "00000000000000000000000000000000"},
         "android": {"apiLevel": 29, "storagePermission": false, "appId": "com.example.game"},
         "analytics": {"dependencyStatus": "missing"}})"));
     EXPECT_TRUE(g.isDebug);
-    EXPECT_FALSE(g.isGM);
+    EXPECT_TRUE(g.isGM);
     EXPECT_EQ(g.matchMode, "Horizontal");
     EXPECT_EQ(g.language, "ChineseSimplified");
     EXPECT_EQ(g.savePassword, "abcde");
