@@ -404,9 +404,10 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         EXPECT_TRUE(window->Content->Find(group)->activeSelf());
         EXPECT_FALSE(window->Content->Find(c.multiple > 0 ? "C" : "B")->activeSelf());
         EXPECT_FALSE(window->A->activeSelf());
-        if (!c.rewards.empty())
+        if (!c.rewards.empty()) {
             EXPECT_EQ(window->rewardContent->child(0)->Find("Text")->GetComponent<engine::Text>()->text,
                       "x" + std::to_string(c.rewards[0].second));
+        }
         if (!c.toggleOn) window->B->Find("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
         window->Content->Find(std::string(group) + "/OKBtn")->GetComponent<engine::Button>()->onClick.Invoke();
         Step(2);
