@@ -32,6 +32,7 @@
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
 #include "services/analytics/ProductAnalytics.h"
+#include "support/GameRun.h"
 #include "services/attribution/AttributionService.h"
 
 namespace gameservices {
@@ -51,18 +52,7 @@ protected:
         ResetSingletons();
         app.reset();
     }
-    static void ResetSingletons() {
-        Zel::AdsController::Reset();
-        Zel::PanelController::Reset();
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::GameData::Reset();
-        Zel::EventAnalyticsSDK::Reset();
-        Zel::AdsSettings::Reset();
-        AnalyticsMgr::Reset();
-        ARPUCtr::Reset();
-        AttributionSDK::Reset();
-    }
+    static void ResetSingletons() { testsupport::ForgetGameRun(); }
 
     services::analytics::ProductAnalytics& analytics() {
         return app->Service<services::analytics::ProductAnalytics>();

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "support/GameRun.h"
 #include "app/StartScene.h"
 #include "dressup/BezierFx.h"
 #include "dressup/BezierPath.h"
@@ -95,19 +96,8 @@ protected:
         fs::remove_all(temp);
     }
     static void ResetAll() {
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::GameData::Reset();
-        Zel::PanelController::Reset();
-        Zel::LoaderManager::Reset();
+        testsupport::ForgetGameRun();
         Zel::Tools::Reset();
-        Zel::EventAnalyticsSDK::Reset();
-        Zel::AdsSettings::Reset();
-        ComponentsManager::Reset();
-        AnalyticsMgr::Reset();
-        ARPUCtr::Reset();
-        AttributionSDK::Reset();
-        Zel::AdsController::Reset();
         FakeAds::play = nullptr;
     }
 

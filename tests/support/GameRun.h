@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/CommonData.h"
+#include "framework/GameData.h"
+#include "framework/LoaderManager.h"
+#include "framework/MordaData.h"
+#include "framework/PanelController.h"
+#include "game/ARPUCtr.h"
+#include "game/AdsController.h"
+#include "game/AdsSettings.h"
+#include "game/AnalyticsMgr.h"
+#include "game/AttributionSDK.h"
+#include "game/ComponentsManager.h"
+#include "game/EventAnalyticsSDK.h"
+
+namespace testsupport {
+
+// Drops every process-long manager of the game, so the next app starts as a new install's first run.
+inline void ForgetGameRun() {
+    Zel::AdsController::Reset();
+    Zel::PanelController::Reset();
+    Zel::CommonData::Reset();
+    Zel::MordaData::Reset();
+    Zel::GameData::Reset();
+    Zel::LoaderManager::Reset();
+    Zel::EventAnalyticsSDK::Reset();
+    Zel::AdsSettings::Reset();
+    ComponentsManager::Reset();
+    AnalyticsMgr::Reset();
+    ARPUCtr::Reset();
+    AttributionSDK::Reset();
+}
+
+}  // namespace testsupport
