@@ -1,8 +1,8 @@
 #include "app/StartScene.h"
 
-#include "engine/App.h"
-#include "engine/CanvasScaler.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/App.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace app {
 

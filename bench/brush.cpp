@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/MaskedPicture.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/ui/MaskedPicture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

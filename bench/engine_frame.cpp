@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Tween.h"
+#include "engine/core/App.h"
+#include "engine/anim/Tween.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Display.h"
-#include "engine/Image.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 // Flies one object from where it stands to a target along a curve that bulges towards a control
 // point, then calls back: the score hearts of the dress-up screen.

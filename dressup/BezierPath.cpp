@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace BezierPath {
 

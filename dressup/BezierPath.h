@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/core/Math.h"
+#include "engine/anim/Tween.h"
 
 namespace engine {
 class SceneObject;

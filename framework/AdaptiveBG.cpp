@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace Zel {
 

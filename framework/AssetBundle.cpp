@@ -5,8 +5,8 @@
 
 #include <zip.h>
 
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace Zel {
 

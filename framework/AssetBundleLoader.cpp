@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Template.h"
 
 namespace Zel {
 

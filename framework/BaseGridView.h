@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ease.h"
-#include "engine/GridView.h"
-#include "engine/Ref.h"
-#include "engine/ScrollCell.h"
+#include "engine/anim/Ease.h"
+#include "engine/ui/GridView.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/ScrollCell.h"
 #include "framework/ButtonBase.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Template.h"
-#include "engine/UiTweens.h"
+#include "engine/core/Template.h"
+#include "engine/anim/UiTweens.h"
 
 namespace Zel {
 

@@ -1,8 +1,8 @@
 #include "framework/ButtonBase.h"
 
-#include "engine/Ease.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/anim/Ease.h"
+#include "engine/core/SceneObject.h"
+#include "engine/anim/Tween.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 namespace Zel {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Template.h"
-#include "engine/Tween.h"
+#include "engine/core/Template.h"
+#include "engine/anim/Tween.h"
 
 namespace Zel {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/PointerEvent.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
 
 namespace Zel {
 

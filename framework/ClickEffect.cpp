@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
-#include "engine/Tween.h"
-#include "engine/UiTweens.h"
+#include "engine/core/App.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
 #include "framework/EventCenter.h"
 #include "framework/FrameworkEvents.h"
 #include "framework/GameLanuch.h"

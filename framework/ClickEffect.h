@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "framework/SingleTon.h"
 
 namespace Zel {

@@ -1,6 +1,6 @@
 #include "framework/EventCenter.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <cxxabi.h>
 

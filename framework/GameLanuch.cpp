@@ -4,13 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/App.h"
-#include "engine/CanvasScaler.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/App.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "services/android/AndroidSide.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
 #include "framework/IGame.h"
 
 namespace engine {

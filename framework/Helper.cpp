@@ -3,7 +3,7 @@
 #include <charconv>
 #include <tuple>
 
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/MordaData.h"
 
 namespace Zel {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
-#include "engine/Template.h"
+#include "engine/anim/Routine.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class Sprite;

@@ -2,8 +2,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/Object.h"
-#include "engine/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace Zel {
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Texture.h"
-#include "engine/UiAssets.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiAssets.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "framework/GameLanuch.h"
 
 namespace Zel {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "framework/LocalData.h"
 #include "framework/SingleTon.h"
 #include "framework/TypeName.h"

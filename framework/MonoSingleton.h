@@ -2,11 +2,11 @@
 #include <mutex>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
+#include "engine/core/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "framework/TypeName.h"
 
 // The full name of a class as the holder's messages write it ("Zel.SoundManager", "GameManager").

@@ -1,6 +1,6 @@
 #include "framework/MordaData.h"
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 #include <charconv>
 #include <stdexcept>

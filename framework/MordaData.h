@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/BigInteger.h"
 #include "framework/SingleTon.h"
 

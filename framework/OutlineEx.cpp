@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Graphic.h"
-#include "engine/Material.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/UiJson.h"
+#include "engine/ui/Graphic.h"
+#include "engine/render/Material.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiJson.h"
 
 namespace Brenwick::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Brenwick::UI {
 

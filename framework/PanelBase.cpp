@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Invoke.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/anim/Invoke.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/anim/Tween.h"
 #include "framework/EventCenter.h"
 #include "framework/Helper.h"
 #include "framework/LoaderManager.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/App.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "framework/EventCenter.h"
 #include "framework/GameLanuch.h"
 #include "framework/ToastTip.h"

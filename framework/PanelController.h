@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
 #include "framework/ListenerOwner.h"
 #include "framework/PanelBase.h"
 #include "framework/SingleTon.h"

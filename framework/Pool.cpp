@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "framework/PoolManager.h"
 
 namespace Zel {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace Zel {
 

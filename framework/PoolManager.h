@@ -1,11 +1,11 @@
 #pragma once
 #include <map>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "framework/Pool.h"
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace Zel {
 

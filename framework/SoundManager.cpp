@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Ease.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
-#include "engine/UiAssets.h"
-#include "engine/UiTweens.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/AudioSystem.h"
+#include "engine/anim/Ease.h"
+#include "engine/core/SceneObject.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/anim/UiTweens.h"
 #include "framework/SoundPath.h"
 #include "game/PlayerPrefsData.h"
 

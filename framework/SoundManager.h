@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
 #include "framework/MonoSingleton.h"
 
 namespace engine {

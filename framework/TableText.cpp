@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/App.h"
-#include "engine/Resources.h"
+#include "engine/core/App.h"
+#include "engine/core/Resources.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "framework/TableTools.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Zel {
 

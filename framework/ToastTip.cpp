@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/Tween.h"
 #include "framework/AssetsPath.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Invoke.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/anim/Invoke.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 #include "framework/EnumName.h"
 #include "framework/PanelBase.h"
 

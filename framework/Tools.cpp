@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 #include "services/android/AndroidSide.h"
 #include "services/share/ShareSheet.h"

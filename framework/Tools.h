@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Tween.h"
 #include "framework/SingleTon.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "framework/TopToBottom.h"
 
-#include "engine/Tween.h"
+#include "engine/anim/Tween.h"
 
 namespace Zel {
 

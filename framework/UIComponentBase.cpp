@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Zel {
 

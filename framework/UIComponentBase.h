@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace Zel {
 

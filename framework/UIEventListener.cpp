@@ -1,8 +1,8 @@
 #include "framework/UIEventListener.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Toggle.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Toggle.h"
 
 namespace Zel {
 

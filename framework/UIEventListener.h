@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/PointerEvent.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "framework/UIParticle.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace Zel {
 

@@ -3,21 +3,21 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/App.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UiTweens.h"
+#include "engine/core/App.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/UiTweens.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
 #include "framework/PoolManager.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/anim/Tween.h"
 
 namespace {
 engine::Tween Ticking(float startValue, float endValue, float duration, float interval, std::function<void()> tick,

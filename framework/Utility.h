@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/Color.h"
-#include "engine/Math.h"
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 class CanvasGroup;

@@ -1,6 +1,6 @@
 #include "framework/WidgetComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/AdaptiveBG.h"
 #include "framework/BaseGridView.h"
 #include "framework/Beam.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "framework/SingleTon.h"
 
 // A request timer that re-arms the table hub's ad request flags, and a rewarded-video shortcut.

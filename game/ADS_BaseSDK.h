@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "game/IAds.h"
 
 namespace Zel {

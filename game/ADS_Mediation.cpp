@@ -1,7 +1,7 @@
 #include "game/ADS_Mediation.h"
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/Tools.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "game/ADS_BaseSDK.h"
 
 namespace services::ads {

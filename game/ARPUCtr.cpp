@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/MordaData.h"
 #include "services/IsoTime.h"
 #include "services/attribution/AttributionService.h"

@@ -1,7 +1,7 @@
 #include "game/AdsController.h"
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/Utility.h"

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/App.h"
-#include "engine/Time.h"
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "framework/GameData.h"
 #include "framework/MordaData.h"
 #include "game/AdsSettings.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "framework/SingleTon.h"
 
 // The game's hooks into the attribution service. The service starts through its own platform

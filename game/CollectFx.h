@@ -2,12 +2,12 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/anim/Routine.h"
+#include "engine/core/SceneObject.h"
 
 // A reusable collect effect: the images under one root appear one after another where they
 // stand, fly along curves to a target and report each arrival and the last one.

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "framework/SingleTon.h"
 #include "game/CurrencyBarGroup.h"
 #include "game/CurrencyEffect.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/Tween.h"
 #include "game/CurrencyBarShowType.h"
 
 // The gold and diamond bar on the effect layer: two counters that roll when the saved amounts

@@ -1,7 +1,7 @@
 #include "game/CurrencyEffect.h"
 
-#include "engine/Random.h"
-#include "engine/Tween.h"
+#include "engine/core/Random.h"
+#include "engine/anim/Tween.h"
 #include "framework/Tools.h"
 #include "game/ComponentsManager.h"
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Ease.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/anim/Ease.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 // A burst of coins (or diamonds) that springs up at a point and flies into the bar's icon,
 // which pulses as each lands.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "framework/CommonData.h"
 #include "services/IsoTime.h"
 #include "services/analytics/ProductAnalytics.h"

@@ -1,6 +1,6 @@
 #include "game/GameManager.h"
 
-#include "engine/UiAssets.h"
+#include "engine/ui/UiAssets.h"
 
 std::shared_ptr<engine::Material> GameManager::MakeUpMat() {
     if (!makeUpMat) makeUpMat = engine::UiAssets::LoadMaterial("Vestro/Mats/MakeUpMask");

@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"

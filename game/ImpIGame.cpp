@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "framework/AssetBundleLoader.h"
 #include "framework/GameLanuch.h"
 #include "framework/LoaderManager.h"

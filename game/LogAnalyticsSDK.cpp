@@ -1,7 +1,7 @@
 #include "game/LogAnalyticsSDK.h"
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "services/analytics/LogAnalytics.h"
 
 namespace Zel {

@@ -1,6 +1,6 @@
 #include "game/RedPointManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 RedPointManager& RedPointManager::Instance() {
     if (!instance_) {

@@ -5,14 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"

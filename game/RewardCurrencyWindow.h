@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "framework/PanelBase.h"
 #include "game/RewardType.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "game/RewardType.h"
 
 class RewardCurrencyWindow;

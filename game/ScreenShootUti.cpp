@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/core/App.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "framework/GameLanuch.h"
 #include "framework/PanelController.h"
 #include "framework/ToastTip.h"

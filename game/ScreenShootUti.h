@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "framework/MonoSingleton.h"
 
 // Saves a picture of the screen to the gallery folder, has the media scanner index it and

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/App.h"
-#include "engine/Display.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/core/App.h"
+#include "engine/render/Display.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "framework/GameLanuch.h"
 #include "services/settings/GameSettings.h"
 #include "services/share/ShareSheet.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/anim/Routine.h"
 #include "framework/SingleTon.h"
 
 namespace Zel {

@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "engine/Button.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
 

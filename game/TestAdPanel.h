@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/PanelBase.h"
 #include "game/ADS_TestSDK.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Tween.h"
-#include "engine/UiTweens.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"

@@ -1,6 +1,6 @@
 #include "services/ServiceLog.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <mutex>
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/UIComponentBase.h"
 #include "framework/WidgetComponents.h"
 

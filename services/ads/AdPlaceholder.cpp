@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Color.h"
-#include "engine/Image.h"
-#include "engine/LayoutRect.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/core/App.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/core/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace services::ads {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "services/ServiceLog.h"
 
 namespace services::ads {

@@ -1,6 +1,6 @@
 #include "services/analytics/LogAnalytics.h"
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 namespace services::analytics {
 

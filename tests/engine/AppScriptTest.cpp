@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
 

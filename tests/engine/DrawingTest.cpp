@@ -1,12 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/MaskedPicture.h"
-#include "engine/Material.h"
-#include "engine/RenderTarget.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/ui/MaskedPicture.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

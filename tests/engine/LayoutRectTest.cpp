@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 
 using namespace engine;
 

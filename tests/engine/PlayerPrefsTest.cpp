@@ -1,4 +1,4 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

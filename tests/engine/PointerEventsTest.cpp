@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
+#include "engine/core/App.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <random>
 
-#include "engine/App.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/core/App.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Invoke.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/anim/Invoke.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 

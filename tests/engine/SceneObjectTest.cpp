@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 using namespace engine;
 

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Carousel.h"
-#include "engine/EventSystem.h"
-#include "engine/GridView.h"
-#include "engine/Image.h"
-#include "engine/ScrollRect.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace engine;
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/AudioSystem.h"
-#include "engine/FontLibrary.h"
-#include "engine/SdlInput.h"
-#include "engine/TextRenderer.h"
+#include "engine/platform/AudioSystem.h"
+#include "engine/platform/FontLibrary.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/TextRenderer.h"
 #include <SDL_ttf.h>
 #include <algorithm>
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/anim/Tween.h"
 
 using namespace engine;
 

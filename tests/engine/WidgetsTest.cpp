@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/AppBackends.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
+#include "engine/core/App.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 

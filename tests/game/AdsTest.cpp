@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GameServicesFixture.h"
-#include "engine/ScriptRunner.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/ADSTools.h"
 #include "game/ADS_Mediation.h"
 #include "game/ADS_TestSDK.h"

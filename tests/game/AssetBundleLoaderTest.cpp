@@ -10,10 +10,10 @@
 #include <zip.h>
 
 #include "PanelTestSupport.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
-#include "engine/Texture.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Template.h"
+#include "engine/render/Texture.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelBase.h"
 

@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "framework/BaseGridView.h"
 #include "WidgetTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Tween.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/anim/Tween.h"
 #include "framework/ButtonBase.h"
 #include "framework/ButtonBigAni.h"
 #include "framework/ButtonLongPress.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ClickEffect.h"
 #include "PanelTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/EventCenter.h"
 
 using Zel::EventCenter;

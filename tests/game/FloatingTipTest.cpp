@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "PanelTestSupport.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "framework/Utility.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/CanvasScaler.h"
-#include "engine/EventSystem.h"
-#include "engine/Log.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "services/android/AndroidSide.h"
 #include "framework/EventCenter.h"

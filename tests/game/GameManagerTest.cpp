@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Material.h"
+#include "engine/core/App.h"
+#include "engine/render/Material.h"
 #include "game/GameManager.h"
 
 namespace {

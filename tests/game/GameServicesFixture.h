@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameServicesFixture.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

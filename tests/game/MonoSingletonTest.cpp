@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 
 namespace {
 struct Keeper : MonoSingleton<Keeper> {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "framework/MordaData.h"
 
 using Zel::BigInteger;

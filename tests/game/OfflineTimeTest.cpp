@@ -8,8 +8,8 @@
 #include <string>
 
 #include "GameServicesFixture.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/MordaData.h"
 #include "services/IsoTime.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Text.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
 #include "framework/OutlineEx.h"
 #include "WidgetTestSupport.h"
 

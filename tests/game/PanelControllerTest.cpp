@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "framework/EventCenter.h"
 #include "framework/ToastTip.h"
 

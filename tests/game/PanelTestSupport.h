@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/GameLanuch.h"
 #include "framework/IGame.h"

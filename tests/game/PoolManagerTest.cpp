@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/core/SceneObject.h"
 
 using engine::LogLevel;
 using engine::SceneObject;

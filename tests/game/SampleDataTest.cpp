@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/GameLanuch.h"
 #include "framework/LanguageManager.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/GameLanuch.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"

@@ -11,7 +11,7 @@
 
 #include "GameServicesFixture.h"
 #include "app/StartScene.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableText.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Tween.h"
+#include "engine/render/Material.h"
+#include "engine/anim/Tween.h"
 #include "framework/AdaptiveBG.h"
 #include "framework/Beam.h"
 #include "framework/ShinyFx.h"

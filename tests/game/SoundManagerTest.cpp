@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/AudioSystem.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "game/PlayerPrefsData.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "PanelTestSupport.h"
-#include "engine/CanvasGroup.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 
 using paneltest::GameRun;

@@ -48,11 +48,11 @@ TEST(ToolsTypeScan, ListsRegisteredClassesInOrderAndBuildsByShortName) {
 
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 
 namespace {
 // Steps the app in 1/100 s frames for `seconds`.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/UIComponentBase.h"
 #include "framework/UIEventListener.h"
 #include "WidgetTestSupport.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
 
 TEST(UtilityShuffle, DrawsFromTheSeededSourceAndEmptiesTheInput) {
     auto shuffled = [](std::uint32_t seed) {
@@ -62,9 +62,9 @@ TEST(UtilityLookup, ComponentsByPathAndTheGreenDebugLine) {
 
 #include <cstdio>
 
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Time.h"
 #include "framework/Helper.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <unistd.h>
 
-#include "engine/AppBackends.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
-#include "engine/Texture.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture.h"
 #include "framework/BaseGridView.h"
 #include "framework/ButtonBase.h"
 #include "framework/OutlineEx.h"

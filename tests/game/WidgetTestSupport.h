@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Display.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/render/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/MordaData.h"
 #include "framework/WidgetComponents.h"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include <nlohmann/json.hpp>
 
 #include "ServiceTestSupport.h"

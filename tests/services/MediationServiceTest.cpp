@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceTestSupport.h"
-#include "engine/App.h"
+#include "engine/core/App.h"
 #include "services/ads/MediationService.h"
 
 using namespace services::ads;

@@ -1,7 +1,0 @@
-#include "engine/Canvas.h"
-
-namespace engine {
-
-float Canvas::ScaleFactor() const { return rect().lossyScale().x; }
-
-}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/platform/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/App.h"
+#include "engine/render/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+Vec2 Centre(const SceneObject& o) {
+    auto c = o.rect().worldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+const char* ScriptRunner::Help() {
+    return "script steps (--script FILE, one per line; PATH is a slash path of object names from the scene root,\n"
+           "  for example CanvasRoot/Canvas/HomePanel(Clone)/StartButton; lines starting with # are skipped):\n"
+           "  tap PATH                     press and release on the object's centre\n"
+           "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
+           "  wait SECONDS                 run frames of 1/60 s\n"
+           "  screenshot FILE              save the screen as PNG\n"
+           "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
+           "  expect-text PATH TEXT        fail unless the object's text reads TEXT\n"
+           "a failing step ends the run with exit code 1, naming the script line.\n"
+           "headless screens are 1080x1920 at 440 dpi unless --size and --dpi say otherwise;\n"
+           "the desktop window opens at 540x960 and can be resized.\n";
+}
+
+void ScriptRunner::Frames(int n) {
+    for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.Step(dt_);
+}
+
+ScriptRunner::Result ScriptRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {false, 0, "cannot read script " + path};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Run(ss.str());
+}
+
+ScriptRunner::Result ScriptRunner::Run(const std::string& script) {
+    std::istringstream in(script);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string error;
+        try {
+            error = Step(line.substr(first));
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!error.empty()) return {false, number, error};
+        if (app_.quitRequested()) break;
+    }
+    return {};
+}
+
+std::string ScriptRunner::Step(const std::string& line) {
+    std::istringstream words(line);
+    std::string cmd;
+    words >> cmd;
+    auto& events = app_.Service<EventSystem>();
+    auto find = [&](const std::string& path) -> SceneObject* { return app_.scene().Find(path); };
+    auto needActive = [&](const std::string& path, SceneObject*& out) -> std::string {
+        out = find(path);
+        if (!out) return "no object " + path;
+        if (!out->activeInHierarchy()) return path + " is not active";
+        return {};
+    };
+
+    if (cmd == "tap" || cmd == "drag") {
+        std::string path;
+        words >> path;
+        SceneObject* o = nullptr;
+        if (auto err = needActive(path, o); !err.empty()) return err;
+        float dx = 0, dy = 0, seconds = 0;
+        if (cmd == "drag") {
+            std::string a, b, c;
+            words >> a >> b >> c;
+            if (!ParseFloat(a, dx) || !ParseFloat(b, dy) || !ParseFloat(c, seconds) || seconds < 0)
+                return "drag needs PATH DX DY SECONDS";
+        }
+        const Vec2 p = Centre(*o);
+        SceneObject* hit = events.Raycast(p);
+        if (!hit) return "nothing to touch at the centre of " + path;
+        if (!hit->IsChildOf(*o)) return path + " is covered by " + hit->path();
+        events.PointerDown(p);
+        Frames(1);
+        const int steps = std::max(1, static_cast<int>(std::ceil(seconds / dt_)));
+        if (cmd == "drag")
+            for (int i = 1; i <= steps; ++i) {
+                events.PointerMove(p + Vec2{dx, dy} * (static_cast<float>(i) / steps));
+                Frames(1);
+            }
+        events.PointerUp(p + Vec2{dx, dy});
+        Frames(1);
+        return {};
+    }
+    if (cmd == "wait") {
+        std::string a;
+        words >> a;
+        float seconds = 0;
+        if (!ParseFloat(a, seconds) || seconds < 0) return "wait needs SECONDS";
+        Frames(static_cast<int>(std::ceil(seconds / dt_ - 1e-4f)));
+        return {};
+    }
+    if (cmd == "screenshot") {
+        std::string file;
+        words >> file;
+        if (file.empty()) return "screenshot needs FILE";
+        app_.Service<Display>().Capture()->SavePNG(file);
+        return {};
+    }
+    if (cmd == "expect") {
+        std::string path, state;
+        words >> path >> state;
+        if (state != "active" && state != "inactive") return "expect needs PATH active|inactive";
+        SceneObject* o = find(path);
+        const bool active = o && o->activeInHierarchy();
+        if (state == "active" && !o) return "no object " + path;
+        if (active != (state == "active")) return path + " is " + (active ? "active" : "inactive") + ", expected " + state;
+        return {};
+    }
+    if (cmd == "expect-text") {
+        std::string path;
+        words >> path;
+        std::string want;
+        std::getline(words, want);
+        if (auto s = want.find_first_not_of(' '); s != std::string::npos) want = want.substr(s);
+        else want.clear();
+        SceneObject* o = find(path);
+        if (!o) return "no object " + path;
+        Text* t = o->GetComponent<Text>();
+        if (!t) t = o->GetComponentInChildren<Text>(true);
+        if (!t) return path + " has no text";
+        if (t->text != want) return path + " reads \"" + t->text + "\", expected \"" + want + "\"";
+        return {};
+    }
+    return "unknown step \"" + cmd + "\"";
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/render/PixelRect.h"
+
+namespace engine {
+
+class App;
+class Renderer;
+class SceneObject;
+class Texture;
+struct UiDrawContext;
+
+// The screen: the renderer the app draws to (an in-memory surface of the app's screen size
+// unless a window gave its own), the layout pass and the drawing of every canvas in order.
+class Display {
+public:
+    explicit Display(App& app);
+    ~Display();
+
+    Renderer& renderer();
+    void UseRenderer(std::unique_ptr<Renderer> renderer);
+
+    Color clearColor{0, 0, 0, 1};
+
+    // Lays out and draws the whole scene, then shows it.
+    void DrawFrame();
+    // Draws the scene and returns its pixels (the camera capture of the screen).
+    std::unique_ptr<Texture> Capture();
+    // The same through an off-screen target of any size.
+    std::unique_ptr<Texture> CaptureInto(int width, int height);
+
+    // The on-screen rectangle (y down) of an object's layout rectangle, bounding its corners.
+    PixelRect ScreenRectOf(const SceneObject& o) const;
+
+private:
+    void DrawScene();
+    void DrawObject(SceneObject& o, UiDrawContext& ctx);
+
+    App& app_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

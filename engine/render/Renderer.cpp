@@ -1,0 +1,262 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+bool AxisAligned(const ScreenPoint q[4]) {
+    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[3].y - q[2].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
+           std::fabs(q[1].x - q[2].x) < 0.01f;
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->token_ = std::make_shared<int>(0);
+    r->ResizeHeadless(width, height);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->token_ = std::make_shared<int>(0);
+    r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->sdl_) throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    token_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Renderer::ResizeHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("screen size must be positive");
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    token_ = std::make_shared<int>(0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) throw std::runtime_error(std::string("cannot create surface: ") + SDL_GetError());
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) throw std::runtime_error(std::string("cannot create software renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    clips_.clear();
+    target_ = nullptr;
+}
+
+int Renderer::Width() const {
+    if (target_) return target_->Width();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int Renderer::Height() const {
+    if (target_) return target_->Height();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
+}
+
+void Renderer::Clear(Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+    SDL_RenderClear(sdl_);
+    ApplyClip();
+    drawCalls_ = 0;
+}
+
+void Renderer::Present() {
+    if (!surface_) SDL_RenderPresent(sdl_);
+}
+
+void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
+    if (tint.a <= 0.0f) return;
+    SDL_Color c = ToSdl(tint);
+    ++drawCalls_;
+    if (AxisAligned(q)) {
+        float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y1 = q[3].y;
+        int flip = SDL_FLIP_NONE;
+        if (x1 < x0) std::swap(x0, x1), flip |= SDL_FLIP_HORIZONTAL;
+        if (y1 < y0) std::swap(y0, y1), flip |= SDL_FLIP_VERTICAL;
+        const int ix = static_cast<int>(std::lround(x0)), iy = static_cast<int>(std::lround(y0));
+        // Size from the extent, not from two rounded edges, so a picture keeps one size as it moves.
+        const int iw = static_cast<int>(std::lround(x1 - x0)), ih = static_cast<int>(std::lround(y1 - y0));
+        if (iw <= 0 || ih <= 0) return;
+        // The software renderer's scaled, blended blit is slow; blit a resampled copy instead.
+        Texture* drawn = &tex;
+        PixelRect from = src;
+        if (surface_ && (iw != src.w || ih != src.h) && static_cast<long>(iw) * ih <= 4096L * 4096L) {
+            drawn = &tex.Scaled(src, iw, ih);
+            from = drawn->Bounds();
+        }
+        if (surface_ && !target_ && flip == SDL_FLIP_NONE) {
+            BlitToSurface(*drawn, from, {ix, iy, iw, ih}, c.r, c.g, c.b, c.a);
+            return;
+        }
+        SDL_Texture* t = drawn->Bind(*this);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_SetTextureBlendMode(t, c.a == 255 && drawn->Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect s{from.x, from.y, from.w, from.h};
+        SDL_Rect d{ix, iy, iw, ih};
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(sdl_, t, &s, &d);
+        else SDL_RenderCopyEx(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    SDL_Texture* t = tex.Bind(*this);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    float u0 = static_cast<float>(src.x) / tex.Width(), v0 = static_cast<float>(src.y) / tex.Height();
+    float u1 = static_cast<float>(src.x + src.w) / tex.Width(), v1 = static_cast<float>(src.y + src.h) / tex.Height();
+    SDL_Vertex v[4];
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    // Geometry ignores the texture's colour mod; the tint rides on the vertices.
+    for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i][0], uv[i][1]}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(sdl_, t, v, 4, idx, 6);
+}
+
+void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t mr, std::uint8_t mg,
+                             std::uint8_t mb, std::uint8_t ma) {
+    // SDL's software blits are slow for this format; the common case (unscaled, unflipped,
+    // onto the in-memory screen) is done here. Queued SDL drawing must land first.
+    SDL_RenderFlush(sdl_);
+    PixelRect clip{0, 0, surface_->w, surface_->h};
+    if (!clips_.empty()) clip = clip.Intersect(clips_.back());
+    const PixelRect d = dst.Intersect(clip);
+    if (d.Empty()) return;
+    const int sx = src.x + (d.x - dst.x), sy = src.y + (d.y - dst.y);
+    auto* out = static_cast<Color32*>(surface_->pixels);
+    const int outStride = surface_->pitch / 4;
+    const Color32* in = tex.Data();
+    const int inStride = tex.Width();
+    const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
+    if (plain && tex.Opaque()) {
+        for (int y = 0; y < d.h; ++y)
+            std::memcpy(out + static_cast<size_t>(d.y + y) * outStride + d.x, in + static_cast<size_t>(sy + y) * inStride + sx,
+                        static_cast<size_t>(d.w) * 4);
+        return;
+    }
+    for (int y = 0; y < d.h; ++y) {
+        Color32* o = out + static_cast<size_t>(d.y + y) * outStride + d.x;
+        const Color32* p = in + static_cast<size_t>(sy + y) * inStride + sx;
+        for (int x = 0; x < d.w; ++x) {
+            const Color32 s = p[x];
+            const unsigned a = plain ? s.a : s.a * ma / 255u;
+            if (a == 0) continue;
+            const unsigned r = plain ? s.r : s.r * mr / 255u, g = plain ? s.g : s.g * mg / 255u, b = plain ? s.b : s.b * mb / 255u;
+            Color32& q = o[x];
+            if (a == 255) {
+                q = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                continue;
+            }
+            const unsigned ia = 255 - a;
+            q.r = static_cast<std::uint8_t>((r * a + q.r * ia) / 255u);
+            q.g = static_cast<std::uint8_t>((g * a + q.g * ia) / 255u);
+            q.b = static_cast<std::uint8_t>((b * a + q.b * ia) / 255u);
+            q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+        }
+    }
+}
+
+void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
+    if (pos.empty() || tint.a <= 0.0f) return;
+    SDL_Texture* t = tex ? tex->Bind(*this) : nullptr;
+    SDL_Color c = ToSdl(tint);
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    std::vector<SDL_Vertex> v(pos.size());
+    for (size_t i = 0; i < pos.size(); ++i)
+        v[i] = {{pos[i].x, pos[i].y}, c, {i < uv.size() ? uv[i].x : 0.0f, i < uv.size() ? uv[i].y : 0.0f}};
+    ++drawCalls_;
+    SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Renderer::FillQuad(const ScreenPoint q[4], Color col) {
+    if (col.a <= 0.0f) return;
+    SDL_Color c = ToSdl(col);
+    ++drawCalls_;
+    if (AxisAligned(q)) {
+        SDL_FRect r{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x), std::fabs(q[3].y - q[0].y)};
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl_, &r);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::OutlineQuad(const ScreenPoint q[4], Color col, float thickness) {
+    for (int i = 0; i < 4; ++i) {
+        ScreenPoint a = q[i], b = q[(i + 1) % 4];
+        float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) continue;
+        float nx = -dy / len * thickness, ny = dx / len * thickness;
+        ScreenPoint edge[4] = {a, b, {b.x + nx, b.y + ny}, {a.x + nx, a.y + ny}};
+        FillQuad(edge, col);
+    }
+}
+
+void Renderer::PushClip(PixelRect rect) {
+    if (!clips_.empty()) rect = rect.Intersect(clips_.back());
+    clips_.push_back(rect);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const PixelRect& c = clips_.back();
+    // An empty clip must still clip everything, which a zero-size SDL rect would not.
+    SDL_Rect r = c.Empty() ? SDL_Rect{-10, -10, 1, 1} : SDL_Rect{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::SetTarget(RenderTarget* target) {
+    target_ = target;
+    SDL_SetRenderTarget(sdl_, target ? target->Sdl(*this) : nullptr);
+    ApplyClip();
+}
+
+std::unique_ptr<Texture> Renderer::ReadPixels() const { return ReadPixels({0, 0, Width(), Height()}); }
+
+std::unique_ptr<Texture> Renderer::ReadPixels(PixelRect rect) const {
+    rect = rect.Intersect({0, 0, Width(), Height()});
+    if (rect.Empty()) throw std::invalid_argument("nothing to read");
+    auto out = std::make_unique<Texture>(rect.w, rect.h);
+    SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA32, out->Data(), rect.w * 4) != 0)
+        throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
+    out->MarkChanged(out->Bounds());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/PixelRect.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+class RenderTarget;
+
+// A point in screen pixels (x right, y down).
+struct ScreenPoint {
+    float x = 0, y = 0;
+};
+
+// SDL's renderer, over a window or, headless, over an in-memory RGBA surface.
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Sdl() const { return sdl_; }
+    bool IsHeadless() const { return surface_ != nullptr; }
+    // Output size in pixels (the window's drawable size, or the surface's).
+    int Width() const;
+    int Height() const;
+    // Headless only: a new surface of this size (textures made on the old one are remade on use).
+    void ResizeHeadless(int width, int height);
+    // Identifies this renderer to the textures made on it.
+    std::shared_ptr<void> Token() const { return token_; }
+
+    void Clear(Color c);
+    void Present();
+
+    // Draws src of the texture onto the quad (corners top-left, top-right, bottom-right,
+    // bottom-left in screen pixels), tinted; axis-aligned quads take the fast blit path.
+    void DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint corners[4], Color tint);
+    // A triangle list with per-vertex texture coordinates 0..1 (tex may be null).
+    void DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint);
+    void FillQuad(const ScreenPoint corners[4], Color c);
+    void OutlineQuad(const ScreenPoint corners[4], Color c, float thickness);
+
+    // Nested clipping: each push intersects with the one before.
+    void PushClip(PixelRect rect);
+    void PopClip();
+
+    // Draws into the target until SetTarget(nullptr).
+    void SetTarget(RenderTarget* target);
+    RenderTarget* Target() const { return target_; }
+    // The pixels of the current output (window, surface or target).
+    std::unique_ptr<Texture> ReadPixels() const;
+    std::unique_ptr<Texture> ReadPixels(PixelRect rect) const;
+
+    // Counts draw calls since the last Clear, for tests and benchmarks.
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    Renderer() = default;
+    void ApplyClip();
+    void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::shared_ptr<void> token_;
+    std::vector<PixelRect> clips_;
+    RenderTarget* target_ = nullptr;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kHistory = 64;
+
+void EnsureImageCodecs() {
+    static const bool done = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)done;
+}
+
+// A growing in-memory SDL stream, so encoders can write straight into a byte vector.
+SDL_RWops* OpenVectorWriter(std::vector<std::uint8_t>* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = out;
+    rw->hidden.unknown.data2 = nullptr;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 off, int whence) -> Sint64 {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+        Sint64 pos = reinterpret_cast<intptr_t>(c->hidden.unknown.data2);
+        if (whence == RW_SEEK_SET) pos = off;
+        else if (whence == RW_SEEK_CUR) pos += off;
+        else pos = static_cast<Sint64>(v->size()) + off;
+        if (pos < 0) return -1;
+        c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos));
+        return pos;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+        size_t pos = static_cast<size_t>(reinterpret_cast<intptr_t>(c->hidden.unknown.data2));
+        size_t bytes = size * n;
+        if (v->size() < pos + bytes) v->resize(pos + bytes);
+        std::memcpy(v->data() + pos, p, bytes);
+        c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos + bytes));
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name) : width_(width), height_(height), name_(std::move(name)) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) throw std::runtime_error(std::string("cannot create texture: ") + SDL_GetError());
+    if (surface_->pitch != width * 4) throw std::runtime_error("unexpected texture pitch");
+    data_ = static_cast<Color32*>(surface_->pixels);
+    std::memset(surface_->pixels, 0, static_cast<size_t>(width) * height * 4);
+}
+
+Texture::~Texture() {
+    ReleaseGpuCopy();
+    SDL_FreeSurface(surface_);
+}
+
+void Texture::ReleaseGpuCopy() {
+    // The renderer frees its textures itself when it goes first.
+    if (gpu_ && !gpuOwner_.expired()) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_.reset();
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) throw std::invalid_argument("no surface");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(tex->data_ + static_cast<size_t>(y) * rgba->w, static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+    EnsureImageCodecs();
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) throw std::runtime_error("cannot read picture " + path + ": " + IMG_GetError());
+    auto tex = FromSurface(s, path);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    EnsureImageCodecs();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) throw std::runtime_error("cannot decode picture " + name + ": " + IMG_GetError());
+    auto tex = FromSurface(s, std::move(name));
+    SDL_FreeSurface(s);
+    return tex;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return data_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    data_[static_cast<size_t>(y) * width_ + x] = c;
+    MarkChanged({x, y, 1, 1});
+}
+
+std::vector<Color32> Texture::GetPixels(PixelRect rect) const {
+    rect = rect.Intersect(Bounds());
+    std::vector<Color32> out(static_cast<size_t>(rect.w) * rect.h);
+    for (int y = 0; y < rect.h; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * rect.w, data_ + static_cast<size_t>(rect.y + y) * width_ + rect.x,
+                    static_cast<size_t>(rect.w) * 4);
+    return out;
+}
+
+void Texture::SetPixels(PixelRect rect, std::span<const Color32> pixels) {
+    if (pixels.size() != static_cast<size_t>(rect.w) * rect.h) throw std::invalid_argument("pixel block size mismatch");
+    PixelRect clip = rect.Intersect(Bounds());
+    for (int y = clip.y; y < clip.y + clip.h; ++y)
+        std::memcpy(data_ + static_cast<size_t>(y) * width_ + clip.x,
+                    pixels.data() + static_cast<size_t>(y - rect.y) * rect.w + (clip.x - rect.x), static_cast<size_t>(clip.w) * 4);
+    MarkChanged(clip);
+}
+
+void Texture::Fill(Color32 c) {
+    std::fill(data_, data_ + static_cast<size_t>(width_) * height_, c);
+    MarkChanged(Bounds());
+}
+
+void Texture::MarkChanged(PixelRect rect) {
+    rect = rect.Intersect(Bounds());
+    if (rect.Empty()) return;
+    pending_ = pending_.Union(rect);
+    // Nobody holds the current version yet, so this change can join the last one; painting
+    // pixel by pixel then costs one history entry per stroke, not per pixel.
+    if (!versionSeen_ && !history_.empty()) {
+        history_.back().rect = history_.back().rect.Union(rect);
+        return;
+    }
+    ++version_;
+    versionSeen_ = false;
+    if (history_.size() >= kHistory) history_.erase(history_.begin());
+    history_.push_back({version_, rect});
+}
+
+PixelRect Texture::ChangedSince(std::uint64_t version) const {
+    if (version >= version_) return {};
+    if (history_.empty() || history_.front().version > version + 1) return Bounds();
+    PixelRect out;
+    for (const auto& c : history_)
+        if (c.version > version) out = out.Union(c.rect);
+    return out;
+}
+
+std::unique_ptr<Texture> Texture::Copy() const {
+    auto t = std::make_unique<Texture>(width_, height_, name_);
+    std::memcpy(t->data_, data_, static_cast<size_t>(width_) * height_ * 4);
+    return t;
+}
+
+void Texture::Upload() {
+    lastUpload_ = pending_;
+    if (pending_.Empty()) return;
+    if (gpu_ && !gpuOwner_.expired()) {
+        SDL_Rect r{pending_.x, pending_.y, pending_.w, pending_.h};
+        SDL_UpdateTexture(gpu_, &r, data_ + static_cast<size_t>(r.y) * width_ + r.x, width_ * 4);
+        uploadedPixels_ += static_cast<std::uint64_t>(r.w) * r.h;
+    }
+    pending_ = {};
+}
+
+SDL_Texture* Texture::Bind(Renderer& renderer) {
+    if (!gpu_ || gpuOwner_.expired() || gpuOwner_.lock() != renderer.Token()) {
+        ReleaseGpuCopy();
+        gpu_ = SDL_CreateTexture(renderer.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!gpu_) throw std::runtime_error(std::string("cannot create renderer texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        gpuOwner_ = renderer.Token();
+        SDL_UpdateTexture(gpu_, nullptr, data_, width_ * 4);
+        uploadedPixels_ += static_cast<std::uint64_t>(width_) * height_;
+        pending_ = {};
+    } else if (!pending_.Empty()) {
+        Upload();
+    }
+    return gpu_;
+}
+
+Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
+    for (auto& c : scaled_)
+        if (c.src == src && c.w == w && c.h == h) {
+            if (c.version != Version()) {
+                SDL_Rect s{src.x, src.y, src.w, src.h};
+                SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
+                c.tex->MarkChanged(c.tex->Bounds());
+                c.version = version_;
+            }
+            return *c.tex;
+        }
+    // Few sizes per texture in practice; the oldest goes when a fifth shows up.
+    if (scaled_.size() >= 4) scaled_.erase(scaled_.begin());
+    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_)};
+    SDL_Rect s{src.x, src.y, src.w, src.h};
+    SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
+    c.tex->MarkChanged(c.tex->Bounds());
+    scaled_.push_back(std::move(c));
+    return *scaled_.back().tex;
+}
+
+bool Texture::Opaque() const {
+    if (opaqueVersion_ != Version()) {
+        opaque_ = true;
+        const size_t n = static_cast<size_t>(width_) * height_;
+        for (size_t i = 0; i < n && opaque_; ++i) opaque_ = data_[i].a == 255;
+        opaqueVersion_ = version_;
+    }
+    return opaque_;
+}
+
+std::vector<std::uint8_t> Texture::EncodePNG() const {
+    EnsureImageCodecs();
+    std::vector<std::uint8_t> out;
+    SDL_RWops* dst = OpenVectorWriter(&out);
+    if (!dst || IMG_SavePNG_RW(surface_, dst, 1) != 0)
+        throw std::runtime_error(std::string("cannot encode PNG: ") + IMG_GetError());
+    return out;
+}
+
+std::vector<std::uint8_t> Texture::EncodeJPG(int quality) const {
+    EnsureImageCodecs();
+    std::vector<std::uint8_t> out;
+    SDL_RWops* dst = OpenVectorWriter(&out);
+    if (!dst || IMG_SaveJPG_RW(surface_, dst, 1, quality) != 0)
+        throw std::runtime_error(std::string("cannot encode JPG: ") + IMG_GetError());
+    return out;
+}
+
+void Texture::SavePNG(const std::string& path) const {
+    EnsureImageCodecs();
+    if (IMG_SavePNG(surface_, path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+
+// One pointer event as handlers receive it. Positions are screen pixels with y up, the same
+// space as world rectangles.
+struct PointerEvent {
+    Vec2 position;
+    Vec2 delta;          // movement since the previous pointer event
+    Vec2 pressPosition;  // where the pointer went down
+    Ref<SceneObject> hit;    // the topmost raycast target under the pointer, if any
+    Ref<SceneObject> press;  // the object that took the press
+    bool dragging = false;
+    bool used = false;   // a handler may mark the event as dealt with
+};
+
+// Components take pointer events by deriving from these. An event goes to the first object
+// from the hit object up to the top that has a handler for it.
+struct PointerEnterHandler {
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEvent& e) = 0;
+};
+struct PointerExitHandler {
+    virtual ~PointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEvent& e) = 0;
+};
+struct PointerDownHandler {
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEvent& e) = 0;
+};
+struct PointerUpHandler {
+    virtual ~PointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEvent& e) = 0;
+};
+struct PointerClickHandler {
+    virtual ~PointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEvent& e) = 0;
+};
+struct BeginDragHandler {
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEvent& e) = 0;
+};
+struct DragHandler {
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(PointerEvent& e) = 0;
+};
+struct EndDragHandler {
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(PointerEvent& e) = 0;
+};
+
+}  // namespace engine

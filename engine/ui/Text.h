@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAlign.h"
+
+namespace engine {
+
+class Texture;
+
+// A UTF-8 text drawn with the game's font at screen resolution: size in canvas units,
+// alignment inside the rectangle, wrapping at its width, line spacing and an outline.
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 32;
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1;
+    int outlineWidth = 0;  // canvas units
+    Color outlineColor = kBlack;
+
+    void SetText(std::string t) { text = std::move(t); }
+    // Size the text wants, in canvas units: unwrapped width, and height at the current width.
+    float PreferredWidth();
+    float PreferredHeight();
+
+    void Draw(UiDrawContext& ctx) override;
+    void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize = 0, wrapWidth = 0, outline = 0;
+        Color color, outlineColor;
+        TextAlign align = TextAlign::UpperLeft;
+        float lineSpacing = 1;
+        bool operator==(const Key&) const = default;
+    };
+    FontLibrary& Fonts();
+
+    Key key_;
+    std::shared_ptr<Texture> picture_;
+};
+
+}  // namespace engine

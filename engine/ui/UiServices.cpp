@@ -1,0 +1,105 @@
+#include "engine/ui/UiServices.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/App.h"
+#include "engine/platform/AudioSystem.h"
+#include "engine/platform/FontLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiAssets.h"
+
+namespace engine {
+
+UiServices::UiServices(App& app) : app_(app) {}
+UiServices::~UiServices() = default;
+
+FontLibrary& UiServices::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontLibrary>(fontPath_);
+    return *fonts_;
+}
+
+AudioSystem& UiServices::audio() {
+    if (!audio_) audio_ = std::make_unique<AudioSystem>(app_.backend().headless());
+    return *audio_;
+}
+
+std::string UiServices::ResourceFile(const std::string& path, std::initializer_list<const char*> extensions) const {
+    // The app's resources refuse paths that leave the resources folder.
+    return app_.resources().FindFile(path, std::vector<std::string>(extensions.begin(), extensions.end()));
+}
+
+std::shared_ptr<Texture> UiServices::LoadTexture(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    std::shared_ptr<engine::Texture> tex;
+    std::string file = ResourceFile(path, {".png", ".jpg"});
+    if (!file.empty()) {
+        try {
+            tex = Texture::LoadFile(file);
+            tex->SetName(path);
+        } catch (const std::exception& e) {
+            Log::Warning(e.what());
+        }
+    }
+    textures_[path] = tex;
+    return tex;
+}
+
+std::shared_ptr<Sprite> UiServices::LoadSprite(const std::string& path) {
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second;
+    auto tex = LoadTexture(path);
+    auto sprite = tex ? Sprite::FromTexture(tex, path) : Sprite::Missing(path);
+    sprites_[path] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Material> UiServices::LoadMaterial(const std::string& path) {
+    auto it = materials_.find(path);
+    if (it != materials_.end()) return it->second;
+    auto mat = std::make_shared<engine::Material>(path);
+    std::string file = ResourceFile(path, {".json"});
+    if (!file.empty()) {
+        try {
+            std::ifstream in(file);
+            auto j = nlohmann::json::parse(in);
+            mat->SetShader(j.value("shader", path));
+            if (j.contains("floats"))
+                for (auto& [k, v] : j["floats"].items()) mat->SetFloat(k, v.get<float>());
+            if (j.contains("textures"))
+                for (auto& [k, v] : j["textures"].items()) mat->SetTexture(k, LoadTexture(v.get<std::string>()));
+        } catch (const std::exception& e) {
+            Log::Warning("cannot read material " + file + ": " + e.what());
+        }
+    }
+    materials_[path] = mat;
+    return mat;
+}
+
+std::shared_ptr<AudioClip> UiServices::LoadClip(const std::string& path) {
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    std::string file = ResourceFile(path, {".ogg", ".wav"});
+    if (!file.empty()) {
+        try {
+            clip = AudioClip::Load(audio(), file);
+        } catch (const std::exception& e) {
+            Log::Warning(e.what());
+        }
+    }
+    clips_[path] = clip;
+    return clip;
+}
+
+std::shared_ptr<Sprite> UiAssets::LoadSprite(const std::string& path) { return App::Current().Service<UiServices>().LoadSprite(path); }
+std::shared_ptr<Texture> UiAssets::LoadTexture(const std::string& path) { return App::Current().Service<UiServices>().LoadTexture(path); }
+std::shared_ptr<Material> UiAssets::LoadMaterial(const std::string& path) { return App::Current().Service<UiServices>().LoadMaterial(path); }
+std::shared_ptr<AudioClip> UiAssets::LoadClip(const std::string& path) { return App::Current().Service<UiServices>().LoadClip(path); }
+
+}  // namespace engine
