@@ -158,13 +158,13 @@ DateTime DateTime::FromBinary(int64_t data) {
 std::string DateTime::ToString(const std::string& pattern) const {
     auto ymd = CivilFromTicks(ticks_);
     int fields[128] = {};
-    fields['y'] = static_cast<int>(ymd.year());
-    fields['M'] = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    fields['d'] = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    fields['H'] = Hour();
-    fields['h'] = Hour() % 12 == 0 ? 12 : Hour() % 12;
-    fields['m'] = Minute();
-    fields['s'] = Second();
+    fields[static_cast<unsigned char>('y')] = static_cast<int>(ymd.year());
+    fields[static_cast<unsigned char>('M')] = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    fields[static_cast<unsigned char>('d')] = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    fields[static_cast<unsigned char>('H')] = Hour();
+    fields[static_cast<unsigned char>('h')] = Hour() % 12 == 0 ? 12 : Hour() % 12;
+    fields[static_cast<unsigned char>('m')] = Minute();
+    fields[static_cast<unsigned char>('s')] = Second();
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
         char c = pattern[i];
@@ -173,7 +173,7 @@ std::string DateTime::ToString(const std::string& pattern) const {
             while (i + run < pattern.size() && pattern[i + run] == c) ++run;
             std::string digits = std::to_string(fields[static_cast<unsigned char>(c)]);
             size_t width = c == 'y' ? (run == 2 ? 2 : run) : (run > 2 ? 2 : run);
-            if (c == 'y' && run == 2) digits = std::to_string(fields['y'] % 100);
+            if (c == 'y' && run == 2) digits = std::to_string(fields[static_cast<unsigned char>('y')] % 100);
             if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
             out += digits;
             i += run;

@@ -82,16 +82,19 @@ public:
         Zel::SetTableRoot(resources_.string());
         CommonData::Reset();
         CommonData& d = CommonData::Instance();
-        bool ok = Load("default_language", d.LanguageTable) & Load("profile", d.dic_HeadImgSelectData) &
-                  Load("global", d.GlobalTable) & Load("country", d.dic_ThemeData) &
-                  Load("name", d.dic_PlayerNameData) & Load("dressup", d.dic_DressUpEquipTypeData) &
-                  Load("makeup", d.dic_MakeUpEquipTypeData) & Load("alldressup", d.dic_DressUpData) &
-                  Load("faceDressup", d.dic_MakeUpData) & Load("win_lose_count", d.dic_WinLose) &
-                  Load("NPC_dress", d.dic_NPCDress) & Load("trophyRoadUnlock", d.dic_TrophyRoad) &
-                  Load("Comment", d.dic_DialogData) & Load("pkbg", d.dic_PKBG) & Load("reward", d.dic_Reward) &
-                  Load("studio_intro", d.dic_StudioData) & Load("makeup_tool", d.dic_FaceSpaData) &
-                  Load("story", d.dic_StoryData) & Load("story_script", d.dic_PlotData);
-        ok = Load("store", store_) & Load("rank_reward", rankRewards_) & Load("theme_match", themeMatch_) & ok;
+        // Every table is loaded, so one run reports the faults of all of them.
+        const bool loaded[] = {
+            Load("default_language", d.LanguageTable), Load("profile", d.dic_HeadImgSelectData),
+            Load("global", d.GlobalTable), Load("country", d.dic_ThemeData),
+            Load("name", d.dic_PlayerNameData), Load("dressup", d.dic_DressUpEquipTypeData),
+            Load("makeup", d.dic_MakeUpEquipTypeData), Load("alldressup", d.dic_DressUpData),
+            Load("faceDressup", d.dic_MakeUpData), Load("win_lose_count", d.dic_WinLose),
+            Load("NPC_dress", d.dic_NPCDress), Load("trophyRoadUnlock", d.dic_TrophyRoad),
+            Load("Comment", d.dic_DialogData), Load("pkbg", d.dic_PKBG), Load("reward", d.dic_Reward),
+            Load("studio_intro", d.dic_StudioData), Load("makeup_tool", d.dic_FaceSpaData),
+            Load("story", d.dic_StoryData), Load("story_script", d.dic_PlotData),
+            Load("store", store_), Load("rank_reward", rankRewards_), Load("theme_match", themeMatch_)};
+        bool ok = std::all_of(std::begin(loaded), std::end(loaded), [](bool b) { return b; });
         if (ok) {
             d.IndexNPCDress();
             d.IndexCountries();

@@ -133,8 +133,8 @@ void App::SetFocus(bool hasFocus) {
   if (focused_ == hasFocus) return;
   focused_ = hasFocus;
   auto listeners = focusListeners_;
-  for (auto& [token, l] : listeners)
-    if (focusListeners_.count(token)) Guard("focus listener", [&] { l(hasFocus); });
+  for (auto& entry : listeners)
+    if (focusListeners_.count(entry.first)) Guard("focus listener", [&] { entry.second(hasFocus); });
 }
 
 void App::Quit(int exitCode) {

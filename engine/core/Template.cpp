@@ -239,7 +239,9 @@ SceneObject* TemplateBuilder::BuildCopy(Scene& scene, const json& node, const st
     root->rect().CopyValues(original->rect());
     root->SetActive(original->activeSelf());
   }
-  for (auto& [base, binding] : b.bindings) {
+  for (auto& entry : b.bindings) {
+    SceneObject* base = entry.first;
+    auto& binding = entry.second;
     SceneObject* target = binding.path.empty() ? base : base->Find(binding.path);
     if (!target)
       Log::Warning("template " + path + ": {\"ref\": \"" + binding.path + "\"} names no object under " + base->name());

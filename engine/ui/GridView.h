@@ -32,8 +32,8 @@ public:
     const std::vector<TItemData>& Items() const { return items_; }
     // Gives every shown cell its item again.
     void Refresh() {
-        for (auto& [index, ref] : shown_)
-            if (TCell* c = ref.get()) Guard("cell content", [&] { c->UpdateContent(items_[index]); });
+        for (auto& entry : shown_)
+            if (TCell* c = entry.second.get()) Guard("cell content", [&] { c->UpdateContent(items_[entry.first]); });
     }
     void Relayout() {
         if (!loop) position_Clamp();
