@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contests/ContestTableChecks.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
 
@@ -48,6 +49,7 @@ void CommonData::LoadTables() {
     tables.LoadTable("Table/story_script", dic_PlotData);
     IndexNPCDress();
     IndexCountries();
+    ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(*this));
     IndexItems();
     IndexChapters();
     IndexPlots();

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contests/ContestTableChecks.h"
 #include "framework/CommonData.h"
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
@@ -160,6 +161,11 @@ private:
 
     void Text(int id, std::string where) { textUses_.push_back({id, std::move(where)}); }
 
+    // Faults found by the checks the game itself makes when the table loads.
+    void Report(const std::vector<TableFault>& faults) {
+        for (const TableFault& f : faults) Add(f.table.substr(f.table.find('/') + 1), f.line, f.reason);
+    }
+
     void CheckCountryUseMembers() {
         std::string text = *Zel::ReadTableText("Table/country");
         std::vector<std::string_view> lines = Zel::TableManager::SplitLines(text);
@@ -185,8 +191,8 @@ private:
         auto bad = [&](const std::string& key, const std::string& form) {
             Add("global", lines[key], "\"" + key + "\" must be " + form + ", not \"" + d.GlobalTable.at(key).paraml + "\"");
         };
-        for (const char* key : {"body", "face", "profile", "winPoint", "losePoint", "the_coming_country", "theme_match",
-                                "ranking_refreshtime", "practice_refreshtime", "practice_unlock", "event_unlock",
+        // The league's and the practice draw's values are checked with the contest tables.
+        for (const char* key : {"body", "face", "profile", "winPoint", "losePoint", "the_coming_country",
                                 "studio_unlock", "post_reward_top"}) {
             if (const auto* row = Global(key); row && !ParseInt(row->paraml)) bad(key, "a whole number");
         }
@@ -287,25 +293,11 @@ private:
     void CheckThemes() {
         CommonData& d = CommonData::Instance();
         auto lines = LinesOf(d.dic_ThemeData);
-        int countries = static_cast<int>(d.dic_Country.Count());
-        for (int c = 0; c < countries; ++c)
-            if (!d.dic_Country.ContainsKey(c))
-                Add("country", 1, "country ids must run from 0 to " + std::to_string(countries - 1) + "; " + std::to_string(c) + " has no theme");
+        Report(ContestTableChecks::Countries(d));
         if (const ThemeData* tutorial = d.dic_ThemeData.Find(102); !tutorial || tutorial->cityID != 0)
             Add("country", 1, "the tutorial's theme 102 must be a theme of country 0");
-        int practice = 0, practiceOpen = 0;
-        for (auto& [id, row] : d.dic_ThemeData) {
-            if (std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) != row.use.end()) continue;
-            ++practice;
-            practiceOpen += row.unlock <= 0;
-        }
-        if (practice < 3 || practiceOpen < 1)
-            Add("country", 1, "practice needs three themes without Theme in use, one of them open from 0 trophies");
         for (auto& [id, row] : d.dic_ThemeData) {
             std::size_t line = lines[id];
-            bool themeContest = std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) != row.use.end();
-            if (themeContest && !d.dic_Country.ContainsKey(row.cityID))
-                Add("country", line, "theme-contest row " + std::to_string(id) + " names country " + std::to_string(row.cityID) + ", which has no main-line theme");
             bool dress = false, makeup = false;
             for (int type : row.type) {
                 if (!IsCategory(type)) {
@@ -459,8 +451,6 @@ private:
                 ++expected;
             }
         };
-        if (d.dic_PlayerNameData.Count() < 500)
-            Add("name", 1, "the name table needs at least 500 names, not " + std::to_string(d.dic_PlayerNameData.Count()));
         consecutive("name", d.dic_PlayerNameData);
         consecutive("win_lose_count", d.dic_WinLose);
         if (d.dic_WinLose.empty()) Add("win_lose_count", 1, "the table needs at least one play");
@@ -488,25 +478,8 @@ private:
         }
         if (!gift) Add("store", 1, "the store needs a daily free gift (Type 2)");
 
-        auto bracketLines = LinesOf(rankRewards_);
-        std::vector<bool> covered(500, false);
-        for (const auto& [id, row] : rankRewards_) {
-            if (row.ranking.size() != 2 || row.rankingScore.size() != 2 || row.ranking[0] >= row.ranking[1] ||
-                row.rankingScore[0] >= row.rankingScore[1]) {
-                Add("rank_reward", bracketLines[id], "ranking and rankingScore must be two ascending numbers each");
-                continue;
-            }
-            for (int slot = std::max(0, row.ranking[0]); slot < std::min(500, row.ranking[1]); ++slot) covered[slot] = true;
-        }
-        if (auto gap = std::find(covered.begin(), covered.end(), false); gap != covered.end())
-            Add("rank_reward", 1, "no bracket covers league slot " + std::to_string(gap - covered.begin()));
-
-        auto matchLines = LinesOf(themeMatch_);
-        for (const auto& [id, row] : themeMatch_) {
-            if (!d.dic_ThemeData.ContainsKey(row.theme))
-                Add("theme_match", matchLines[id], "banner " + std::to_string(id) + " plays theme " + std::to_string(row.theme) + ", which Table/country lacks");
-            if (row.SceneID.empty()) Add("theme_match", matchLines[id], "banner " + std::to_string(id) + " has no background");
-        }
+        Report(ContestTableChecks::League(rankRewards_, d));
+        Report(ContestTableChecks::ThemeBanners(themeMatch_, d));
     }
 
     void CheckStory() {

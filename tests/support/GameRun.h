@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contests/ThemeAndPractiseData.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
@@ -17,6 +18,7 @@ namespace testsupport {
 
 // Drops every process-long manager of the game, so the next app starts as a new install's first run.
 inline void ForgetGameRun() {
+    ThemeAndPractiseData::Reset();
     Zel::AdsController::Reset();
     Zel::PanelController::Reset();
     Zel::CommonData::Reset();
