@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "contests/ThemeAndPractiseData.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/TableText.h"
 #include "services/savefile/SaveLibrary.h"

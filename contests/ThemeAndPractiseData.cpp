@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "contests/ContestTableChecks.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LocalDataManager.h"

@@ -8,7 +8,7 @@
 #include "ContestDataSupport.h"
 #include "GameServicesFixture.h"
 #include "contests/ThemeAndPractiseData.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "game/RedPointManager.h"

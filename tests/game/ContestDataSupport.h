@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "contests/ThemeAndPractiseData.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/TableText.h"
