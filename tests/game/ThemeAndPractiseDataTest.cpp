@@ -159,7 +159,7 @@ TEST_F(ContestData, EverySavedKeySurvivesARestartWithinThePeriods) {
 }
 
 TEST_F(ContestData, TheLeagueHoldsItsShapeForEverySeed) {
-    const auto& brackets = Start().rankRewards;
+    const jsonmap::OrderedDict<int, Rank_RewardData> brackets = Start().rankRewards;  // a copy: restarts free the holder
     std::vector<int> heads = Zel::CommonData::Instance().dic_HeadImgSelectData.Keys();
     for (std::uint32_t seed : {1u, 2u, 99u, 5489u, 123456789u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
