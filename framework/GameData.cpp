@@ -33,11 +33,13 @@ void GameData::Gold(int value) {
 
 int GameData::Diamond() { return ReadCurrency(diamond, diamondKey); }
 
-void GameData::Diamond(int value) {
+void GameData::Diamond(int value) { Diamond(value, true); }
+
+void GameData::Diamond(int value, bool broadcast) {
     const int old = ReadCurrency(diamond, diamondKey);
     diamond = value;
     Saves().SaveGlobleData<int>(diamondKey, value);
-    EventCenter::Broadcast(EventType::OnDiamondChange, value - old);
+    if (broadcast) EventCenter::Broadcast(EventType::OnDiamondChange, value - old);
 }
 
 int GameData::IntsertAdsNum() {

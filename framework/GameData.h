@@ -14,6 +14,8 @@ public:
     void Gold(int value);
     int Diamond();
     void Diamond(int value);
+    // With `broadcast` false the new total is stored quietly, for a gain shown later.
+    void Diamond(int value, bool broadcast);
 
     int IntsertAdsNum();
     void IntsertAdsNum(int value);

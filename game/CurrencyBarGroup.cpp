@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideType.h"
+#include "home/RewardManager.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ void CurrencyBarGroup::Listen(bool on) {
 void CurrencyBarGroup::ReadAmounts() {
     Zel::GameData& data = Zel::GameData::Instance();
     shownGold = data.Gold();
-    shownDiamond = data.Diamond();
+    // Trophy-road diamonds are paid before their window shows them; they land when it closes.
+    shownDiamond = data.Diamond() - RewardManager::Instance().UnshownDiamonds();
     // A pending or running roll would overwrite the fresh amounts.
     goldRoll_.pending.Kill();
     diamondRoll_.pending.Kill();

@@ -10,6 +10,9 @@
 #include "home/GameLoadingPanel.h"
 #include "home/GuidePanel.h"
 #include "home/HomePanel.h"
+#include "home/RatePanel.h"
+#include "home/RewardCityPanel.h"
+#include "home/RewardPanel.h"
 #include "home/StoreWindow.h"
 
 void RegisterGameTypes() {
@@ -24,4 +27,7 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<GuidePanel>("GuidePanel");
     Zel::PanelController::Register<StoreWindow>("StoreWindow");
     Zel::PanelController::Register<RewardCurrencyWindow>("RewardCurrencyWindow");
+    Zel::PanelController::Register<RewardPanel>("RewardPanel");
+    Zel::PanelController::Register<RewardCityPanel>("RewardCityPanel");
+    Zel::PanelController::Register<RatePanel>("RatePanel");
 }

@@ -13,6 +13,7 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "home/RewardManager.h"
 
 namespace testsupport {
 
@@ -31,6 +32,7 @@ inline void ForgetGameRun() {
     AnalyticsMgr::Reset();
     ARPUCtr::Reset();
     AttributionSDK::Reset();
+    RewardManager::Reset();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "home/TrophyRoad.h"
+
+// One cell of the reward window: shows the picture of one reward id by the reward's kind.
+class RewardItem {
+public:
+    engine::Ref<engine::SceneObject> transform;
+    ThroyRewardType throyRewardType;
+    int ID;
+    engine::Ref<engine::Image> icon;
+
+    RewardItem(engine::SceneObject& cell, ThroyRewardType type, int id);
+    void ShowIcon();
+};

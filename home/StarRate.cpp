@@ -1,0 +1,20 @@
+#include "home/StarRate.h"
+
+#include "dressup/GameEventType.h"
+#include "framework/EventCenter.h"
+
+StarRate::StarRate(engine::SceneObject& star, int index) : transform(&star), index(index) {
+    starButton = star.GetComponent<engine::Button>();
+    starImage = star.GetComponent<engine::Image>();
+    if (engine::Image* image = starImage.get()) dimMaterial = image->material();
+    if (engine::Button* button = starButton.get()) {
+        const int i = index;
+        button->onClick.Add([i] { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, i); });
+    }
+}
+
+void StarRate::OnStarClick() { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, index); }
+
+void StarRate::SetStarShow(bool show) {
+    if (engine::Image* image = starImage.get()) image->SetMaterial(show ? nullptr : dimMaterial);
+}
