@@ -20,8 +20,12 @@ std::string ShippedEffect() {
 
 struct ClickEffectFixture : ::testing::Test {
     paneltest::GameRun run;
-    ClickEffectFixture() { ClickEffect::Reset(); }
-    ~ClickEffectFixture() override { ClickEffect::Reset(); }
+    // Released, not just dropped: a dropped effect would leave its click listener on the bus.
+    static void Release() {
+        if (ClickEffect::HasInstance()) ClickEffect::Instance().OnRelease();
+    }
+    ClickEffectFixture() { Release(); }
+    ~ClickEffectFixture() override { Release(); }
     void Touch(engine::Vec2 at) {
         auto& events = run.app->Service<engine::EventSystem>();
         events.PointerDown(at);
