@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dressup/GameEventType.h"
-#include "engine/App.h"
-#include "engine/Tween.h"
+#include "engine/core/App.h"
+#include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"

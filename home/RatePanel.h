@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
 #include "home/StarRate.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dressup/GameEventType.h"
-#include "engine/Image.h"
-#include "engine/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
 #include "home/RewardDataItem.h"
 

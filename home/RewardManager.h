@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "framework/SingleTon.h"
 #include "home/RewardDataItem.h"
 #include "home/TrophyRoad.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dressup/GameEventType.h"
-#include "engine/Image.h"
-#include "engine/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"

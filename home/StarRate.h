@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/Material.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Material.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 // One star of the rating card: a tap tells the card which star it was; an unlit star draws
 // with the material its image had in the template.

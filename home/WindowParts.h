@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
-#include "engine/Text.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 #include "framework/LoaderManager.h"
 
