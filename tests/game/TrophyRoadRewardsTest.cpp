@@ -313,6 +313,23 @@ TEST_F(TrophyRoadRewards, NoticesComeOneWindowAtATimeThenTheRatingPrompt) {
     EXPECT_TRUE(RewardManager::Instance().Queue().empty());
 }
 
+// The home screen's delayed start of the loop, or any other caller, may come while a window is up.
+TEST_F(TrophyRoadRewards, ALoopRunWhileAWindowIsOpenLeavesItAndItsQueueAlone) {
+    PlayerPrefsData::GetRewardID(9);
+    PlayerPrefsData::TrophyCount(89);  // diamonds, then a mode
+    EnterHome();
+    ASSERT_EQ(Shown()->rewardDataType, T::diamond);
+    RewardManager::Instance().OnShowRewardPanelLoop();
+    Wait(0.4f);
+    ASSERT_EQ(OpenWindows().size(), 1u);
+    EXPECT_EQ(Shown()->rewardDataType, T::diamond);
+    EXPECT_EQ(QueuedKinds(), std::vector<T>{T::gameModel});
+    Tap(std::string(kRewardPanel) + "/Content/OKButton");
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->rewardDataType, T::gameModel);
+    EXPECT_TRUE(QueuedKinds().empty());
+}
+
 TEST_F(TrophyRoadRewards, AKillBetweenJudgingAndTheWindowStillPaysTheDiamondsOnce) {
     for (bool focusLost : {true, false}) {
         SCOPED_TRACE(focusLost ? "left the app, then killed" : "killed while playing");
