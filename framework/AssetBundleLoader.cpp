@@ -34,7 +34,11 @@ AssetBundle* AssetBundleLoader::GetBundle(const std::string& bundleName) {
     if (it == dic_Bundles.end()) {
         // Bundle names come from asset names; one that would leave the folder names no bundle.
         std::unique_ptr<AssetBundle> bundle;
-        if (engine::Resources::IsSafePath(key)) bundle = AssetBundle::LoadFromFile(StreamingAssetsPath() + "/" + key + ".bytes");
+        // The resources folder first, then the pictures the build drew.
+        if (engine::Resources::IsSafePath(key)) {
+            const std::string file = engine::Resources::Current().FindFile("StreamingAssets/" + key, {".bytes"});
+            if (!file.empty()) bundle = AssetBundle::LoadFromFile(file);
+        }
         it = dic_Bundles.emplace(key, std::move(bundle)).first;
     }
     return it->second.get();

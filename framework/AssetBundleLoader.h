@@ -23,7 +23,8 @@ public:
     void UnloadUnUsedAtlas(bool unloadAll) override;
 
     AssetBundle* GetBundle(const std::string& bundleName);
-    // The folder the bundle files live in: "StreamingAssets" under the resources root.
+    // The folder the bundle files live in: "StreamingAssets" under the resources root; bundles
+    // missing there are looked up under the built art's root (Resources::artRoot).
     static std::string StreamingAssetsPath();
 };
 

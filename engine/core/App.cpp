@@ -18,13 +18,21 @@ std::vector<App*>& LiveApps() {
 }
 }
 
+std::string BuiltArtRoot() {
+#ifdef VESTRO_ART_DIR
+  return VESTRO_ART_DIR;
+#else
+  return {};
+#endif
+}
+
 App::App(AppConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
       routines_(time_),
       delayedCalls_(time_),
       tweens_(time_),
-      resources_(config_.resourcesRoot),
+      resources_(config_.resourcesRoot, config_.artRoot),
       scene_(std::make_unique<Scene>()),
       backend_(std::make_unique<AppBackend>()) {
   LiveApps().push_back(this);

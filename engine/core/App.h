@@ -29,12 +29,16 @@ class AppBackend {
   virtual bool headless() const { return true; }
 };
 
+// The folder the build draws the game's pictures into; empty when the build made none.
+std::string BuiltArtRoot();
+
 struct AppConfig {
   std::string resourcesRoot = "resources";  // folder that Resources paths are relative to
   int width = 1080;                         // screen pixels
   int height = 1920;
   float dpi = 440;
   std::uint32_t seed = 5489u;               // the random source's seed
+  std::string artRoot = BuiltArtRoot();     // searched after resourcesRoot
 };
 
 class App {

@@ -86,13 +86,16 @@ std::string Resources::FindFile(const std::string& path, const std::vector<std::
   if (!IsSafePath(path)) return {};
   namespace fs = std::filesystem;
   std::error_code ec;
-  for (auto& ext : extensions) {
-    fs::path p = fs::path(root_) / (path + ext);
-    if (fs::is_regular_file(p, ec)) return p.string();
+  for (const std::string* root : {&root_, &artRoot_}) {
+    if (root->empty() && root == &artRoot_) continue;
+    for (auto& ext : extensions) {
+      fs::path p = fs::path(*root) / (path + ext);
+      if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    // A path that already names its file.
+    fs::path p = fs::path(*root) / path;
+    if (p.has_extension() && fs::is_regular_file(p, ec)) return p.string();
   }
-  // A path that already names its file.
-  fs::path p = fs::path(root_) / path;
-  if (p.has_extension() && fs::is_regular_file(p, ec)) return p.string();
   return {};
 }
 

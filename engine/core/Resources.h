@@ -33,7 +33,8 @@ class Resources {
   template <typename T>
   using Loader = std::function<std::shared_ptr<T>(const std::string& file, const std::string& path)>;
 
-  explicit Resources(std::string root) : root_(std::move(root)) {}
+  // `artRoot`, when set, is searched after `root`: the pictures the build draws live there.
+  explicit Resources(std::string root, std::string artRoot = {}) : root_(std::move(root)), artRoot_(std::move(artRoot)) {}
 
   // The object of type T at `path` on the running app, or null (one log line naming the path).
   template <typename T>
@@ -57,6 +58,7 @@ class Resources {
 
   const std::string& root() const { return root_; }
   void SetRoot(std::string root) { root_ = std::move(root); }  // affects paths not loaded yet
+  const std::string& artRoot() const { return artRoot_; }
   // The file for `path` with one of `extensions`, or empty when none exists or the path is unsafe.
   std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
   static bool IsSafePath(const std::string& path);  // relative, no ".." segment
@@ -68,6 +70,7 @@ class Resources {
   void* GetErased(std::type_index type, const std::string& path);
 
   std::string root_;
+  std::string artRoot_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
 };
 

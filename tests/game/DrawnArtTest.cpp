@@ -1,0 +1,135 @@
+// The pictures the build draws: stacked the way the doll stacks them, they line up and cover each
+// other in layer order; painted make-up shows colour only where it goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/AppBackends.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "framework/AssetBundle.h"
+#include "framework/AssetBundleLoader.h"
+#include "WidgetTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBodyW = 600, kBodyH = 1300;  // the body frame
+constexpr float kFaceScale = 0.335f;        // the face frame on the body frame
+constexpr engine::Vec2 kFaceAt{-31, 468};
+
+struct Layer {
+    int number;
+    std::string picture;  // item id, or a loose path
+    bool makeUp;          // drawn on the face frame
+};
+
+// Body-frame pixel (x right, y down) to screen pixel, with the doll's centre at the screen's.
+struct Probe {
+    const char* what;
+    int x, y;
+    engine::Color32 want;
+};
+
+bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Hex(engine::Color32 c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x/%d", c.r, c.g, c.b, c.a);
+    return text;
+}
+
+}  // namespace
+
+TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
+    widgettest::WidgetApp w(VESTRO_RESOURCES_DIR, 1080, 1920);
+    w.app->SetBackend(std::make_unique<engine::HeadlessBackend>());
+    Zel::AssetBundleLoader loader;
+    engine::SceneObject& doll = w.Box("Doll", {0, 0}, {kBodyW, kBodyH});
+    // Given out of order: the scene sorts them as the doll does, lowest number first.
+    std::vector<Layer> layers = {
+        {40, "11002", true},  {33, "2004", false}, {10, "Vestro/UI/Role/body", false}, {22, "12003", true},
+        {31, "3001", false},  {30, "4001", false}, {20, "Vestro/UI/Role/face", false}, {21, "14003", true},
+        {23, "13002", true},  {24, "16002", true}, {25, "15002", true},               {26, "17002", true},
+        {34, "7001", false},  {11, "10007", false}};
+    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.number < b.number; });
+    for (const Layer& l : layers) {
+        SCOPED_TRACE(l.picture);
+        engine::SceneObject& layer = w.app->scene().Create(std::to_string(l.number), &doll);
+        if (l.makeUp) {
+            layer.rect().SetLocalScale(kFaceScale);
+            layer.rect().SetAnchoredPosition(kFaceAt);
+        }
+        engine::SceneObject& item = w.app->scene().Create("item", &layer);
+        auto& image = item.AddComponent<engine::Image>();
+        std::shared_ptr<engine::Sprite> sprite =
+            l.picture.find('/') == std::string::npos ? loader.GetABAsset(l.picture)
+                                                     : std::shared_ptr<engine::Sprite>(engine::Resources::Load<engine::Sprite>(l.picture), [](engine::Sprite*) {});
+        ASSERT_TRUE(sprite && !sprite->IsMissing()) << "no built picture " << l.picture;
+        image.SetSprite(sprite);
+        image.SetNativeSize();
+    }
+    w.Step(2);
+    const fs::path file = fs::path(VESTRO_BINARY_DIR) / "screenshots" / "doll.png";
+    fs::create_directories(file.parent_path());
+    auto shot = w.app->Service<engine::Display>().Capture();
+    shot->SavePNG(file.string());
+
+    const int left = 540 - kBodyW / 2, top = 960 - kBodyH / 2;
+    const std::vector<Probe> probes = {
+        {"the jacket at the chest", 220, 450, {0x3f, 0x4a, 0x6e, 255}},
+        {"the jacket over the skirt's waistband", 232, 560, {0x3f, 0x4a, 0x6e, 255}},
+        {"the skirt above the legs", 240, 660, {0x4b, 0x6a, 0xa8, 255}},
+        {"the skirt between the knees' tops", 269, 690, {0x4b, 0x6a, 0xa8, 255}},
+        {"the shoe at the left foot", 240, 1262, {0xe8, 0x73, 0x9a, 255}},
+        {"the shoe at the right foot", 298, 1262, {0xe8, 0x73, 0x9a, 255}},
+        {"bare skin at the shin", 236, 1100, {0xf6, 0xd2, 0xbd, 255}},
+        {"the lipstick on the lower lip", 269, 262, {0xd8, 0x3a, 0x5a, 255}},
+        {"bare skin on the chin, under the lips", 269, 278, {0xf6, 0xd2, 0xbd, 255}},
+        {"the hair on the crown", 269, 84, {0x5a, 0x3a, 0x28, 255}},
+        {"the tattoo on the right ankle, over the skin", 297, 1150, {0x5a, 0x7e, 0x9f, 255}},
+    };
+    for (const Probe& p : probes) {
+        const engine::Color32 got = shot->GetPixel(left + p.x, top + p.y);
+        EXPECT_TRUE(Near(got, p.want, 24)) << p.what << " at (" << p.x << ", " << p.y << "): " << Hex(got) << ", want " << Hex(p.want);
+    }
+}
+
+TEST(DrawnArt, PaintedMakeUpIsOpaqueOnlyWhereItGoes) {
+    // Face-frame points: where each painted category shows, and places it must leave alone.
+    struct Case {
+        const char* item;
+        std::vector<std::pair<int, int>> inside, outside;
+    };
+    const std::vector<Case> cases = {
+        {"12003", {{450, 835}, {420, 810}, {480, 810}}, {{450, 760}, {450, 880}, {300, 820}, {345, 622}, {310, 740}}},
+        {"12007", {{450, 835}, {400, 818}}, {{450, 760}, {450, 880}, {560, 820}}},
+        {"14003", {{310, 740}, {590, 740}}, {{450, 835}, {345, 622}, {450, 500}}},
+        {"17002", {{345, 512}, {555, 512}}, {{345, 622}, {450, 835}, {450, 440}}},
+        {"16002", {{345, 580}, {555, 580}}, {{345, 640}, {450, 835}, {310, 740}}},
+        {"15002", {{345, 586}, {555, 586}}, {{345, 640}, {450, 835}, {345, 512}}},
+    };
+    const std::string art = engine::BuiltArtRoot();
+    ASSERT_FALSE(art.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto bundle = Zel::AssetBundle::LoadFromFile(art + "/StreamingAssets/item/" + c.item + ".bytes");
+        ASSERT_TRUE(bundle);
+        auto sprite = bundle->LoadSprite(c.item);
+        ASSERT_TRUE(sprite);
+        const engine::Texture& t = *sprite->GetTexture();
+        ASSERT_EQ(t.Width(), 900);
+        ASSERT_EQ(t.Height(), 1200);
+        for (auto [x, y] : c.inside) EXPECT_GT(t.GetPixel(x, y).a, 200) << "inside at " << x << "," << y;
+        for (auto [x, y] : c.outside) EXPECT_EQ(t.GetPixel(x, y).a, 0) << "outside at " << x << "," << y;
+    }
+}
