@@ -1,10 +1,12 @@
 // Checks a resources folder's tables the way the game reads them, and the cross-references the
 // screens rely on. Prints one "file:line: reason" per fault and exits 1 when there is any.
 //
-//   checkdata [--resources DIR] [--text-ids FILE]
+//   checkdata [--resources DIR] [--text-ids FILE] [--art DIR]
 //
-// Defaults: resources/ and ../shared/data/text-ids.txt, both from the repository root.
+// Defaults: resources/ and ../shared/data/text-ids.txt, both from the repository root, and the
+// pictures this build drew (its art folder, whose pictures.txt lists them).
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -77,7 +79,8 @@ bool Contains(const std::vector<int>& list, int value) {
 
 class Checker {
 public:
-    Checker(fs::path resources, fs::path textIds) : resources_(std::move(resources)), textIds_(std::move(textIds)) {}
+    Checker(fs::path resources, fs::path textIds, fs::path art)
+        : resources_(std::move(resources)), textIds_(std::move(textIds)), art_(std::move(art)) {}
 
     int Run() {
         Zel::SetTableRoot(resources_.string());
@@ -114,6 +117,7 @@ public:
             CheckContestTables();
             CheckStory();
             CheckTexts();
+            CheckPictures();
         }
         for (const Fault& f : faults_) std::cout << f.file << ":" << f.line << ": " << f.reason << "\n";
         if (!faults_.empty()) {
@@ -538,8 +542,113 @@ private:
         }
     }
 
+    // Every picture a table or a template names must be drawn (or lie among the resources), so a
+    // missing one fails here instead of showing a labelled box.
+    void CheckPictures() {
+        std::ifstream list(art_ / "pictures.txt");
+        if (!list) {
+            faults_.push_back({(art_ / "pictures.txt").string(), 0, "the list of drawn pictures cannot be read (build the art step)"});
+            return;
+        }
+        std::set<std::string> items, thumbs, loose;
+        for (std::string kind, a, b; list >> kind;) {
+            if (kind == "thumb" && list >> a >> b) thumbs.insert(a + "/" + b);
+            else if (kind == "item" && list >> a) items.insert(a);
+            else if (kind == "loose" && list >> a) loose.insert(a);
+        }
+        CommonData& d = CommonData::Instance();
+        auto item = [&](const std::string& table, std::size_t line, const std::string& name, const std::string& what) {
+            if (!items.count(name)) Add(table, line, what + " \"" + name + "\" is not drawn (bundle item/" + name + ")");
+        };
+        auto thumb = [&](const std::string& table, std::size_t line, const std::string& group, const std::string& name, const std::string& what) {
+            std::string file = group;  // bundle files are named in lower case
+            std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (!thumbs.count(file + "/" + name))
+                Add(table, line, what + " \"" + name + "\" is not drawn in the group " + group);
+        };
+        auto wardrobe = [&](const std::string& table, auto& items, auto& categories, const char* menu) {
+            auto lines = LinesOf(items);
+            for (auto& [id, row] : items) {
+                const std::string name = std::to_string(id);
+                item(table, lines[id], name, "item picture");
+                if (const auto* category = categories.Find(static_cast<int>(row.BigEquipTypeID)))
+                    thumb(table, lines[id], category->path, name, "cell icon");
+                if (row.BigEquipTypeID == BigEquipType::Lip) thumb(table, lines[id], "lipstick_tool", name, "lipstick");
+            }
+            const std::string categoryTable = std::string(menu) == "DressUp" ? "dressup" : "makeup";
+            auto categoryLines = LinesOf(categories);
+            for (auto& [id, row] : categories) {
+                thumb(categoryTable, categoryLines[id], std::string(menu) + "MenuIcon", row.path, "category icon");
+                thumb(categoryTable, categoryLines[id], std::string(menu) + "MenuIconBG", row.path, "category background");
+            }
+        };
+        wardrobe("alldressup", d.dic_DressUpData, d.dic_DressUpEquipTypeData, "DressUp");
+        wardrobe("faceDressup", d.dic_MakeUpData, d.dic_MakeUpEquipTypeData, "MakeUp");
+
+        auto profileLines = LinesOf(d.dic_HeadImgSelectData);
+        for (auto& [id, row] : d.dic_HeadImgSelectData) thumb("profile", profileLines[id], "profile", std::to_string(id), "profile picture");
+        auto commentLines = LinesOf(d.dic_DialogData);
+        for (auto& [id, row] : d.dic_DialogData)
+            for (int emoji : row.emoji) thumb("Comment", commentLines[id], "Emjoi", std::to_string(emoji), "emoji");
+        auto roadLines = LinesOf(d.dic_TrophyRoad);
+        for (auto& [id, row] : d.dic_TrophyRoad) {
+            thumb("trophyRoadUnlock", roadLines[id], "Road", row.docName, "road picture");
+            if (row.unlockPartType == ThroyRewardType::city) thumb("trophyRoadUnlock", roadLines[id], "Road", row.docName + "_Shadow", "city shadow");
+        }
+        auto countryLines = LinesOf(d.dic_ThemeData);
+        for (auto& [id, row] : d.dic_ThemeData) item("country", countryLines[id], row.SceneID, "background");
+        auto matchLines = LinesOf(themeMatch_);
+        for (auto& [id, row] : themeMatch_)
+            for (const std::string& scene : row.SceneID) item("theme_match", matchLines[id], scene, "background");
+        auto pkLines = LinesOf(d.dic_PKBG);
+        for (auto& [id, row] : d.dic_PKBG) item("pkbg", pkLines[id], std::to_string(id), "contest background");
+        auto studioLines = LinesOf(d.dic_StudioData);
+        for (auto& [id, row] : d.dic_StudioData) {
+            item("studio_intro", studioLines[id], row.background, "background");
+            item("studio_intro", studioLines[id], row.body, "body");
+            item("studio_intro", studioLines[id], row.face, "face");
+            item("studio_intro", studioLines[id], std::to_string(row.pic_name), "card picture");
+        }
+        auto storyLines = LinesOf(d.dic_StoryData);
+        for (auto& [id, row] : d.dic_StoryData) {
+            const std::string group = "Chapter" + std::to_string(row.story_id);
+            item("story", storyLines[id], row.story_panel, "story cover");
+            thumb("story", storyLines[id], group, row.chapter_panel, "chapter picture");
+            thumb("story", storyLines[id], group, row.chapter_number, "chapter number");
+        }
+        auto plotLines = LinesOf(d.dic_PlotData);
+        for (auto& [id, row] : d.dic_PlotData) {
+            item("story_script", plotLines[id], std::to_string(row.ChooseImg), "choice picture");
+            thumb("story_script", plotLines[id], "plotitem", std::to_string(row.ChooseImg), "choice icon");
+        }
+        auto toolLines = LinesOf(d.dic_FaceSpaData);
+        for (auto& [id, row] : d.dic_FaceSpaData) thumb("makeup_tool", toolLines[id], "FaceSpa", row.Tool, "tool picture");
+
+        // Templates: every image's "sprite" path.
+        for (auto& entry : fs::recursive_directory_iterator(resources_)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            if (fs::relative(entry.path(), resources_).begin()->string() == "Table") continue;
+            std::ifstream in(entry.path());
+            std::size_t line = 0;
+            for (std::string text; std::getline(in, text);) {
+                ++line;
+                for (std::size_t at = text.find("\"sprite\""); at != std::string::npos; at = text.find("\"sprite\"", at + 1)) {
+                    auto open = text.find('"', text.find(':', at));
+                    auto close = open == std::string::npos ? open : text.find('"', open + 1);
+                    if (close == std::string::npos) continue;
+                    const std::string path = text.substr(open + 1, close - open - 1);
+                    std::error_code ec;
+                    const bool shipped = fs::exists(resources_ / (path + ".png"), ec) || fs::exists(resources_ / (path + ".jpg"), ec);
+                    if (!path.empty() && !shipped && !loose.count(path))
+                        faults_.push_back({entry.path().string(), line, "picture \"" + path + "\" is not drawn"});
+                }
+            }
+        }
+    }
+
     fs::path resources_;
     fs::path textIds_;
+    fs::path art_;
     std::vector<Fault> faults_;
     std::vector<TextUse> textUses_;
     int tables_ = 0;
@@ -553,14 +662,20 @@ private:
 int main(int argc, char** argv) {
     fs::path resources = "resources";
     fs::path textIds = "../shared/data/text-ids.txt";
+#ifdef VESTRO_ART_DIR
+    fs::path art = VESTRO_ART_DIR;
+#else
+    fs::path art = "build/art";
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (arg == "--text-ids" && i + 1 < argc) textIds = argv[++i];
+        else if (arg == "--art" && i + 1 < argc) art = argv[++i];
         else {
-            std::cerr << "usage: checkdata [--resources DIR] [--text-ids FILE]\n";
+            std::cerr << "usage: checkdata [--resources DIR] [--text-ids FILE] [--art DIR]\n";
             return 2;
         }
     }
-    return Checker(resources, textIds).Run();
+    return Checker(resources, textIds, art).Run();
 }

@@ -54,6 +54,10 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
     widgettest::WidgetApp w(VESTRO_RESOURCES_DIR, 1080, 1920);
     w.app->SetBackend(std::make_unique<engine::HeadlessBackend>());
     Zel::AssetBundleLoader loader;
+    // On a stage the tables name, as the dress-up screen shows it.
+    auto& stage = w.Box("Stage", {0, 0}, {1080, 1920}).AddComponent<engine::Image>();
+    stage.SetSprite(loader.GetABAsset("bg_101"));
+    ASSERT_TRUE(stage.sprite()) << "no built background";
     engine::SceneObject& doll = w.Box("Doll", {0, 0}, {kBodyW, kBodyH});
     // Given out of order: the scene sorts them as the doll does, lowest number first.
     std::vector<Layer> layers = {

@@ -167,6 +167,18 @@ TEST(SampleData, CheckerPassesOnTheShippedData) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST(SampleData, CheckerNamesATemplatePictureThatIsNotDrawn) {
+    BrokenCopy copy;
+    fs::create_directories(copy.Root() / "Vestro" / "Prefabs");
+    const fs::path panel = copy.Root() / "Vestro" / "Prefabs" / "Panel.json";
+    WriteFile(panel, "{\"name\": \"Panel\",\n \"components\": [{\"type\": \"Image\", \"sprite\": \"Vestro/UI/Common/gold\"}],\n"
+                     " \"children\": [{\"name\": \"Icon\", \"components\": [{\"type\": \"Image\", \"sprite\": \"Vestro/UI/Common/nowhere\"}]}]}");
+    CheckerRun run = Checker(copy.Root());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(panel.string() + ":3: picture \"Vestro/UI/Common/nowhere\" is not drawn"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Vestro/UI/Common/gold"), std::string::npos) << "a drawn picture is no fault\n" << run.output;
+}
+
 TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
     struct Case {
         const char* what;
@@ -201,6 +213,17 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
         {"category row keyed apart from its type",
          [](const BrokenCopy& c) { c.EditLine("makeup", "\"ID\":13,", [](std::string l) { return Replace(l, "\"typeID\":13", "\"typeID\":14"); }); },
          "makeup", "differs from its typeID"},
+        {"background that is not drawn",
+         [](const BrokenCopy& c) { c.EditLine("country", "\"bg_203\"", [](std::string l) { return Replace(l, "bg_203", "bg_299"); }); },
+         "country", "background \"bg_299\" is not drawn"},
+        {"contest stage that is not drawn", [](const BrokenCopy& c) { c.SetLine("pkbg", 5, R"({"ID":7})"); }, "pkbg",
+         "5: contest background \"7\" is not drawn"},
+        {"road picture that is not drawn",
+         [](const BrokenCopy& c) { c.EditLine("trophyRoadUnlock", "road_studio", [](std::string l) { return Replace(l, "road_studio", "road_garden"); }); },
+         "trophyRoadUnlock", "road picture \"road_garden\" is not drawn in the group Road"},
+        {"category whose icons are not drawn",
+         [](const BrokenCopy& c) { c.EditLine("dressup", "\"ID\":5,", [](std::string l) { return Replace(l, "\"path\":\"Bag\"", "\"path\":\"Purse\""); }); },
+         "dressup", "category icon \"Purse\" is not drawn in the group DressUpMenuIcon"},
     };
     for (const Case& c : cases) {
         BrokenCopy copy;

@@ -16,15 +16,18 @@ TEST(VestroStartScript, ShowsTheLoadingScreenThenTheHomeScreen) {
     const fs::path dir = fs::temp_directory_path() / ("vestro_start_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
+    // Kept in the build tree, so anyone can look at the two screens.
+    const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
     {
         std::ofstream s(dir / "start.txt");
         s << "wait 1\n"
           << "expect CanvasRoot/CanvasTips/GameLoadingPanel(Clone)/ENLogo active\n"
-          << "screenshot " << (dir / "loading.png").string() << "\n"
+          << "screenshot " << (shots / "loading.png").string() << "\n"
           << "wait 4\n"
           << "expect CanvasRoot/Canvas/HomePanel(Clone) active\n"
           << "expect CanvasRoot/CanvasTips/GuidePanel(Clone) active\n"
-          << "screenshot " << (dir / "home.png").string() << "\n";
+          << "screenshot " << (shots / "home.png").string() << "\n";
     }
     const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " + (dir / "data").string() +
                             " --script " + (dir / "start.txt").string() + " >/dev/null 2>&1";
@@ -32,8 +35,8 @@ TEST(VestroStartScript, ShowsTheLoadingScreenThenTheHomeScreen) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The loading screen covers the home screen, so the two pictures differ.
-    auto loading = engine::Texture::LoadFile((dir / "loading.png").string());
-    auto home = engine::Texture::LoadFile((dir / "home.png").string());
+    auto loading = engine::Texture::LoadFile((shots / "loading.png").string());
+    auto home = engine::Texture::LoadFile((shots / "home.png").string());
     ASSERT_TRUE(loading && home);
     EXPECT_NE(loading->GetPixel(540, 1800).r, home->GetPixel(540, 1800).r);
     fs::remove_all(dir);

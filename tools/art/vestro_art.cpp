@@ -481,7 +481,8 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
     }
     fs::rename(out / ".art-hashes.tmp", out / ".art-hashes");
 
-    // The list of pictures for the data checker: "item <name>", "thumb <group> <name>", "loose <path>".
+    // The list of pictures for the data checker: "item <name>", "thumb <group> <name>" (the group
+    // as its bundle file is named, in lower case), "loose <path>".
     std::ostringstream list;
     for (auto& [file, o] : recipes.outputs) {
         if (!o.bundle) {
