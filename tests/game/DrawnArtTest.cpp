@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AppBackends.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "framework/AssetBundle.h"
 #include "framework/AssetBundleLoader.h"
 #include "WidgetTestSupport.h"
