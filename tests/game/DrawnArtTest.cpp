@@ -64,7 +64,7 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
         {40, "11002", true},  {33, "2004", false}, {10, "Vestro/UI/Role/body", false}, {22, "12003", true},
         {31, "3001", false},  {30, "4001", false}, {20, "Vestro/UI/Role/face", false}, {21, "14003", true},
         {23, "13002", true},  {24, "16002", true}, {25, "15002", true},               {26, "17002", true},
-        {34, "7001", false},  {11, "10007", false}};
+        {34, "7001", false},  {11, "10007", false}, {38, "9001", false}, {37, "8006", false}};
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.number < b.number; });
     for (const Layer& l : layers) {
         SCOPED_TRACE(l.picture);
@@ -100,6 +100,8 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
         {"the lipstick on the lower lip", 269, 262, {0xd8, 0x3a, 0x5a, 255}},
         {"bare skin on the chin, under the lips", 269, 278, {0xf6, 0xd2, 0xbd, 255}},
         {"the hair on the crown", 269, 84, {0x5a, 0x3a, 0x28, 255}},
+        {"the earring's drop below the ear, clear of the hair", 187, 242, {0xc8, 0x32, 0x4f, 255}},
+        {"the glasses' rim above the eye", 234, 169, {0x2e, 0x2b, 0x3f, 255}},
         {"the tattoo on the right ankle, over the skin", 297, 1150, {0x5a, 0x7e, 0x9f, 255}},
     };
     for (const Probe& p : probes) {
