@@ -1,17 +1,8 @@
-# Turns the shared lunar year table (one "year 0xVALUE" line per year, 1900 to 2049) into a C++
+# Turns the lunar year table (one "year 0xVALUE" line per year, 1900 to 2049) into a C++
 # array at configure time, so the calendars read the published data rather than a hand copy.
-set(VESTRO_LUNAR_YEAR_INFO "" CACHE FILEPATH "Lunar year table (lunar-year-info.txt)")
-if(NOT VESTRO_LUNAR_YEAR_INFO)
-  # A worktree sits one level deeper than the main checkout, beside the same shared folder.
-  foreach(candidate ${PROJECT_SOURCE_DIR}/../shared ${PROJECT_SOURCE_DIR}/../../shared)
-    if(EXISTS ${candidate}/data/lunar-year-info.txt)
-      get_filename_component(VESTRO_LUNAR_YEAR_INFO ${candidate}/data/lunar-year-info.txt ABSOLUTE)
-      break()
-    endif()
-  endforeach()
-endif()
-if(NOT VESTRO_LUNAR_YEAR_INFO OR NOT EXISTS ${VESTRO_LUNAR_YEAR_INFO})
-  message(FATAL_ERROR "lunar-year-info.txt not found; set VESTRO_LUNAR_YEAR_INFO to its path")
+set(VESTRO_LUNAR_YEAR_INFO ${CMAKE_CURRENT_SOURCE_DIR}/lunar-year-info.txt)
+if(NOT EXISTS ${VESTRO_LUNAR_YEAR_INFO})
+  message(FATAL_ERROR "${VESTRO_LUNAR_YEAR_INFO} is missing")
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VESTRO_LUNAR_YEAR_INFO})
 

@@ -3,8 +3,8 @@
 //
 //   checkdata [--resources DIR] [--text-ids FILE] [--art DIR]
 //
-// Defaults: resources/ and ../shared/data/text-ids.txt, both from the repository root, and the
-// pictures this build drew (its art folder, whose pictures.txt lists them).
+// Defaults: resources/ and tools/text-ids.txt, both from the repository root, and the pictures
+// this build drew (its art folder, whose pictures.txt lists them).
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -661,7 +661,7 @@ private:
 
 int main(int argc, char** argv) {
     fs::path resources = "resources";
-    fs::path textIds = "../shared/data/text-ids.txt";
+    fs::path textIds = "tools/text-ids.txt";
 #ifdef VESTRO_ART_DIR
     fs::path art = VESTRO_ART_DIR;
 #else

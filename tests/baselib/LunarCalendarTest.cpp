@@ -66,6 +66,26 @@ TEST(ChinaDate, LeapMonthsOf2020And2023RepeatTheirMonth) {
     }
 }
 
+// The published table's 2033 row put a leap seventh month in that year; the real leap month is
+// the eleventh, and both calendars must read the corrected row.
+TEST(LunarCalendars, Year2033HasALeapEleventhMonth) {
+    struct Case { int m, d, lm, ld; bool leap; };
+    const Case cases[] = {
+        {8, 24, 7, 30, false}, {8, 25, 8, 1, false}, {9, 8, 8, 15, false},
+        {12, 21, 11, 30, false}, {12, 22, 11, 1, true},
+    };
+    for (const auto& c : cases) {
+        DateTime day(2033, c.m, c.d);
+        auto r = ChinaDate::getChinaDate(day);
+        EXPECT_EQ(r.cnIntMonth, c.lm) << "2033-" << c.m << "-" << c.d;
+        EXPECT_EQ(r.cnIntDay, c.ld) << "2033-" << c.m << "-" << c.d;
+        ChineseCalendar cal(day);
+        EXPECT_EQ(cal.ChineseMonth(), c.lm) << "2033-" << c.m << "-" << c.d;
+        EXPECT_EQ(cal.ChineseDay(), c.ld) << "2033-" << c.m << "-" << c.d;
+        EXPECT_EQ(cal.IsChineseLeapMonth(), c.leap) << "2033-" << c.m << "-" << c.d;
+    }
+}
+
 TEST(ChinaDate, LabelsFollowTheirTables) {
     auto first = ChinaDate::getChinaDate(DateTime(1900, 1, 31));
     EXPECT_EQ(first.cnStrYear, "庚子");
