@@ -17,6 +17,13 @@ namespace Vantor::Base::Net {
 namespace {
 using ErrCode::CErrCode;
 using asio::ip::tcp;
+
+// Every frame starts with its length, read into the receive buffer before anything else, so the
+// buffer can never be smaller than that header however small a size the caller asks for.
+std::size_t ReceiveBufferSize(int32_t asked) {
+    const int32_t size = asked > 0 ? asked : NetAsyncTCPClient::RECEIVE_BUFFER_SIZE;
+    return std::max(static_cast<std::size_t>(size), std::size_t{NetBitStream::HEAD_LENGTH});
+}
 }  // namespace
 
 struct NetAsyncTCPClient::Io {
@@ -32,7 +39,7 @@ struct NetAsyncTCPClient::Io {
 };
 
 NetAsyncTCPClient::NetAsyncTCPClient(int32_t bufferSize)
-    : recvBuffer_(static_cast<std::size_t>(bufferSize > 0 ? bufferSize : RECEIVE_BUFFER_SIZE)),
+    : recvBuffer_(ReceiveBufferSize(bufferSize)),
       recvQueue_(QUEUE_SIZE),
       freeQueue_(QUEUE_SIZE),
       io_(std::make_unique<Io>()) {

@@ -145,6 +145,19 @@ TEST(NetAsyncTCPClient, BodiesLargerThanTheReceiveBufferArriveWhole) {
     }
 }
 
+// A receive buffer smaller than the length header still reads whole frames.
+TEST(NetAsyncTCPClient, TinyReceiveBuffersStillReadFrames) {
+    for (int32_t size : {1, 3}) {
+        Server server;
+        NetAsyncTCPClient client(size);
+        ConnectTo(client, server);
+        server.Send(Frame(Body(5, Int32(123456))));
+        auto msg = NextMsg(client);
+        ASSERT_TRUE(msg) << size;
+        EXPECT_EQ(FirstInt(*msg), 123456) << size;
+    }
+}
+
 TEST(NetAsyncTCPClient, AnnouncedLengthsOutOfRangeEndTheConnection) {
     struct Case {
         int32_t length;
