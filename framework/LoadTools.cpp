@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiAssets.h"
@@ -40,6 +41,11 @@ std::string LoadTools::LocalFileRoot() const {
 
 void LoadTools::LoadWebImg(const std::string& name, int, int, engine::RawImage* target, std::function<void()> callback) {
     if (!target) throw std::invalid_argument("LoadWebImg: no target image for " + name);
+    // Names come from saved records; one that would leave the data folder names no picture.
+    if (!engine::Resources::IsSafePath(name)) {
+        engine::Log::Error("LoadWebImg refuses a name outside the data folder: " + name);
+        return;
+    }
     if (auto cached = dic_Textures.find(name); cached != dic_Textures.end()) {
         ApplyTexture(*target, cached->second, callback);
         return;

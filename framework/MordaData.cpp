@@ -1,8 +1,10 @@
 #include "framework/MordaData.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,12 +12,27 @@ namespace Zel {
 
 namespace {
 
-int ParseListPiece(std::string_view piece, const std::string& key) {
-    int value = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())
-        throw std::invalid_argument("int list \"" + key + "\" holds \"" + std::string(piece) + "\", not an int");
-    return value;
+// The comma-joined ints of a stored list, or nothing when any piece is not an int.
+std::optional<std::vector<int>> ParseIntList(std::string_view rest) {
+    std::vector<int> list;
+    while (true) {
+        const auto comma = rest.find(',');
+        const std::string_view piece = rest.substr(0, comma);
+        int value = 0;
+        auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+        list.push_back(value);
+        if (comma == std::string_view::npos) return list;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+// One damaged entry must not fail every later start: the list reads as empty, and says so.
+std::optional<std::vector<int>> ReadIntList(engine::PlayerPrefs& store, const std::string& key) {
+    const std::string text = store.GetString(key, "");
+    auto list = ParseIntList(text);
+    if (!list) engine::Log::Error("int list \"" + key + "\" holds \"" + text + "\", not ints; it reads as empty");
+    return list;
 }
 
 }  // namespace
@@ -62,21 +79,13 @@ BigInteger MordaData::GetBigInt(const std::string& key, const std::string& defau
 void MordaData::SetBigInt(const std::string& key, const BigInteger& value) { Store().SetString(key, value.ToString()); }
 
 std::vector<int> MordaData::GetIntList(const std::string& key) {
-    std::vector<int> list;
-    if (!Store().HasKey(key)) return list;
-    const std::string text = Store().GetString(key, "");
-    std::string_view rest = text;
-    while (true) {
-        auto comma = rest.find(',');
-        list.push_back(ParseListPiece(rest.substr(0, comma), key));
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-    return list;
+    if (!Store().HasKey(key)) return {};
+    return ReadIntList(Store(), key).value_or(std::vector<int>{});
 }
 
 void MordaData::SetIntList(const std::string& key, int value) {
-    if (Store().HasKey(key))
+    // Appending to a damaged list would keep it unreadable: the new value starts it afresh.
+    if (Store().HasKey(key) && ReadIntList(Store(), key))
         Store().SetString(key, Store().GetString(key, "") + "," + std::to_string(value));
     else
         Store().SetString(key, std::to_string(value));

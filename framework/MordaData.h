@@ -39,9 +39,9 @@ public:
     BigInteger GetBigInt(const std::string& key, const std::string& defaultValue = "0");
     void SetBigInt(const std::string& key, const BigInteger& value);
 
-    // Throws std::invalid_argument when a piece of the stored text is not an int.
+    // A stored text with a piece that is not an int reads as empty, with an error line naming the key.
     std::vector<int> GetIntList(const std::string& key);
-    // Appends one int to the stored list.
+    // Appends one int to the stored list (a damaged list starts afresh).
     void SetIntList(const std::string& key, int value);
 
     void Delete(const std::string& key);

@@ -1,6 +1,7 @@
 #include "game/PlayerPrefsData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "dressup/GameEventType.h"
+#include "engine/core/Log.h"
 #include "framework/AudioSetting.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -24,12 +26,21 @@ void SetBool(const std::string& key, bool value) { Prefs().SetBool(key, value); 
 int GetInt(const std::string& key, int defaultValue) { return Prefs().GetInt(key, defaultValue); }
 void SetInt(const std::string& key, int value) { Prefs().SetInt(key, value); }
 
-// The global table's default profile picture; a missing or non-numeric row fails the caller.
+// The global table's default profile picture; without a usable one, the first picture of the
+// profile table, said in the log. Only a game with neither has no picture to show.
 int DefaultHeadImg() {
-    const std::string& text = Zel::SingleTon<Zel::CommonData>::Instance().GlobalTable.at("profile").paraml;
-    std::size_t used = 0;
-    const int id = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("global value \"profile\" is not an int: " + text);
+    auto& common = Zel::SingleTon<Zel::CommonData>::Instance();
+    if (const auto* row = common.GlobalTable.Find("profile")) {
+        const std::string& text = row->paraml;
+        int id = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return id;
+    }
+    if (common.dic_HeadImgSelectData.empty())
+        throw std::runtime_error("no profile picture: the global value \"profile\" and Table/profile are both unusable");
+    const int id = common.dic_HeadImgSelectData.begin()->first;
+    engine::Log::Warning("global value \"profile\" is missing or not an int; the first picture of Table/profile (" +
+                         std::to_string(id) + ") is the default");
     return id;
 }
 
@@ -82,7 +93,11 @@ void PlayerPrefsData::SetHeadImgItem(int id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) Prefs().SetIntList("HeadImgUnLock", id);
 }
 
-int PlayerPrefsData::CurrentHeadImg() { return GetInt("CurrentHeadImg", DefaultHeadImg()); }
+int PlayerPrefsData::CurrentHeadImg() {
+    // A saved picture needs no default, so the default is looked up only without one.
+    if (Prefs().HasKey("CurrentHeadImg")) return GetInt("CurrentHeadImg", 0);
+    return DefaultHeadImg();
+}
 void PlayerPrefsData::CurrentHeadImg(int id) {
     SetInt("CurrentHeadImg", id);
     Zel::EventCenter::Broadcast(GameEventType::SetCurrentHeadImg);

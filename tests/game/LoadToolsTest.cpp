@@ -74,6 +74,27 @@ TEST_F(LocalImages, APictureFromTheDataFolderIsShownReadableAtItsOwnSizeThenServ
     EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
 }
 
+TEST_F(LocalImages, NamesLeavingTheDataFolderAreRefused) {
+    // A real picture beside the data folder, which an unchecked join would reach.
+    const std::string beside = dir.filename().string() + "-outside.png";
+    engine::Texture outside(2, 2);
+    outside.Fill(kRed);
+    outside.SavePNG((dir.parent_path() / beside).string());
+    for (const std::string& name : {"../" + beside, "photos/../../" + beside, (dir.parent_path() / beside).string()}) {
+        SCOPED_TRACE(name);
+        engine::Log::Clear();
+        auto& image = NewImage("Photo");
+        bool called = false;
+        tools().LoadWebImg(name, 10, 10, &image, [&] { called = true; });
+        Run(0.2f);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(image.texture, nullptr);
+        EXPECT_TRUE(tools().dic_Textures.empty());
+        EXPECT_TRUE(engine::Log::Contains("LoadWebImg refuses a name outside the data folder: " + name, LogLevel::Error));
+    }
+    std::filesystem::remove(dir.parent_path() / beside);
+}
+
 TEST_F(LocalImages, AMissingOrBrokenFileLogsTheFailureAndLeavesTheTargetAsItWas) {
     {
         std::ofstream(dir / "broken.png", std::ios::binary) << "not a picture";

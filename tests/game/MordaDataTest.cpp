@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "framework/MordaData.h"
 
 using Zel::BigInteger;
@@ -69,11 +70,15 @@ TEST_F(MordaDataTest, IntListAppendsCommaJoinedText) {
     EXPECT_EQ(prefs.GetIntList("list"), (std::vector<int>{5, 9, -12}));
 }
 
-TEST_F(MordaDataTest, DamagedIntListFailsTheRead) {
-    for (const char* text : {"", "3,,4", "3,x", "7,", "1 ,2"}) {
+TEST_F(MordaDataTest, DamagedIntListReadsAsEmptyNamesItsKeyAndStartsAfreshOnTheNextAppend) {
+    for (const char* text : {"", "3,,4", "3,x", "7,", "1 ,2", "99999999999"}) {
         SCOPED_TRACE(text);
+        engine::Log::Clear();
         store().SetString("list", text);
-        EXPECT_THROW(prefs.GetIntList("list"), std::invalid_argument);
+        EXPECT_TRUE(prefs.GetIntList("list").empty());
+        EXPECT_TRUE(engine::Log::Contains("int list \"list\" holds \"" + std::string(text) + "\"", engine::LogLevel::Error));
+        prefs.SetIntList("list", 8);
+        EXPECT_EQ(prefs.GetIntList("list"), std::vector<int>{8});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/PlayerPrefsData.h"
 #include "dressup/GameEventType.h"
 #include "framework/CommonData.h"
+#include "engine/core/Log.h"
 
 using P = PlayerPrefsData;
 using Zel::EventCenter;
@@ -159,9 +160,36 @@ TEST_F(PlayerPrefsDataTest, TheProfileDefaultIsLookedUpAtEveryRead) {
     EXPECT_EQ(P::CurrentHeadImg(), 8);
     EXPECT_FALSE(store().HasKey("CurrentHeadImg"));
     Zel::SingleTon<Zel::CommonData>::Instance().GlobalTable.Clear();
-    EXPECT_ANY_THROW(P::CurrentHeadImg());
-    SetDefaultHeadImg("x");
-    EXPECT_ANY_THROW(P::CurrentHeadImg());
+    EXPECT_ANY_THROW(P::CurrentHeadImg()) << "no global value and no profile table";
+}
+
+// A missing or broken global value must not hide a saved picture, nor leave a fresh player
+// without one while the profile table has pictures.
+TEST_F(PlayerPrefsDataTest, AnUnusableGlobalProfileFallsBackToTheSavedIdThenTheTablesFirstRow) {
+    auto& heads = Zel::SingleTon<Zel::CommonData>::Instance().dic_HeadImgSelectData;
+    heads.Add(6, {});
+    heads.Add(2, {});
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"missing", [] { Zel::SingleTon<Zel::CommonData>::Instance().GlobalTable.Clear(); }},
+        {"not an int", [] { SetDefaultHeadImg("x"); }},
+        {"empty", [] { SetDefaultHeadImg(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        store().DeleteKey("CurrentHeadImg");
+        engine::Log::Clear();
+        EXPECT_EQ(P::CurrentHeadImg(), 6);
+        EXPECT_TRUE(engine::Log::Contains("the first picture of Table/profile (6)", engine::LogLevel::Warning));
+        P::CurrentHeadImg(11);
+        engine::Log::Clear();
+        EXPECT_EQ(P::CurrentHeadImg(), 11);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 0u);
+    }
 }
 
 TEST_F(PlayerPrefsDataTest, TrophyCountIsClampedAndEachSetBroadcastsOnce) {
