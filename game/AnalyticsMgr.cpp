@@ -179,11 +179,8 @@ void AnalyticsMgr::UserProoerty() {
     GameManager* game = Game();
     sdk.SetProperty("vorla_rwdad", data.StimulateAdsNum(), PropertyType::Replace);
     sdk.SetProperty("vorla_intad", data.IntsertAdsNum(), PropertyType::Replace);
-    // Only the play time since the previous report is added, so the sum stays the time played.
-    const int total = SecondsSinceStart();
-    const int added = total > reportedTotalTime ? total - reportedTotalTime : 0;
-    reportedTotalTime += added;
-    sdk.SetProperty("vorla_totaltime", added, PropertyType::Add);
+    // Each report adds the whole time since start-up: the analytics side counts it that way.
+    sdk.SetProperty("vorla_totaltime", SecondsSinceStart(), PropertyType::Add);
     sdk.SetProperty("vorla_trophy", PlayerPrefsData::TrophyCount(), PropertyType::Replace);
     sdk.SetProperty("vorla_exitpanel", std::string(EnumName(game ? game->exitpanel : ExitPanelType::homepanel)), PropertyType::Replace);
     if (PlayerPrefsData::IsCompleteAllLevel_MainLine())

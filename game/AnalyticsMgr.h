@@ -64,8 +64,4 @@ public:
 
     void RewardedVideoEntryAdScenario(RewardScene scene);
     void InterstitialEntryAdScenario(InsertScene scene);
-
-private:
-    // Whole seconds of play already added to "vorla_totaltime" in this run.
-    int reportedTotalTime = 0;
 };

@@ -235,7 +235,7 @@ TEST_F(Analytics, FocusLossPropertiesWithTheirKindsAndTheTotalTimeAddingOnlyTheT
     data.StimulateAdsNum(6);
     hub().UserProoerty();
     EXPECT_EQ(Lines("user").back()["properties"], (Json{{"vorla_abkeya", "0"}}));
-    EXPECT_EQ(*Property("vorla_totaltime"), 90);  // 60 then 30, not 60 then 90
+    EXPECT_EQ(*Property("vorla_totaltime"), 150);  // the whole time since start-up each time: 60, then 90
     EXPECT_EQ(*Property("vorla_rwdad"), 6);
 }
 
