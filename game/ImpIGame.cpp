@@ -21,7 +21,7 @@ void AddDeveloperTools() {
     // Without its template the developer panel is left out; the game itself needs none of it.
     if (const auto* gm = engine::Resources::Load<engine::Template>("Vestro/Prefabs/GM/GMPanel"))
         engine::Instantiate(*gm, Zel::PanelController::Instance().Layer(Zel::PanelOrder::CanvasTips));
-    if (const auto* console = engine::Resources::Load<engine::Template>("Vestro/Prefabs/GM/IngameDebugConsole"))
+    if (const auto* console = engine::Resources::Load<engine::Template>("Vestro/Prefabs/GM/DebugConsole"))
         engine::Instantiate(*console, Zel::PanelController::Instance().Layer(Zel::PanelOrder::CanvasTips));
     engine::Log::Info("GetDeviceId: --- >");
 }
