@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/AtomicWrite.h"
+#include "engine/core/Log.h"
 #include "framework/GameLanuch.h"
 
 namespace Zel {
@@ -16,18 +18,15 @@ constexpr std::uintmax_t kMaxRecordFileBytes = 16u * 1024u * 1024u;
 
 }  // namespace
 
-// Written beside the target and renamed over it, so a crash never leaves half a record.
+// Written atomically, keeping the previous record as "<name>.bak", so a crash never leaves half a
+// record and a bad write never loses the last good one.
 void LocalDataManager::WriteRecordFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path);
+    engine::AtomicWriteOptions options;
+    options.keepBackup = true;
+    const auto written = engine::WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
+    if (!written.backupProblem.empty())
+        engine::Log::Warning("record file " + path.string() + ": backup not kept (" + written.backupProblem + ")");
 }
 
 std::optional<std::vector<std::uint8_t>> LocalDataManager::ReadRecordFile(const std::filesystem::path& path) {

@@ -1,13 +1,10 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include "engine/core/AtomicWrite.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecoverableFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -53,55 +50,6 @@ std::optional<float> AsFloat(const nlohmann::json& j) {
     return static_cast<float>(v);
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temporary file, flush to the disk, rename over the old file, then flush the folder so the
-// rename itself survives a power cut.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string& error) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::string("cannot create ") + tmp.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ::close(fd);
-    if (!ok) {
-        error = std::string("cannot write ") + tmp.string() + ": " + std::strerror(savedErrno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = std::string("cannot rename ") + tmp.string() + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 }  // namespace
 
 PlayerPrefs::PlayerPrefs() = default;
@@ -121,25 +69,31 @@ void PlayerPrefs::Report(const std::string& message) const {
 bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
     values_.clear();
     dirty_ = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        Report("cannot read preferences " + path.string() + ": " + ec.message());
-        return false;
+    bool clean = true;
+    std::map<std::string, Value> read;
+    const auto found = ReadWithBackup(
+        path, kMaxFileBytes, "preferences",
+        [&](const std::string& bytes, const std::filesystem::path& from) {
+            read.clear();
+            clean = true;
+            return Decode(bytes, from, read, clean);
+        },
+        [this](const std::string& message) { Report(message); });
+    switch (found.from) {
+        case RecoveredFrom::Nothing: return true;
+        case RecoveredFrom::Neither: return false;
+        case RecoveredFrom::File: values_ = std::move(read); return clean;
+        case RecoveredFrom::Backup:
+            // The file itself is gone or set aside: the next save puts it back.
+            values_ = std::move(read);
+            dirty_ = true;
+            return false;
     }
-    if (size > kMaxFileBytes) {
-        Report("preferences " + path.string() + " are too large (" + std::to_string(size) +
-               " bytes); starting empty");
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        Report("cannot read preferences " + path.string());
-        return false;
-    }
+    return false;
+}
 
+std::string PlayerPrefs::Decode(const std::string& text, const std::filesystem::path& path,
+                                std::map<std::string, Value>& values, bool& clean, bool reportEntries) const {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
@@ -147,16 +101,12 @@ bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
             return true;
         });
     } catch (const std::exception& e) {
-        Report("preferences " + path.string() + " are damaged (" + e.what() + "); starting empty");
-        return false;
+        return e.what();
     }
     if (!doc.is_object() || doc.value("format", "") != kFormat || !doc.contains("values") ||
-        !doc["values"].is_object()) {
-        Report("preferences " + path.string() + " are not a preferences file; starting empty");
-        return false;
-    }
+        !doc["values"].is_object())
+        return "not a preferences file";
 
-    bool clean = true;
     for (auto& [key, entry] : doc["values"].items()) {
         std::optional<Value> value;
         if (entry.is_object() && entry.contains("type") && entry.contains("value") &&
@@ -172,13 +122,13 @@ bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
             }
         }
         if (value) {
-            values_[key] = std::move(*value);
+            values[key] = std::move(*value);
         } else {
             clean = false;
-            Report("preference \"" + key + "\" in " + path.string() + " is not readable; skipped");
+            if (reportEntries) Report("preference \"" + key + "\" in " + path.string() + " is not readable; skipped");
         }
     }
-    return clean;
+    return {};
 }
 
 std::string PlayerPrefs::Serialise() const {
@@ -258,9 +208,21 @@ bool PlayerPrefs::Save() {
         dirty_ = false;
         return true;
     }
-    std::string error;
-    if (!WriteAtomically(*file_, Serialise(), error)) {
-        Report("preferences not saved: " + error);
+    AtomicWriteOptions options;
+    options.keepBackup = true;
+    // Only a file that reads as preferences is a good copy to keep.
+    options.isGoodCopy = [this](const std::filesystem::path& current) {
+        std::ifstream in(current, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::map<std::string, Value> ignored;
+        bool clean = true;
+        return !in.bad() && Decode(text, current, ignored, clean, false).empty();
+    };
+    try {
+        const auto written = WriteFileAtomically(*file_, Serialise(), options);
+        if (!written.backupProblem.empty()) Report("preferences backup not kept: " + written.backupProblem);
+    } catch (const AtomicWriteError& e) {
+        Report(std::string("preferences not saved: ") + e.what());
         return false;
     }
     dirty_ = false;

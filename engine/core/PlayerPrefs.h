@@ -17,11 +17,13 @@ class App;
 // A store made with a file path loads that file at once and writes it back on Save(); one made
 // without a path lives in memory only (tests). Every key holds one value of one kind: setting a key
 // with another kind replaces it, and reading it as a kind it does not hold gives the default.
-// Save() writes to a temporary file, flushes it and renames it over the old one, so a crash during
-// a save never leaves a half-written store behind.
+// Save() writes atomically (a crash never leaves a half-written store behind) and keeps the
+// previous good file as "<name>.bak".
 //
-// The file is outside input: a damaged file, an entry of an unknown kind or a number outside its
-// type is reported through the problem sink and skipped; the store then starts from what was read.
+// The file is outside input. A damaged file is moved aside as "<name>.damaged-<UTC time>" and the
+// backup is read in its place; with neither readable the store starts empty. An entry of an
+// unknown kind or a number outside its type is skipped. Each of these is reported through the
+// problem sink.
 class PlayerPrefs {
 public:
     using ProblemSink = std::function<void(const std::string& message)>;
@@ -35,7 +37,7 @@ public:
     explicit PlayerPrefs(App&) {}
 
     // Backs the store by a file from now on and loads it, dropping what was held; false (with a
-    // problem reported) when the file was damaged.
+    // problem reported) when the file was damaged, even when its backup could be read.
     bool Open(std::filesystem::path file);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -70,6 +72,10 @@ private:
 
     void Report(const std::string& message) const;
     bool LoadFrom(const std::filesystem::path& path);
+    // The entries of a preferences file into `values` (unreadable ones skipped, `clean` cleared);
+    // why the whole file is not one, or empty.
+    std::string Decode(const std::string& text, const std::filesystem::path& path,
+                       std::map<std::string, Value>& values, bool& clean, bool reportEntries = true) const;
     std::string Serialise() const;
 
     std::optional<std::filesystem::path> file_;

@@ -1,11 +1,8 @@
 #include "services/savefile/SaveStorage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
+
+#include "engine/core/AtomicWrite.h"
 
 #include "services/ServiceLog.h"
 #include "services/savefile/SaveCrypto.h"
@@ -17,10 +14,6 @@ namespace {
 
 constexpr const char* kFormat = "vestro-save";
 constexpr int kVersion = 1;
-
-std::string Errno(const std::string& what, const std::filesystem::path& p) {
-    return what + " " + p.string() + ": " + std::strerror(errno);
-}
 
 // Missing file: nullopt with an empty reason; unreadable: nullopt with the reason.
 std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::string& reason) {
@@ -49,29 +42,6 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::str
     return bytes;
 }
 
-void WriteAllOrThrow(int fd, const std::string& data, const std::filesystem::path& p) {
-    const char* at = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, at, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SaveError(Errno("cannot write", p));
-        }
-        at += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
-void SyncFolder(const std::filesystem::path& file) {
-    std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 bool ReadsBack(const std::filesystem::path& path, const std::string& password) {
     std::string reason;
     auto bytes = ReadBytes(path, reason);
@@ -86,17 +56,9 @@ bool ReadsBack(const std::filesystem::path& path, const std::string& password) {
 
 }  // namespace
 
-std::filesystem::path StoredFile::BackupPath() const {
-    auto p = path;
-    p += ".bak";
-    return p;
-}
+std::filesystem::path StoredFile::BackupPath() const { return engine::BackupPathOf(path); }
 
-std::filesystem::path StoredFile::TemporaryPath() const {
-    auto p = path;
-    p += ".tmp";
-    return p;
-}
+std::filesystem::path StoredFile::TemporaryPath() const { return engine::TemporaryPathOf(path); }
 
 std::string SaveStorage::Encode(const std::map<std::string, nlohmann::json>& entries) {
     nlohmann::json values = nlohmann::json::object();
@@ -188,49 +150,26 @@ void SaveStorage::Write(const StoredFile& file, const std::map<std::string, nloh
         bytes = SaveCrypto::Seal(bytes, file.password,
                                  file.iterations > 0 ? file.iterations : SaveCrypto::kDefaultIterations);
 
-    std::error_code ec;
-    if (file.path.has_parent_path()) {
-        std::filesystem::create_directories(file.path.parent_path(), ec);
-        if (ec) throw SaveError("cannot create folder " + file.path.parent_path().string() + ": " + ec.message());
+    engine::AtomicWriteOptions options;
+    // A current file that does not read back is no good copy and leaves the older backup alone.
+    options.keepBackup = true;
+    options.isGoodCopy = [&file](const std::filesystem::path& current) { return ReadsBack(current, file.password); };
+    if (file.stageHook) {
+        options.onStage = [&file](engine::AtomicWriteStage stage) {
+            switch (stage) {
+                case engine::AtomicWriteStage::TemporaryWritten: file.stageHook(WriteStage::TemporaryWritten); break;
+                case engine::AtomicWriteStage::BackupKept: file.stageHook(WriteStage::BackupKept); break;
+                case engine::AtomicWriteStage::Renamed: file.stageHook(WriteStage::Renamed); break;
+            }
+        };
     }
-    auto tmp = file.TemporaryPath();
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw SaveError(Errno("cannot create", tmp));
     try {
-        WriteAllOrThrow(fd, bytes, tmp);
-        if (::fsync(fd) != 0) throw SaveError(Errno("cannot flush", tmp));
-    } catch (...) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw;
+        const auto written = engine::WriteFileAtomically(file.path, bytes, options);
+        if (!written.backupProblem.empty())
+            LogWarning("save file " + file.path.string() + ": backup not kept (" + written.backupProblem + ")");
+    } catch (const engine::AtomicWriteError& e) {
+        throw SaveError(e.what());
     }
-    ::close(fd);
-    if (file.stageHook) file.stageHook(WriteStage::TemporaryWritten);
-
-    // The backup is a hard link to the current file, made under a temporary name and renamed, so
-    // the current file stays in place until the new one replaces it. A current file that does
-    // not read back is no good copy and leaves the older backup alone.
-    if (ReadsBack(file.path, file.password)) {
-        auto bakTmp = file.BackupPath();
-        bakTmp += ".tmp";
-        std::filesystem::remove(bakTmp, ec);
-        std::filesystem::create_hard_link(file.path, bakTmp, ec);
-        if (ec) {
-            ec.clear();
-            std::filesystem::copy_file(file.path, bakTmp, std::filesystem::copy_options::overwrite_existing, ec);
-        }
-        if (!ec) std::filesystem::rename(bakTmp, file.BackupPath(), ec);
-        if (ec) LogWarning("save file " + file.path.string() + ": backup not kept (" + ec.message() + ")");
-    }
-    if (file.stageHook) file.stageHook(WriteStage::BackupKept);
-
-    if (::rename(tmp.c_str(), file.path.c_str()) != 0) {
-        std::string message = Errno("cannot rename", tmp);
-        ::unlink(tmp.c_str());
-        throw SaveError(message);
-    }
-    SyncFolder(file.path);
-    if (file.stageHook) file.stageHook(WriteStage::Renamed);
 }
 
 bool SaveStorage::Exists(const StoredFile& file) {

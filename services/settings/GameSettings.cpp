@@ -1,7 +1,5 @@
 #include "services/settings/GameSettings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/AtomicWrite.h"
 #include "services/ServiceLog.h"
 #include "services/analytics/LogAnalytics.h"
 #include "services/android/AndroidSide.h"
@@ -216,24 +215,12 @@ GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         GameSettings defaults;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        auto tmp = file;
-        tmp += ".tmp";
-        {
-            // It holds the save password: readable by the player alone.
-            const std::string text = defaults.ToJson().dump(2) + "\n";
-            int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                      ::fsync(fd) == 0;
-            if (fd >= 0) ::close(fd);
-            if (!ok) ec = std::make_error_code(std::errc::io_error);
-        }
-        if (!ec) std::filesystem::rename(tmp, file, ec);
-        if (ec) {
-            std::filesystem::remove(tmp, ec);
-            LogError("settings: cannot write " + file.string() + "; using the defaults");
-        } else {
+        try {
+            // It holds the save password: the helper makes it readable by the player alone.
+            engine::WriteFileAtomically(file, defaults.ToJson().dump(2) + "\n");
             LogInfo("settings: wrote the defaults to " + file.string());
+        } catch (const engine::AtomicWriteError& e) {
+            LogError("settings: cannot write " + file.string() + " (" + e.what() + "); using the defaults");
         }
         return defaults;
     }

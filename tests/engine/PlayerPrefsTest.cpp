@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -119,6 +121,69 @@ TEST_F(PlayerPrefsTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
         EXPECT_EQ(prefs.GetInt("a", 9), 9) << name;
         EXPECT_FALSE(problems_.empty()) << name;
     }
+}
+
+// Trophies, tutorial flags and unlocks must survive a damaged file: the last good copy is read,
+// the damaged one is kept aside, and it never becomes the next backup.
+TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndItsBackupRead) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "\x7f\x01garbage"; }},
+        {"empty", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            auto prefs = Open();
+            prefs.SetInt("trophies", 7);
+            ASSERT_TRUE(prefs.Save());
+            prefs.SetInt("trophies", 8);
+            ASSERT_TRUE(prefs.Save());  // the first file is now the backup
+        }
+        damage(file_);
+        std::ifstream damagedIn(file_, std::ios::binary);
+        const std::string damagedBytes((std::istreambuf_iterator<char>(damagedIn)), {});
+        problems_.clear();
+        auto prefs = Open();
+        EXPECT_EQ(prefs.GetInt("trophies"), 7);
+        ASSERT_EQ(problems_.size(), 1u);
+        const std::string& said = problems_.front();
+        EXPECT_NE(said.find(file_.string() + " is damaged"), std::string::npos) << said;
+        EXPECT_NE(said.find("read from its backup " + file_.string() + ".bak"), std::string::npos) << said;
+        fs::path aside;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0) aside = e.path();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_NE(said.find("moved to " + aside.string()), std::string::npos) << said;
+        std::ifstream asideIn(aside, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(asideIn)), {}), damagedBytes);
+
+        // Two saves later the backup is still a good copy, never the damaged file.
+        prefs.SetInt("unlocks", 3);
+        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(prefs.Save());
+        problems_.clear();
+        engine::PlayerPrefs backup(file_.string() + ".bak", [this](const std::string& m) { problems_.push_back(m); });
+        EXPECT_EQ(backup.GetInt("trophies"), 7);
+        EXPECT_EQ(backup.GetInt("unlocks"), 3);
+        EXPECT_TRUE(problems_.empty());
+        auto reopened = Open();
+        EXPECT_EQ(reopened.GetInt("unlocks"), 3);
+        EXPECT_TRUE(problems_.empty());
+    }
+}
+
+TEST_F(PlayerPrefsTest, WithNeitherFileReadableTheStoreStartsEmptyAndSaysSo) {
+    WriteRaw("{half");
+    std::ofstream(dir_ / "prefs.json.bak") << "also broken";
+    auto prefs = Open();
+    EXPECT_EQ(prefs.Count(), 0u);
+    ASSERT_FALSE(problems_.empty());
+    EXPECT_NE(problems_.back().find("starting empty"), std::string::npos) << problems_.back();
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak"));
 }
 
 TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {

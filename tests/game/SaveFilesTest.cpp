@@ -304,6 +304,21 @@ TEST_F(SaveFilesTest, ADebugLauncherWritesPerNameFilesInClear) {
     Zel::GameLanuch::Register({});
 }
 
+TEST_F(SaveFilesTest, ARecordFileKeepsItsPreviousVersionAsTheBackup) {
+    Profile profile;
+    profile.SaveNameID = 1;
+    profile.name = "Ann";
+    ASSERT_TRUE(saves().SaveData111(profile, "profile"));
+    EXPECT_FALSE(fs::exists(folder / "profile1.data.bak"));
+    profile.name = "Bea";
+    ASSERT_TRUE(saves().SaveData111(profile, "profile"));
+    EXPECT_EQ(saves().ReadData11<Profile>("profile1.data")->name, "Bea");
+    auto backup = saves().ReadData11<Profile>("profile1.data.bak");
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(backup->name, "Ann");
+    EXPECT_FALSE(fs::exists(folder / "profile1.data.tmp"));
+}
+
 TEST_F(SaveFilesTest, BinaryRecordFilesKeepTheirTypeAndFailQuietly) {
     Profile profile;
     profile.SaveNameID = 3;
