@@ -6,7 +6,7 @@
 #include "baselib/CryptoKeySettings.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UiServices.h"
 #include "framework/GameLanuch.h"
 #include "framework/LanguageManager.h"
@@ -48,7 +48,7 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     // Saves and preferences live in the data folder.
     Zel::LocalDataManager::Instance().Library().SetStorageFolder(data);
     Zel::LocalDataManager::Instance().SetFilePassword(settings.savePassword);
-    Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(data / "prefs.json"));
+    Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(data / "prefs.json"));
 
     if (!settings.fontPath.empty()) app.Service<engine::UiServices>().SetFontPath(settings.fontPath);
 

@@ -28,7 +28,7 @@ std::optional<std::vector<int>> ParseIntList(std::string_view rest) {
 }
 
 // One damaged entry must not fail every later start: the list reads as empty, and says so.
-std::optional<std::vector<int>> ReadIntList(engine::PlayerPrefs& store, const std::string& key) {
+std::optional<std::vector<int>> ReadIntList(engine::Preferences& store, const std::string& key) {
     const std::string text = store.GetString(key, "");
     auto list = ParseIntList(text);
     if (!list) engine::Log::Error("int list \"" + key + "\" holds \"" + text + "\", not ints; it reads as empty");
@@ -37,12 +37,12 @@ std::optional<std::vector<int>> ReadIntList(engine::PlayerPrefs& store, const st
 
 }  // namespace
 
-void MordaData::UseStore(std::unique_ptr<engine::PlayerPrefs> store) { store_ = std::move(store); }
+void MordaData::UseStore(std::unique_ptr<engine::Preferences> store) { store_ = std::move(store); }
 
-engine::PlayerPrefs& MordaData::Store() {
+engine::Preferences& MordaData::Store() {
     if (store_) return *store_;
-    if (engine::App* app = engine::App::TryCurrent()) return app->Service<engine::PlayerPrefs>();
-    if (!detached_) detached_ = std::make_unique<engine::PlayerPrefs>();
+    if (engine::App* app = engine::App::TryCurrent()) return app->Service<engine::Preferences>();
+    if (!detached_) detached_ = std::make_unique<engine::Preferences>();
     return *detached_;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "framework/BigInteger.h"
 #include "framework/SingleTon.h"
 
@@ -16,8 +16,8 @@ class MordaData : public SingleTon<MordaData> {
 public:
     // The running app's store, unless another one has been handed over (nothing gives the app's
     // back); without an app, a store in memory.
-    void UseStore(std::unique_ptr<engine::PlayerPrefs> store);
-    engine::PlayerPrefs& Store();
+    void UseStore(std::unique_ptr<engine::Preferences> store);
+    engine::Preferences& Store();
     // Writes the store to its file; the launcher calls it with the global save file's flush.
     bool Save() { return Store().Save(); }
 
@@ -47,8 +47,8 @@ public:
     void Delete(const std::string& key);
 
 private:
-    std::unique_ptr<engine::PlayerPrefs> store_;
-    std::unique_ptr<engine::PlayerPrefs> detached_;
+    std::unique_ptr<engine::Preferences> store_;
+    std::unique_ptr<engine::Preferences> detached_;
 };
 
 }  // namespace Zel

@@ -14,7 +14,7 @@
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/GameLanuch.h"
@@ -108,7 +108,7 @@ struct StartedGame : ServicesTest {
         engine::RegisterUiComponents();
         Zel::LocalDataManager::Reset();
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app.reset();

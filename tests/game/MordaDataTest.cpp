@@ -15,10 +15,10 @@ namespace {
 
 class MordaDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>()); }
+    void SetUp() override { SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>()); }
     void TearDown() override { SingleTon<MordaData>::Reset(); }
     MordaData& prefs = SingleTon<MordaData>::Instance();
-    engine::PlayerPrefs& store() { return prefs.Store(); }
+    engine::Preferences& store() { return prefs.Store(); }
 };
 
 TEST_F(MordaDataTest, MissingBoolAndTextAreWrittenOnFirstReadNumbersAreNot) {
@@ -107,11 +107,11 @@ TEST(MordaDataStore, UsesTheRunningAppsStoreUnlessOneIsHandedOver) {
     {
         engine::App app;
         SingleTon<MordaData>::Instance().SetInt("n", 4);
-        EXPECT_EQ(app.Service<engine::PlayerPrefs>().GetInt("n", 0), 4);
+        EXPECT_EQ(app.Service<engine::Preferences>().GetInt("n", 0), 4);
 
-        SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
+        SingleTon<MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>());
         SingleTon<MordaData>::Instance().SetInt("n", 9);
-        EXPECT_EQ(app.Service<engine::PlayerPrefs>().GetInt("n", 0), 4);
+        EXPECT_EQ(app.Service<engine::Preferences>().GetInt("n", 0), 4);
         SingleTon<MordaData>::Instance().UseStore(nullptr);
         EXPECT_EQ(SingleTon<MordaData>::Instance().GetInt("n", 0), 4);
     }

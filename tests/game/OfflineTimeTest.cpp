@@ -9,7 +9,7 @@
 
 #include "GameServicesFixture.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "framework/MordaData.h"
 #include "services/IsoTime.h"
 
@@ -53,7 +53,7 @@ struct OfflineAcrossRestarts : gameservices::StartedGame {
         ResetSingletons();
         TIO_TimeManager::Reset();
         Zel::LocalDataManager::Reset();
-        MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app = std::make_unique<engine::App>(config);
@@ -83,7 +83,7 @@ TEST_F(OfflineAcrossRestarts, TheSecondsAwayAreCountedAfterFocusLossOrQuit) {
         EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
     }
     // The saved moment is ISO 8601 text that reads back as the moment it was saved.
-    const std::string stored = engine::PlayerPrefs(dir / "prefs.json").GetString("OfflineTime", "");
+    const std::string stored = engine::Preferences(dir / "prefs.json").GetString("OfflineTime", "");
     EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?(Z|[+-]\d\d:\d\d))"))) << stored;
     EXPECT_EQ(services::ParseIso8601(stored), kStart + 90min);
 }
@@ -93,7 +93,7 @@ struct OfflineTime : ::testing::Test {
     HandClock clock;
     void SetUp() override {
         MordaData::Reset();
-        MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
+        MordaData::Instance().UseStore(std::make_unique<engine::Preferences>());
         TIO_TimeManager::Reset();
         clock.Install();
         engine::Log::Clear();

@@ -33,7 +33,7 @@ bool LooksLikeLocalIso(const std::string& text) {
 class PlayerPrefsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Zel::SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
+        Zel::SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>());
         SetDefaultHeadImg("3");
     }
     void TearDown() override {
@@ -48,7 +48,7 @@ protected:
         row.paraml = value;
         global.Add("profile", row);
     }
-    engine::PlayerPrefs& store() { return Zel::SingleTon<Zel::MordaData>::Instance().Store(); }
+    engine::Preferences& store() { return Zel::SingleTon<Zel::MordaData>::Instance().Store(); }
 };
 
 // One row per key: how it reads on a fresh install, whether that read writes it, and what a

@@ -57,7 +57,7 @@ protected:
                  ("vestro-saves-" + std::to_string(std::random_device{}()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
-        SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::PlayerPrefs>());
+        SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>());
         Start();
     }
     void TearDown() override {
@@ -124,7 +124,7 @@ TEST_F(SaveFilesTest, GoldChangedWithoutAFocusLossIsLostWhenTheProcessIsKilled) 
 
 TEST_F(SaveFilesTest, QuittingThroughTheLauncherWritesTheLastValues) {
     auto& prefs = SingleTon<Zel::MordaData>::Instance();
-    prefs.UseStore(std::make_unique<engine::PlayerPrefs>(folder / "prefs.json"));
+    prefs.UseStore(std::make_unique<engine::Preferences>(folder / "prefs.json"));
     {
         engine::App app;
         Zel::GameLanuch::Register({});
@@ -139,7 +139,7 @@ TEST_F(SaveFilesTest, QuittingThroughTheLauncherWritesTheLastValues) {
     Start();
     EXPECT_EQ(data().Gold(), 30);
     EXPECT_EQ(data().Diamond(), 4);
-    EXPECT_EQ(engine::PlayerPrefs(folder / "prefs.json").GetInt("TrophyCount", 0), 17);
+    EXPECT_EQ(engine::Preferences(folder / "prefs.json").GetInt("TrophyCount", 0), 17);
 }
 
 TEST_F(SaveFilesTest, TheGlobalFileLivesInTheAppsDataFolder) {

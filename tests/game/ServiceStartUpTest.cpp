@@ -11,7 +11,7 @@
 
 #include "GameServicesFixture.h"
 #include "app/StartScene.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableText.h"
@@ -53,7 +53,7 @@ TEST_F(StartedGame, UnreadableSavedDatesNeverKeepTheSavesFromTheDisk) {
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(Ltv(), std::vector<std::string>{"LTV1_Lv.1"});
     EXPECT_TRUE(fs::exists(dir / "prefs.json"));
-    engine::PlayerPrefs onDisk(dir / "prefs.json");
+    engine::Preferences onDisk(dir / "prefs.json");
     EXPECT_EQ(onDisk.GetString("ArpuTime", ""), "Tuesday, 30 December 2026");
 }
 

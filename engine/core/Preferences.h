@@ -24,17 +24,17 @@ class App;
 // backup is read in its place; with neither readable the store starts empty. An entry of an
 // unknown kind or a number outside its type is skipped. Each of these is reported through the
 // problem sink.
-class PlayerPrefs {
+class Preferences {
 public:
     using ProblemSink = std::function<void(const std::string& message)>;
 
     // Files above this size are refused rather than read into memory.
     static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 
-    PlayerPrefs();
-    explicit PlayerPrefs(std::filesystem::path file, ProblemSink sink = {});
-    // The app's store (App::Service<PlayerPrefs>()): in memory until Open() gives it its file.
-    explicit PlayerPrefs(App&) {}
+    Preferences();
+    explicit Preferences(std::filesystem::path file, ProblemSink sink = {});
+    // The app's store (App::Service<Preferences>()): in memory until Open() gives it its file.
+    explicit Preferences(App&) {}
 
     // Backs the store by a file from now on and loads it, dropping what was held; false (with a
     // problem reported) when the file was damaged, even when its backup could be read.

@@ -1,4 +1,4 @@
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 
 #include "engine/core/AtomicWrite.h"
 #include "engine/core/Log.h"
@@ -52,21 +52,21 @@ std::optional<float> AsFloat(const nlohmann::json& j) {
 
 }  // namespace
 
-PlayerPrefs::PlayerPrefs() = default;
+Preferences::Preferences() = default;
 
-PlayerPrefs::PlayerPrefs(std::filesystem::path file, ProblemSink sink)
+Preferences::Preferences(std::filesystem::path file, ProblemSink sink)
     : file_(std::move(file)), sink_(std::move(sink)) {
     LoadFrom(*file_);
 }
 
-void PlayerPrefs::Report(const std::string& message) const {
+void Preferences::Report(const std::string& message) const {
     if (sink_)
         sink_(message);
     else
-        Log::Error("PlayerPrefs: " + message);
+        Log::Error("Preferences: " + message);
 }
 
-bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
+bool Preferences::LoadFrom(const std::filesystem::path& path) {
     values_.clear();
     dirty_ = false;
     bool clean = true;
@@ -92,7 +92,7 @@ bool PlayerPrefs::LoadFrom(const std::filesystem::path& path) {
     return false;
 }
 
-std::string PlayerPrefs::Decode(const std::string& text, const std::filesystem::path& path,
+std::string Preferences::Decode(const std::string& text, const std::filesystem::path& path,
                                 std::map<std::string, Value>& values, bool& clean, bool reportEntries) const {
     nlohmann::json doc;
     try {
@@ -131,7 +131,7 @@ std::string PlayerPrefs::Decode(const std::string& text, const std::filesystem::
     return {};
 }
 
-std::string PlayerPrefs::Serialise() const {
+std::string Preferences::Serialise() const {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         nlohmann::json entry;
@@ -156,54 +156,54 @@ std::string PlayerPrefs::Serialise() const {
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) const {
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     return defaultValue;
 }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) const {
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return defaultValue;
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
     return defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void Preferences::SetInt(const std::string& key, int value) {
     values_[key] = value;
     dirty_ = true;
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
+void Preferences::SetFloat(const std::string& key, float value) {
     values_[key] = value;
     dirty_ = true;
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void Preferences::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
     dirty_ = true;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key) != 0) dirty_ = true;
 }
 
-void PlayerPrefs::DeleteAll() {
+void Preferences::DeleteAll() {
     if (!values_.empty()) dirty_ = true;
     values_.clear();
 }
 
-bool PlayerPrefs::Save() {
+bool Preferences::Save() {
     if (!file_) {
         dirty_ = false;
         return true;
@@ -229,12 +229,12 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-bool PlayerPrefs::Open(std::filesystem::path file) {
+bool Preferences::Open(std::filesystem::path file) {
     file_ = std::move(file);
     return LoadFrom(*file_);
 }
 
-bool PlayerPrefs::Reload() {
+bool Preferences::Reload() {
     if (!file_) return true;
     return LoadFrom(*file_);
 }

@@ -1,4 +1,4 @@
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
+class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -27,8 +27,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    engine::PlayerPrefs Open() {
-        return engine::PlayerPrefs(file_, [this](const std::string& m) { problems_.push_back(m); });
+    engine::Preferences Open() {
+        return engine::Preferences(file_, [this](const std::string& m) { problems_.push_back(m); });
     }
     void WriteRaw(const std::string& text) {
         std::ofstream(file_, std::ios::binary) << text;
@@ -40,7 +40,7 @@ protected:
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-TEST_F(PlayerPrefsTest, ValuesOfEveryKindSurviveSaveAndReopen) {
+TEST_F(PreferencesTest, ValuesOfEveryKindSurviveSaveAndReopen) {
     const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::infinity()};
@@ -67,8 +67,8 @@ TEST_F(PlayerPrefsTest, ValuesOfEveryKindSurviveSaveAndReopen) {
     EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
 }
 
-TEST_F(PlayerPrefsTest, KeyHoldsOneKindAndOtherKindsReadTheDefault) {
-    engine::PlayerPrefs prefs;  // in memory
+TEST_F(PreferencesTest, KeyHoldsOneKindAndOtherKindsReadTheDefault) {
+    engine::Preferences prefs;  // in memory
     prefs.SetInt("k", 5);
     EXPECT_EQ(prefs.GetFloat("k", 1.5f), 1.5f);
     EXPECT_EQ(prefs.GetString("k", "d"), "d");
@@ -88,7 +88,7 @@ TEST_F(PlayerPrefsTest, KeyHoldsOneKindAndOtherKindsReadTheDefault) {
     EXPECT_TRUE(prefs.InMemory());
 }
 
-TEST_F(PlayerPrefsTest, UnsavedChangesAreNotOnTheDiskAndDeletionsAre) {
+TEST_F(PreferencesTest, UnsavedChangesAreNotOnTheDiskAndDeletionsAre) {
     {
         auto prefs = Open();
         prefs.SetInt("kept", 1);
@@ -104,7 +104,7 @@ TEST_F(PlayerPrefsTest, UnsavedChangesAreNotOnTheDiskAndDeletionsAre) {
     EXPECT_FALSE(prefs.HasKey("unsaved"));
 }
 
-TEST_F(PlayerPrefsTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
+TEST_F(PreferencesTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::pair<const char*, std::string> cases[] = {
         {"garbage", "\x01\x02not json at all"},
@@ -125,7 +125,7 @@ TEST_F(PlayerPrefsTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
 
 // Trophies, tutorial flags and unlocks must survive a damaged file: the last good copy is read,
 // the damaged one is kept aside, and it never becomes the next backup.
-TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndItsBackupRead) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsBackupRead) {
     const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
         {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "\x7f\x01garbage"; }},
@@ -165,7 +165,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndItsBackupRead) {
         ASSERT_TRUE(prefs.Save());
         ASSERT_TRUE(prefs.Save());
         problems_.clear();
-        engine::PlayerPrefs backup(file_.string() + ".bak", [this](const std::string& m) { problems_.push_back(m); });
+        engine::Preferences backup(file_.string() + ".bak", [this](const std::string& m) { problems_.push_back(m); });
         EXPECT_EQ(backup.GetInt("trophies"), 7);
         EXPECT_EQ(backup.GetInt("unlocks"), 3);
         EXPECT_TRUE(problems_.empty());
@@ -175,7 +175,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndItsBackupRead) {
     }
 }
 
-TEST_F(PlayerPrefsTest, WithNeitherFileReadableTheStoreStartsEmptyAndSaysSo) {
+TEST_F(PreferencesTest, WithNeitherFileReadableTheStoreStartsEmptyAndSaysSo) {
     WriteRaw("{half");
     std::ofstream(dir_ / "prefs.json.bak") << "also broken";
     auto prefs = Open();
@@ -186,7 +186,7 @@ TEST_F(PlayerPrefsTest, WithNeitherFileReadableTheStoreStartsEmptyAndSaysSo) {
     EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak"));
 }
 
-TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
+TEST_F(PreferencesTest, UnreadableEntriesAreSkippedAndTheRestKept) {
     WriteRaw(R"({"format":"vestro-prefs","version":1,"values":{
         "good":{"type":"int","value":4},
         "tooBig":{"type":"int","value":4294967296},
@@ -206,7 +206,7 @@ TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
     EXPECT_EQ(problems_.size(), 8u);
 }
 
-TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndAFailedSaveIsReported) {
+TEST_F(PreferencesTest, LeftoverTemporaryFileIsIgnoredAndAFailedSaveIsReported) {
     {
         auto prefs = Open();
         prefs.SetInt("v", 1);
@@ -224,7 +224,7 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndAFailedSaveIsReported) 
 
     // The file's folder is a plain file: nothing can be written there.
     std::ofstream(dir_ / "blocker") << "x";
-    engine::PlayerPrefs blocked(dir_ / "blocker" / "prefs.json",
+    engine::Preferences blocked(dir_ / "blocker" / "prefs.json",
                                 [this](const std::string& m) { problems_.push_back(m); });
     blocked.SetInt("v", 3);
     problems_.clear();
