@@ -423,7 +423,7 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
     bool sawGold200 = false, sawGems10 = false;
     for (auto& e : Events()) {
         if (e["name"] == "vorla_get_gold" && e["properties"]["gold_get_value"] == 200) sawGold200 = true;
-        if (e["name"] == "vorla_get_gems" && e["properties"].dump().find("10") != std::string::npos) sawGems10 = true;
+        if (e["name"] == "vorla_get_gems" && e["properties"]["gems_get_value"] == 10) sawGems10 = true;
     }
     EXPECT_TRUE(sawGold200);
     EXPECT_TRUE(sawGems10);
