@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game and what it needs: the tests and benchmarks wait for `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vestro
 	$(BUILD)/app/vestro $(ARGS)
 
 test: build

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -35,7 +37,8 @@ const std::map<std::string, Flag>& Flags() {
                       return ParseNumber(v, o.frames) && o.frames >= 0 ? std::string() : "--frames needs a count";
                     }, "N: stop after N frames"}},
       {"--data-dir", {true, [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); },
-                      "DIR: folder for saves and preferences"}},
+                      "DIR: folder for saves and preferences (a headless run without it uses a fresh\n"
+                      "              temporary folder, removed at exit)"}},
       {"--resources", {true, [](Options& o, const std::string& v) { o.resourcesDir = v; return std::string(); },
                        "DIR: resources folder"}},
       {"--settings", {true, [](Options& o, const std::string& v) { o.settingsFile = v; return std::string(); },
@@ -60,7 +63,7 @@ const std::map<std::string, Flag>& Flags() {
                    return std::string();
                  }, "N: screen density"}},
       {"--screenshot", {true, [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); },
-                        "FILE.png: save the last frame"}},
+                        "FILE.png|FILE.jpg: save the last frame"}},
       {"--script", {true, [](Options& o, const std::string& v) { o.script = v; return std::string(); },
                     "FILE: play a script of taps and checks"}},
       {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); },
@@ -69,7 +72,40 @@ const std::map<std::string, Flag>& Flags() {
   return flags;
 }
 
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 }  // namespace
+
+std::string RefusalOf(const Options& o, const std::string& resourcesRoot) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.dataDir.empty() && fs::exists(o.dataDir, ec) && !fs::is_directory(o.dataDir, ec))
+    return "--data-dir " + o.dataDir + " is a file, not a folder";
+  const std::string resourcesFlag = o.resourcesDir.empty() ? "the resources folder" : "--resources";
+  if (!fs::is_directory(resourcesRoot, ec)) return resourcesFlag + " " + resourcesRoot + ": no such folder";
+  if (!fs::is_regular_file(fs::path(resourcesRoot) / "Table" / "global.json", ec))
+    return resourcesFlag + " " + resourcesRoot + " holds no game tables (no Table/global.json)";
+  if (!o.script.empty()) {
+    if (fs::is_directory(o.script, ec)) return "--script " + o.script + " is a folder, not a script";
+    if (!fs::is_regular_file(o.script, ec)) return "--script " + o.script + ": no such file";
+  }
+  if (!o.settingsFile.empty()) {
+    const fs::path file = o.settingsFile;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (fs::is_directory(file, ec)) return "--settings " + o.settingsFile + " is a folder, not a file";
+    if (!fs::is_directory(folder, ec))
+      return "--settings " + o.settingsFile + ": its folder " + folder.string() + " does not exist";
+  }
+  if (!o.screenshot.empty()) {
+    const std::string ext = Lower(fs::path(o.screenshot).extension().string());
+    if (ext != ".png" && ext != ".jpg" && ext != ".jpeg")
+      return "--screenshot " + o.screenshot + ": only .png and .jpg pictures are written";
+  }
+  return {};
+}
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;

@@ -29,4 +29,9 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& args);  // args without the program name
 std::string Usage();
 
+// One line saying why the options make the run pointless (a data folder that is a file,
+// resources without the game's tables, a script that is a folder, settings in a missing folder,
+// a screenshot in a format we do not write), or empty when they do not.
+std::string RefusalOf(const Options& options, const std::string& resourcesRoot);
+
 }  // namespace app

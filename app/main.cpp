@@ -1,4 +1,10 @@
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +28,60 @@
 #define VESTRO_RESOURCES_DIR "resources"
 #endif
 
+namespace {
+
+// A headless run without --data-dir keeps its saves in a folder of its own, removed at exit, so
+// test runs never add to the player's real data.
+class TemporaryDataFolder {
+public:
+  TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vestro-headless-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryDataFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+// Without a real display SDL falls back to drivers that draw nowhere: a window would be invisible.
+std::string NoDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display to open a window on (") + SDL_GetError() + ")";
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (driver == "offscreen" || driver == "dummy")
+    return "no display to open a window on (SDL's video driver is \"" + driver + "\")";
+  return {};
+}
+
+// The screen's pixels must fit in memory before anything runs on them.
+std::string UnallocatableSize(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    SDL_FreeSurface(surface);
+    return {};
+  }
+  return "--size " + std::to_string(width) + "x" + std::to_string(height) + ": cannot allocate a screen that large (" +
+         SDL_GetError() + ")";
+}
+
+void SaveScreenshot(const engine::Texture& picture, const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::vector<std::uint8_t> bytes = ext == ".png" ? picture.EncodePNG() : picture.EncodeJPG();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseOptions(args);
@@ -29,7 +89,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vestro: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
     return 2;
   }
-  const app::Options& opt = parsed.options;
+  app::Options& opt = parsed.options;
   if (opt.help) {
     std::printf("%s%s", app::Usage().c_str(), engine::ScriptRunner::Help());
     return 0;
@@ -37,6 +97,26 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.resourcesRoot = opt.resourcesDir.empty() ? VESTRO_RESOURCES_DIR : opt.resourcesDir;
+  std::string refusal = app::RefusalOf(opt, config.resourcesRoot);
+  if (refusal.empty() && (opt.width || opt.height))
+    refusal = UnallocatableSize(opt.width.value_or(config.width), opt.height.value_or(config.height));
+  if (refusal.empty() && !opt.headless) {
+    refusal = NoDisplay();
+    if (!refusal.empty()) refusal += "; run it with --headless";
+  }
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "vestro: %s\n", refusal.c_str());
+    return 1;
+  }
+  std::unique_ptr<TemporaryDataFolder> temporaryData;
+  if (opt.headless && opt.dataDir.empty()) {
+    temporaryData = std::make_unique<TemporaryDataFolder>();
+    if (temporaryData->path().empty()) {
+      std::fprintf(stderr, "vestro: cannot create a temporary data folder; name one with --data-dir\n");
+      return 1;
+    }
+    opt.dataDir = temporaryData->path();
+  }
   if (opt.width) config.width = *opt.width;
   if (opt.height) config.height = *opt.height;
   if (opt.dpi) config.dpi = *opt.dpi;
@@ -76,7 +156,7 @@ int main(int argc, char** argv) {
   }
   if (!opt.screenshot.empty()) {
     try {
-      app.Service<engine::Display>().Capture()->SavePNG(opt.screenshot);
+      SaveScreenshot(*app.Service<engine::Display>().Capture(), opt.screenshot);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "vestro: %s\n", e.what());
       code = code ? code : 1;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/render/Display.h"
@@ -28,11 +30,41 @@ bool ParseFloat(const std::string& s, float& out) {
         return false;
     }
 }
+// Why a path names no object: the names that do exist where the path stopped, so a script's
+// author can find the real path without reading the code.
+std::string NoObject(const Scene& scene, const std::string& path) {
+    std::vector<SceneObject*> level = scene.roots();
+    std::string reached;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (part.empty()) continue;
+        SceneObject* next = nullptr;
+        for (auto* c : level)
+            if (c->name() == part && !c->destroyed()) {
+                next = c;
+                break;
+            }
+        if (!next) {
+            std::string names;
+            for (auto* c : level)
+                if (!c->destroyed()) names += (names.empty() ? "" : ", ") + c->name();
+            return "no object " + path + ": " + (reached.empty() ? "the scene root" : reached) + " holds no \"" +
+                   std::string(part) + "\"; it holds " + (names.empty() ? "nothing" : names);
+        }
+        reached += (reached.empty() ? "" : "/") + std::string(part);
+        level = next->children();
+    }
+    return "no object " + path;
+}
 }  // namespace
 
 const char* ScriptRunner::Help() {
     return "script steps (--script FILE, one per line; PATH is a slash path of object names from the scene root,\n"
-           "  for example CanvasRoot/Canvas/HomePanel(Clone)/StartButton; lines starting with # are skipped):\n"
+           "  for example CanvasRoot/Canvas/HomePanel(Clone), the home screen once loading is done; a step naming\n"
+           "  no object lists the names where its path stopped; lines starting with # are skipped):\n"
            "  tap PATH                     press and release on the object's centre\n"
            "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
@@ -85,7 +117,7 @@ std::string ScriptRunner::Step(const std::string& line) {
     auto find = [&](const std::string& path) -> SceneObject* { return app_.scene().Find(path); };
     auto needActive = [&](const std::string& path, SceneObject*& out) -> std::string {
         out = find(path);
-        if (!out) return "no object " + path;
+        if (!out) return NoObject(app_.scene(), path);
         if (!out->activeInHierarchy()) return path + " is not active";
         return {};
     };
@@ -139,7 +171,7 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (state != "active" && state != "inactive") return "expect needs PATH active|inactive";
         SceneObject* o = find(path);
         const bool active = o && o->activeInHierarchy();
-        if (state == "active" && !o) return "no object " + path;
+        if (state == "active" && !o) return NoObject(app_.scene(), path);
         if (active != (state == "active")) return path + " is " + (active ? "active" : "inactive") + ", expected " + state;
         return {};
     }
@@ -151,7 +183,7 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (auto s = want.find_first_not_of(' '); s != std::string::npos) want = want.substr(s);
         else want.clear();
         SceneObject* o = find(path);
-        if (!o) return "no object " + path;
+        if (!o) return NoObject(app_.scene(), path);
         Text* t = o->GetComponent<Text>();
         if (!t) t = o->GetComponentInChildren<Text>(true);
         if (!t) return path + " has no text";
