@@ -8,7 +8,7 @@
 #include "ContestDataSupport.h"
 #include "GameServicesFixture.h"
 #include "contests/ThemeAndPractiseData.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "game/RedPointManager.h"
@@ -49,7 +49,7 @@ struct ContestDataInGame : gameservices::StartedGame {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
         }
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app = std::make_unique<engine::App>(config);
