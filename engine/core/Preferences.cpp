@@ -103,7 +103,7 @@ std::string Preferences::Decode(const std::string& text, const std::filesystem::
     } catch (const std::exception& e) {
         return e.what();
     }
-    if (!doc.is_object() || doc.value("format", "") != kFormat || !doc.contains("values") ||
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat || !doc.contains("values") ||
         !doc["values"].is_object())
         return "not a preferences file";
 

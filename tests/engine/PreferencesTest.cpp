@@ -110,6 +110,7 @@ TEST_F(PreferencesTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
         {"garbage", "\x01\x02not json at all"},
         {"cut short", R"({"format":"vestro-prefs","version":1,"values":{"a":{"type":"int","val)"},
         {"not a prefs file", R"({"values":{"a":{"type":"int","value":1}}})"},
+        {"format not a text", R"({"format":1,"version":1,"values":{"a":{"type":"int","value":1}}})"},
         {"values not an object", R"({"format":"vestro-prefs","values":[1,2]})"},
         {"nested too deeply", deep},
     };
