@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -64,13 +65,19 @@ std::string NoDisplay() {
 
 // The screen's pixels must fit in memory before anything runs on them.
 std::string UnallocatableSize(int width, int height) {
+  const std::string size = "--size " + std::to_string(width) + "x" + std::to_string(height);
+  const auto bytes = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) * 4u;
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0 &&
+      bytes > static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(pageSize))
+    return size + ": cannot allocate a screen that large (" + std::to_string(bytes >> 20) +
+           " MiB, more than this machine's memory)";
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface) {
     SDL_FreeSurface(surface);
     return {};
   }
-  return "--size " + std::to_string(width) + "x" + std::to_string(height) + ": cannot allocate a screen that large (" +
-         SDL_GetError() + ")";
+  return size + ": cannot allocate a screen that large (" + SDL_GetError() + ")";
 }
 
 void SaveScreenshot(const engine::Texture& picture, const std::string& path) {
