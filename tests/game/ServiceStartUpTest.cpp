@@ -83,7 +83,8 @@ TEST(HeadlessStartUp, TheServicesStartInTheirOrderAndQuittingReportsTheFocusLoss
     EXPECT_EQ(analytics[1]["op"], "setOnce");
     EXPECT_TRUE(analytics[1]["properties"].contains("vorla_registime"));
     bool reportedAtQuit = false;
-    for (auto& line : analytics) reportedAtQuit = reportedAtQuit || line["properties"].contains("vorla_totaltime");
+    for (auto& line : analytics)
+        reportedAtQuit = reportedAtQuit || (line.contains("properties") && line["properties"].contains("vorla_totaltime"));
     EXPECT_TRUE(reportedAtQuit);
 
     std::vector<std::string> second;
