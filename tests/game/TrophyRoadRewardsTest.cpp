@@ -18,7 +18,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Sprite.h"
@@ -109,7 +109,7 @@ protected:
     // A new process on the data folder: the launcher's start-up, past the loading screen.
     void Launch() {
         Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         PlayerPrefsData::IsGuideComplete(true);
         engine::Log::Clear();
         engine::AppConfig config;
