@@ -34,6 +34,7 @@ class PlayerPrefsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Zel::SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>());
+        Zel::SingleTon<Zel::CommonData>::Reset();  // no tables left over from an earlier test
         SetDefaultHeadImg("3");
     }
     void TearDown() override {
