@@ -1,5 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "dressup/DressPanelComponent.h"
+#include "dressup/MakeUpMask.h"
+#include "dressup/MakeUpToolsContent.h"
+#include "dressup/MakeUpTuMoDrag.h"
+#include "dressup/Role.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
@@ -21,6 +26,16 @@ void RegisterGameTypes() {
     if (!known) Zel::Tools::RegisterType<Zel::IGame, ImpIGame>("ImpIGame");
 
     engine::ComponentRegistry::Register<CurrencyBarGroup>("CurrencyBarGroup");
+    engine::ComponentRegistry::Register<DressPanelComponent>("DressPanelComponent");
+    engine::ComponentRegistry::Register<Role>("Role");
+    engine::ComponentRegistry::Register<MakeUpMask>("MakeUpMask");
+    engine::ComponentRegistry::Register<MakeUpToolsContent>("MakeUpToolsContent");
+    engine::ComponentRegistry::Register<MakeUpTuMoDrag>("MakeUpTuMoDrag");
+    engine::ComponentRegistry::Register<LipTuMoDrag>("LipTuMoDrag");
+    engine::ComponentRegistry::Register<EyeBrowTuMoDrag>("EyeBrowTuMoDrag");
+    engine::ComponentRegistry::Register<EyeLashTuMoDrag>("EyeLashTuMoDrag");
+    engine::ComponentRegistry::Register<EyeShadowTuMoDrag>("EyeShadowTuMoDrag");
+    engine::ComponentRegistry::Register<FaceTuMoDrag>("FaceTuMoDrag");
 
     Zel::PanelController::Register<GameLoadingPanel>("GameLoadingPanel");
     Zel::PanelController::Register<HomePanel>("HomePanel");

@@ -1,10 +1,17 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/AlphaMask.h"
+
 namespace engine {
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<AlphaMask> Material::GetAlphaMask(const std::string& name) const {
+    auto it = alphaMasks_.find(name);
+    return it == alphaMasks_.end() ? nullptr : it->second;
 }
 
 float Material::GetFloat(const std::string& name) const {
@@ -15,6 +22,7 @@ float Material::GetFloat(const std::string& name) const {
 std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(shader_);
     m->textures_ = textures_;
+    m->alphaMasks_ = alphaMasks_;
     m->floats_ = floats_;
     m->colors_ = colors_;
     return m;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Texture;
+class AlphaMask;
 
 // Named textures, floats and colours that change how an image is drawn. Images own their
 // own copy when a screen changes a material per image. A material can be a tween target.
@@ -22,6 +23,9 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<Texture> tex) { textures_[name] = std::move(tex); }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     bool HasTexture(const std::string& name) const { return textures_.count(name) != 0; }
+    // An 8-bit mask in a texture slot: the make-up material's "_Mask" as the brush paints it.
+    void SetAlphaMask(const std::string& name, std::shared_ptr<AlphaMask> mask) { alphaMasks_[name] = std::move(mask); }
+    std::shared_ptr<AlphaMask> GetAlphaMask(const std::string& name) const;
 
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }
     float GetFloat(const std::string& name) const;
@@ -38,6 +42,7 @@ public:
 private:
     std::string shader_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, std::shared_ptr<AlphaMask>> alphaMasks_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
 };

@@ -19,6 +19,9 @@ void Image::SetNativeSize() {
 
 Texture* Image::PictureToDraw() {
     const auto& tex = sprite_->GetTexture();
+    if (material()) {
+        if (auto mask = material()->GetAlphaMask(Material::kMask)) return &alphaMasked_.Compose(tex, mask);
+    }
     if (material() && material()->HasTexture(Material::kMask)) {
         if (auto mask = material()->GetTexture(Material::kMask)) return &masked_.Compose(tex, mask);
     }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/AlphaMask.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GreyPicture.h"
 #include "engine/ui/MaskedPicture.h"
@@ -38,6 +39,7 @@ private:
 
     std::shared_ptr<Sprite> sprite_;
     MaskedPicture masked_;
+    AlphaMaskedPicture alphaMasked_;
     GreyPicture grey_;
     std::shared_ptr<Texture> label_;
     int labelSize_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "contests/ThemeAndPractiseData.h"
+#include "dressup/PlayFx.h"
+#include "facespa/StudioDataManager.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
@@ -13,6 +15,7 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "home/GuideCtr.h"
 #include "home/RewardManager.h"
 
 namespace testsupport {
@@ -33,6 +36,9 @@ inline void ForgetGameRun() {
     ARPUCtr::Reset();
     AttributionSDK::Reset();
     RewardManager::Reset();
+    GuideCtr::Reset();
+    PlayFx::GetInstance()->Forget();
+    StudioDataManager::GetInstance()->Forget();
 }
 
 }  // namespace testsupport
