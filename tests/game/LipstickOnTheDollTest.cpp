@@ -1,0 +1,132 @@
+// A player's first make-up stroke: the doll in its default look with the tool column beside it,
+// a lipstick chosen, and the lip tool dragged across the doll's lips through the input layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DollTestSupport.h"
+#include "engine/Display.h"
+
+using namespace dolltest;
+using engine::Vec2;
+
+namespace {
+
+bool IsLipstick(Color32 c) { return c.r > 170 && c.g < 70 && c.b > 35 && c.b < 100; }
+bool IsNatural(Color32 c) { return c.r > 190 && c.g > 125 && c.g < 175 && c.b > 115 && c.b < 165; }
+
+struct Lips {
+    Vec2 centre, radii;  // on screen, y up
+    bool Inside(Vec2 p, float grow = 0) const {
+        return InEllipse(p.x, p.y, centre, {radii.x + grow, radii.y + grow});
+    }
+};
+
+struct Counts {
+    int innerLipstick = 0, innerNatural = 0, inner = 0, outsideLipstick = 0;
+};
+
+// Reads the screenshot inside the doll's rectangle: the inner lips (80% of their size) and
+// everything clear of the lips' outline.
+Counts Read(const engine::Texture& shot, const Lips& lips, engine::Rect doll) {
+    Counts c;
+    const int h = shot.Height();
+    for (int y = static_cast<int>(doll.y); y < static_cast<int>(doll.y + doll.height); ++y)
+        for (int x = static_cast<int>(doll.x); x < static_cast<int>(doll.x + doll.width); ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const int row = h - 1 - y;
+            if (x < 0 || row < 0 || x >= shot.Width() || row >= h) continue;
+            const Color32 px = shot.GetPixel(x, row);
+            if (InEllipse(p.x, p.y, lips.centre, lips.radii * 0.8f)) {
+                ++c.inner;
+                c.innerLipstick += IsLipstick(px);
+                c.innerNatural += IsNatural(px);
+            } else if (!lips.Inside(p, 3)) {
+                c.outsideLipstick += IsLipstick(px);
+            }
+        }
+    return c;
+}
+
+TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNowhereElse) {
+    DollRun doll;
+    auto& items = doll.loader->items;
+    items["14000"] = Picture("skin", 8, 8, [](float, float) { return Color32{0, 0, 0, 0}; });
+    items["1001"] = Picture("1001", kBodyW, kBodyH, [](float x, float y) {
+        return InEllipse(x, y, {-30, -260}, {230, 330}) ? Color32{70, 110, 200, 255} : Color32{0, 0, 0, 0};
+    });
+    items["12000"] = LipsPicture("12000", kNaturalLips);
+    items["12001"] = LipsPicture("12001", kLipstickRed);
+    doll.loader->groups["lipstick_tool/12001"] = Picture("tool12001", 50, 60, [](float, float) { return kLipstickRed; });
+
+    doll.BuildTools();
+    doll.BuildDoll(DressSceneType::Theme);
+    doll.game().ScaleOffset = 1;
+    Role& role = *doll.role;
+    role.body_img->SetSprite(Picture("body", kBodyW, kBodyH, [](float x, float y) {
+        const bool head = InEllipse(x, y, {-31, 468}, {150, 178});
+        const bool neck = x > -75 && x < 15 && y > 250 && y < 330;
+        const bool torso = InEllipse(x, y, {-30, -150}, {190, 430});
+        return head || neck || torso ? kSkin : Color32{0, 0, 0, 0};
+    }));
+    role.head_img->SetSprite(Picture("face", kBodyW, kBodyH, [](float x, float y) {
+        for (float side : {-55.0f, 55.0f}) {
+            if (InEllipse(x, y, {-31 + side, 505}, {22, 13})) return Color32{60, 40, 50, 255};
+            if (InEllipse(x, y, {-31 + side, 545}, {32, 6})) return Color32{110, 75, 55, 255};
+        }
+        return Color32{0, 0, 0, 0};
+    }));
+    role.body_img->SetNativeSize();
+    role.head_img->SetNativeSize();
+
+    // The default look, then a lipstick tapped as its category and cell would do.
+    role.CreateDefaultItem(Item(1001, BigEquipType::Dress, 30));
+    role.CreateDefaultItem(Item(12000, BigEquipType::Lip, 22));
+    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+    role.CreateItem(Item(12001, BigEquipType::Lip, 22));
+    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, Item(12001, BigEquipType::Lip, 22));
+    doll.Frames(90);  // the doll has faded in and the column slid in
+
+    engine::Image& lipstick = *role.dic_gameObject.at(12001)->GetComponent<engine::Image>();
+    const engine::Affine2D toWorld = lipstick.rect().localToWorld();
+    const Lips lips{toWorld.Apply(kLipsCentre), kLipsRadii * role.kMakeUpScale};
+    const engine::Rect dollRect = role.rect().worldRect();
+    const auto dir = std::filesystem::path(VESTRO_BINARY_DIR);
+
+    auto before = doll.run.app->Service<engine::Display>().Capture();
+    before->SavePNG((dir / "doll-lipstick-before.png").string());
+    const Counts was = Read(*before, lips, dollRect);
+    EXPECT_EQ(was.innerLipstick, 0) << "a tapped lipstick shows only where it is painted";
+    EXPECT_GT(was.innerNatural, was.inner * 9 / 10) << "the default lips show fully";
+
+    // Press the lip tool, then sweep its tip across the lips line by line.
+    engine::SceneObject& tool = *doll.tools->lip;
+    ASSERT_TRUE(tool.activeSelf());
+    auto& pointer = doll.pointer();
+    const Vec2 tipOffset{0, 150 - 110};  // the tool rides above the finger, its tip below its centre
+    pointer.PointerDown(tool.rect().position().xy());
+    doll.Frames();
+    bool leftToRight = true;
+    for (float dy = -18; dy <= 18; dy += 6) {
+        for (int k = 0; k <= 8; ++k) {
+            const float dx = -60 + 15.0f * (leftToRight ? k : 8 - k);
+            pointer.PointerMove(lips.centre + Vec2{dx, dy} - tipOffset);
+            doll.Frames();
+        }
+        leftToRight = !leftToRight;
+    }
+    pointer.PointerUp(lips.centre - tipOffset);
+    doll.Frames(30);  // the tool has gone home
+
+    auto after = doll.run.app->Service<engine::Display>().Capture();
+    after->SavePNG((dir / "doll-lipstick.png").string());
+    const Counts now = Read(*after, lips, dollRect);
+    EXPECT_GT(now.innerLipstick, now.inner * 9 / 10) << "the lips carry the lipstick";
+    EXPECT_LT(now.innerNatural, now.inner / 20) << "the stroke erased the default lips";
+    EXPECT_EQ(now.outsideLipstick, 0) << "no lipstick off the lips";
+    EXPECT_NEAR(tool.rect().rotation(), 0, 0.01f);
+}
+
+}  // namespace
