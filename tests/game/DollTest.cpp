@@ -165,6 +165,12 @@ struct FadeCase {
 
 struct DollFadeIn : ::testing::TestWithParam<FadeCase> {};
 
+std::string FadeCaseName(const ::testing::TestParamInfo<FadeCase>& info) {
+    const char* const names[] = {"MainLine", "Theme", "Practise", "FromFaceSpa"};
+    return std::string(names[static_cast<int>(info.param.scene)]) + "At" +
+           std::to_string(static_cast<int>(info.param.seconds * 1000 + 0.5f)) + "ms";
+}
+
 TEST_P(DollFadeIn, FollowsTheSceneTypesSchedule) {
     const FadeCase c = GetParam();
     DollRun doll;
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FadeCase{DressSceneType::MainLine, 2.9f, 1, true}, FadeCase{DressSceneType::Theme, 0.06f, 0, true},
                       FadeCase{DressSceneType::Theme, 0.8f, 0.5f, true}, FadeCase{DressSceneType::Theme, 1.3f, 1, true},
                       FadeCase{DressSceneType::Practise, 0.8f, 0.5f, true}, FadeCase{DressSceneType::FromFaceSpa, 0.02f, 1, false},
-                      FadeCase{DressSceneType::FromFaceSpa, 3, 1, false}));
+                      FadeCase{DressSceneType::FromFaceSpa, 3, 1, false}),
+    FadeCaseName);
 
 TEST(DollCustomer, AStudioCustomerWearsHerOwnBodyAndFace) {
     DollRun doll;

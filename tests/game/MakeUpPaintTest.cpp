@@ -6,6 +6,8 @@
 
 #include "DollTestSupport.h"
 #include "engine/Camera.h"
+#include "game/PlayerPrefsData.h"
+#include "home/GuideCtr.h"
 #include "home/GuideType.h"
 
 using namespace dolltest;
@@ -180,10 +182,36 @@ TEST_F(Painting, LiftingTheFingerStopsPaintingAtOnce) {
     EXPECT_EQ(mask.maskTexture->Get(300, 150 - 3), 0);
 }
 
-TEST_F(Painting, OneStrokeErasesTheOlderMakeUpAndRevealsTheNewest) {
-    MakeUpMask& older = Put(12000, 400, 300, false);
-    MakeUpMask& newer = Put(12001, 400, 300);
-    const Vec2 from = ScreenAt(newer, {-150, 0}), to = ScreenAt(newer, {150, 0});
+TEST_F(Painting, AStrokeOverAnOlderLipstickErasesItAndRevealsTheNewest) {
+    auto stroke = [&](MakeUpMask& over) {
+        const Vec2 from = ScreenAt(over, {-150, 0}), to = ScreenAt(over, {150, 0});
+        doll.pointer().PointerDown(ToolScreen());
+        doll.Frames();
+        for (int k = 0; k <= 10; ++k) {
+            doll.pointer().PointerMove(FingerFor(from + (to - from) * (k / 10.0f)));
+            doll.Frames();
+        }
+        doll.pointer().PointerUp(FingerFor(to));
+        doll.Frames(20);
+    };
+    MakeUpMask& older = Put(12001, 400, 300);
+    stroke(older);
+    for (int x = 60; x <= 340; x += 20) ASSERT_EQ(older.maskTexture->Get(x, 150), 255) << x;
+    MakeUpMask& newer = Put(12002, 400, 300);
+    stroke(newer);
+    for (int x = 60; x <= 340; x += 20) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(older.maskTexture->Get(x, 150), 0);
+        EXPECT_EQ(newer.maskTexture->Get(x, 150), 255);
+        EXPECT_EQ(older.maskTexture->Get(x, 100), 0);  // off the stroke nothing was painted
+        EXPECT_EQ(newer.maskTexture->Get(x, 100), 0);
+    }
+}
+
+TEST_F(Painting, AStrokeOverTheDefaultLookErasesItWhereItPasses) {
+    MakeUpMask& none = Put(12000, 400, 300, false);
+    MakeUpMask& lipstick = Put(12001, 400, 300);
+    const Vec2 from = ScreenAt(lipstick, {-150, 0}), to = ScreenAt(lipstick, {150, 0});
     doll.pointer().PointerDown(ToolScreen());
     doll.Frames();
     for (int k = 0; k <= 10; ++k) {
@@ -194,10 +222,10 @@ TEST_F(Painting, OneStrokeErasesTheOlderMakeUpAndRevealsTheNewest) {
     doll.Frames();
     for (int x = 60; x <= 340; x += 20) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(older.maskTexture->Get(x, 150), 0);
-        EXPECT_EQ(newer.maskTexture->Get(x, 150), 255);
-        EXPECT_EQ(older.maskTexture->Get(x, 100), 255);  // off the stroke nothing changes
-        EXPECT_EQ(newer.maskTexture->Get(x, 100), 0);
+        EXPECT_EQ(none.maskTexture->Get(x, 150), 0);
+        EXPECT_EQ(lipstick.maskTexture->Get(x, 150), 255);
+        EXPECT_EQ(none.maskTexture->Get(x, 100), 255);
+        EXPECT_EQ(lipstick.maskTexture->Get(x, 100), 0);
     }
 }
 
@@ -266,6 +294,42 @@ TEST_F(Painting, DraggingAToolWhoseCategoryHasNoMaskPaintsNothing) {
     doll.Frames();
     EXPECT_EQ(lips.DiscsPainted(), 0u);
     EXPECT_EQ(lips.maskTexture->Get(200, 150), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LipToolInTheTutorial, PressingAndReleasingTheLipToolDriveTheTutorialOnlyWhileItRuns) {
+    for (bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial);
+        DollRun doll;
+        PlayerPrefsData::IsGuide(tutorial);
+        GuideCtr::Instance().isClickDressitem = true;
+        GuideCtr::Instance().isPreviewShow = false;
+        doll.BuildTools();
+        doll.BuildDoll();
+        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+        Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+        doll.Frames(20);
+        int hides = 0;
+        std::vector<GuideType> steps;
+        auto hideToken = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [&] { ++hides; });
+        auto stepToken = Zel::EventCenter::AddListener(GuideType::GuideStep, [&](GuideType s) { steps.push_back(s); });
+        const Vec2 at = doll.tools->lip->rect().position().xy();
+        doll.pointer().PointerDown(at);
+        doll.Frames();
+        EXPECT_EQ(hides, tutorial ? 1 : 0);
+        EXPECT_EQ(GuideCtr::Instance().isClickLipItemTuMo, tutorial);
+        EXPECT_TRUE(steps.empty());
+        doll.pointer().PointerMove(at + Vec2{50, 50});
+        doll.Frames();
+        doll.pointer().PointerUp(at + Vec2{50, 50});
+        doll.Frames();
+        EXPECT_EQ(steps, tutorial ? std::vector<GuideType>{GuideType::ToPreviewButton} : std::vector<GuideType>{});
+        Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, hideToken);
+        Zel::EventCenter::RemoveListener<GuideType>(GuideType::GuideStep, stepToken);
+    }
 }
 
 }  // namespace
