@@ -24,6 +24,11 @@ void ClickEffect::Init() {
     }
     InsClickPtc(*tips);
     EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
+    listening_ = true;
+}
+
+ClickEffect::~ClickEffect() {
+    if (listening_) EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
 }
 
 void ClickEffect::InsClickPtc(engine::SceneObject& parent) {
@@ -55,6 +60,7 @@ void ClickEffect::SetActive(bool on) {
 
 void ClickEffect::OnRelease() {
     EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
+    listening_ = false;
     SingleTon<ClickEffect>::Reset();  // frees this object: nothing may follow
 }
 

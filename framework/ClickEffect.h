@@ -23,6 +23,9 @@ public:
     engine::Camera uiCamera;
     engine::RoutineHandle playRoutine;
 
+    // A dropped effect leaves the bus with it, so no later touch calls into freed memory.
+    ~ClickEffect();
+
     void Init();
     void InsClickPtc(engine::SceneObject& parent);
     void PlayAtPointer();
@@ -31,6 +34,7 @@ public:
     void OnRelease();
 
 private:
+    bool listening_ = false;
     struct Parts {
         engine::Ref<engine::SceneObject> root;
         engine::Ref<engine::Image> burst1, burst2;

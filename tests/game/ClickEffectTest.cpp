@@ -89,4 +89,16 @@ TEST_F(ClickEffectFixture, TwoChildrenMeanBurstsOnlyAndReleaseEndsTheListening) 
     EXPECT_EQ(root->rect().position(), (engine::Vec3{500, 500, 0}));
 }
 
+TEST_F(ClickEffectFixture, ADroppedEffectStopsListeningSoLaterTouchesAreSafe) {
+    run.Write("Effect/clickPtc", ShippedEffect());
+    ClickEffect::Instance().Init();
+    engine::Ref<engine::SceneObject> root = ClickEffect::Instance().effectRoot;
+    ClickEffect::Reset();  // dropped without its release, as a new run does
+    Touch({300, 400});
+    Frames(0.2f);
+    ASSERT_TRUE(root);
+    const float h = static_cast<float>(run.app->screenHeight());
+    EXPECT_EQ(root->rect().position(), (engine::Vec3{h, h, 0}));  // nothing played
+}
+
 }  // namespace
