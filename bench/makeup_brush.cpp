@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "dressup/MakeUpMask.h"
-#include "engine/AlphaMask.h"
-#include "engine/App.h"
-#include "engine/Image.h"
-#include "engine/MaskedPicture.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/render/AlphaMask.h"
+#include "engine/core/App.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MaskedPicture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

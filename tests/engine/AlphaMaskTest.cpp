@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/AlphaMask.h"
-#include "engine/Renderer.h"
-#include "engine/Texture.h"
+#include "engine/render/AlphaMask.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 

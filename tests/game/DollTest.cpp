@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DollTestSupport.h"
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/PlayerPrefsData.h"
 
 using namespace dolltest;

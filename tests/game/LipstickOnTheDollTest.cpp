@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DollTestSupport.h"
-#include "engine/Display.h"
+#include "engine/render/Display.h"
 
 using namespace dolltest;
 using engine::Vec2;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DollTestSupport.h"
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 #include "home/GuideType.h"
