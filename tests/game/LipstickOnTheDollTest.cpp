@@ -8,6 +8,7 @@
 
 #include "DollTestSupport.h"
 #include "engine/render/Display.h"
+#include "game/PlayerPrefsData.h"
 
 using namespace dolltest;
 using engine::Vec2;
@@ -53,7 +54,10 @@ Counts Read(const engine::Texture& shot, const Lips& lips, engine::Rect doll) {
 TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNowhereElse) {
     DollRun doll;
     auto& items = doll.loader->items;
-    items["14000"] = Picture("skin", 8, 8, [](float, float) { return Color32{0, 0, 0, 0}; });
+    doll.loader->groups["profile/" + std::to_string(PlayerPrefsData::CurrentHeadImg())] =
+        Picture("portrait", 56, 56, [](float x, float y) {
+            return InEllipse(x, y, {0, 0}, {27, 27}) ? Color32{250, 196, 120, 255} : Color32{0, 0, 0, 0};
+        });
     items["1001"] = Picture("1001", kBodyW, kBodyH, [](float x, float y) {
         return InEllipse(x, y, {-30, -260}, {230, 330}) ? Color32{70, 110, 200, 255} : Color32{0, 0, 0, 0};
     });
