@@ -108,7 +108,7 @@ inline const char* kDollTemplate = R"({"name": "Role", "rect": {"size": [700, 13
     {"name": "body", "rect": {"size": [700, 1300]}, "components": [{"type": "Image", "raycastTarget": false}]},
     {"name": "appearFx", "active": false},
     {"name": "fxContent", "children": [{"name": "p0"}, {"name": "p1"}, {"name": "p2"}]},
-    {"name": "nameTag", "rect": {"pos": [0, -600], "size": [300, 60]}, "children": [
+    {"name": "nameTag", "rect": {"pos": [0, -720], "size": [300, 60]}, "children": [
       {"name": "head", "rect": {"pos": [-120, 0], "size": [56, 56]}, "components": [{"type": "Image", "raycastTarget": false}]},
       {"name": "name", "rect": {"pos": [30, 0], "size": [200, 56]}, "components": [{"type": "Text", "size": 36, "raycastTarget": false}]}]}]})";
 

@@ -2,12 +2,17 @@
 // a lipstick chosen, and the lip tool dragged across the doll's lips through the input layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "DollTestSupport.h"
 #include "engine/render/Display.h"
+#include "engine/ui/UiAssets.h"
+#include "framework/AssetBundleLoader.h"
+#include "framework/CommonData.h"
 #include "game/PlayerPrefsData.h"
 
 using namespace dolltest;
@@ -131,6 +136,106 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
     EXPECT_LT(now.innerNatural, now.inner / 20) << "the stroke erased the default lips";
     EXPECT_EQ(now.outsideLipstick, 0) << "no lipstick off the lips";
     EXPECT_NEAR(tool.rect().rotation(), 0, 0.01f);
+}
+
+// The same stroke on the drawn art: the screen changes only where the lipstick's picture is
+// opaque, and there it shows the lipstick.
+TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
+    DollRun doll;
+    Zel::LoaderManager::Instance().loader = std::make_unique<Zel::AssetBundleLoader>();
+    doll.BuildTools();
+    doll.BuildDoll(DressSceneType::Theme);
+    doll.game().ScaleOffset = 1;
+    Role& role = *doll.role;
+    for (auto [image, path] : {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {
+        image->SetSprite(engine::UiAssets::LoadSprite(path));
+        ASSERT_TRUE(image->sprite() && !image->sprite()->IsMissing()) << path;
+        image->SetNativeSize();
+    }
+    auto& hub = Zel::CommonData::Instance();
+    role.CreateDefaultItem(hub.dic_DressUpData.at(1001));
+    role.CreateDefaultItem(hub.dic_MakeUpData.at(12000));
+    const GameItemBase& chosen = hub.dic_MakeUpData.at(12002);
+    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+    role.CreateItem(chosen);
+    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, chosen);
+    doll.Frames(90);
+
+    engine::Image& lipstick = *role.dic_gameObject.at(12002)->GetComponent<engine::Image>();
+    const engine::Texture& picture = *lipstick.sprite()->GetTexture();
+    const engine::Affine2D toLocal = lipstick.rect().worldToLocal();
+    const int pw = picture.Width(), ph = picture.Height();
+    // The lipstick picture's alpha under a screen point (y up), 0 off the picture.
+    auto alphaAt = [&](Vec2 screen, Vec2 nudge = {}) {
+        const Vec2 local = toLocal.Apply(screen) + nudge;
+        const int col = static_cast<int>(std::floor(local.x + pw / 2.0f)), row = static_cast<int>(std::floor(ph / 2.0f - local.y));
+        return col < 0 || row < 0 || col >= pw || row >= ph ? 0 : picture.GetPixel(col, row).a;
+    };
+    auto colourAt = [&](Vec2 screen) {
+        const Vec2 local = toLocal.Apply(screen);
+        return picture.GetPixel(std::clamp(static_cast<int>(local.x + pw / 2.0f), 0, pw - 1),
+                                std::clamp(static_cast<int>(ph / 2.0f - local.y), 0, ph - 1));
+    };
+    const engine::Rect dollRect = role.rect().worldRect();
+    std::vector<Vec2> inner, outer;
+    engine::Rect lipsBox{1e9f, 1e9f, 0, 0};
+    float maxX = -1e9f, maxY = -1e9f;
+    for (int y = static_cast<int>(dollRect.y); y < static_cast<int>(dollRect.y + dollRect.height); ++y)
+        for (int x = static_cast<int>(dollRect.x); x < static_cast<int>(dollRect.x + dollRect.width); ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            bool all = true, none = true;
+            for (Vec2 n : {Vec2{0, 0}, Vec2{9, 0}, Vec2{-9, 0}, Vec2{0, 9}, Vec2{0, -9}}) {
+                const int a = alphaAt(p, n);
+                all = all && a == 255;
+                none = none && a == 0;
+            }
+            if (all) {
+                inner.push_back(p);
+                lipsBox.x = std::min(lipsBox.x, p.x);
+                lipsBox.y = std::min(lipsBox.y, p.y);
+                maxX = std::max(maxX, p.x);
+                maxY = std::max(maxY, p.y);
+            } else if (none) {
+                outer.push_back(p);
+            }
+        }
+    ASSERT_GT(inner.size(), 200u) << "the lipstick picture is opaque on the lips";
+    auto shot = [&] { return doll.run.app->Service<engine::Display>().Capture(); };
+    auto pixel = [](const engine::Texture& t, Vec2 p) {
+        return t.GetPixel(static_cast<int>(p.x), t.Height() - 1 - static_cast<int>(p.y));
+    };
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 40 && std::abs(a.g - b.g) <= 40 && std::abs(a.b - b.b) <= 40;
+    };
+    const auto before = shot();
+    int shownBefore = 0;
+    for (Vec2 p : inner) shownBefore += near(pixel(*before, p), colourAt(p));
+    EXPECT_LT(shownBefore, static_cast<int>(inner.size()) / 5) << "a tapped lipstick shows only where it is painted";
+
+    engine::SceneObject& tool = *doll.tools->lip;
+    auto& pointer = doll.pointer();
+    const Vec2 tipOffset{0, 150 - 110};
+    pointer.PointerDown(tool.rect().position().xy());
+    doll.Frames();
+    bool leftToRight = true;
+    for (float y = lipsBox.y - 2; y <= maxY + 2; y += 6) {
+        for (int k = 0; k <= 8; ++k) {
+            const float t = (leftToRight ? k : 8 - k) / 8.0f;
+            pointer.PointerMove(Vec2{lipsBox.x - 10 + (maxX - lipsBox.x + 20) * t, y} - tipOffset);
+            doll.Frames();
+        }
+        leftToRight = !leftToRight;
+    }
+    pointer.PointerUp(Vec2{maxX, maxY} - tipOffset);
+    doll.Frames(30);
+
+    const auto after = shot();
+    after->SavePNG((std::filesystem::path(VESTRO_BINARY_DIR) / "doll-lipstick-drawn-art.png").string());
+    int shownAfter = 0, changedOutside = 0;
+    for (Vec2 p : inner) shownAfter += near(pixel(*after, p), colourAt(p));
+    for (Vec2 p : outer) changedOutside += pixel(*after, p) != pixel(*before, p);
+    EXPECT_GT(shownAfter, static_cast<int>(inner.size()) * 9 / 10) << "the lips carry the lipstick";
+    EXPECT_EQ(changedOutside, 0) << "nothing changed off the lips";
 }
 
 }  // namespace
