@@ -61,6 +61,10 @@ public:
     std::unique_ptr<Texture> ReadPixels() const;
     std::unique_ptr<Texture> ReadPixels(PixelRect rect) const;
 
+    // Off: every picture is blended by the plain path, the reference the quick paths must match.
+    void SetShortcuts(bool on) { shortcuts_ = on; }
+    bool Shortcuts() const { return shortcuts_; }
+
     // Counts draw calls since the last Clear, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
 
@@ -75,6 +79,7 @@ private:
     std::vector<PixelRect> clips_;
     RenderTarget* target_ = nullptr;
     int drawCalls_ = 0;
+    bool shortcuts_ = true;
 };
 
 }  // namespace engine
