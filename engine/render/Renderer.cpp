@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -14,6 +15,23 @@ namespace engine {
 
 namespace {
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// The pixels a set of points can touch, one pixel wider on each side for rounding.
+PixelRect Reach(const ScreenPoint* p, std::size_t n) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (std::size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    }
+    // Far-off points (a panel parked off screen) must not overflow the integers.
+    const float lim = 1e8f;
+    x0 = std::clamp(x0, -lim, lim), x1 = std::clamp(x1, -lim, lim), y0 = std::clamp(y0, -lim, lim), y1 = std::clamp(y1, -lim, lim);
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    return {l, t, static_cast<int>(std::ceil(x1)) + 2 - l, static_cast<int>(std::ceil(y1)) + 2 - t};
+}
+
+// x * y / 255 rounded down, for x, y in 0..255, as SDL's blended fill computes it.
+inline unsigned Mul255(unsigned x, unsigned y) { return (x * y * 32897u) >> 23; }
 
 bool AxisAligned(const ScreenPoint q[4]) {
     return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[3].y - q[2].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
@@ -85,9 +103,16 @@ void Renderer::Present() {
     if (!surface_) SDL_RenderPresent(sdl_);
 }
 
+bool Renderer::Unseen(const ScreenPoint* p, std::size_t n) const {
+    if (!shortcuts_) return false;
+    PixelRect view{0, 0, Width(), Height()};
+    if (!clips_.empty()) view = view.Intersect(clips_.back());
+    return Reach(p, n).Intersect(view).Empty();
+}
+
 void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
-    if (tint.a <= 0.0f) return;
     SDL_Color c = ToSdl(tint);
+    if (c.a == 0 || Unseen(q, 4)) return;
     ++drawCalls_;
     if (AxisAligned(q)) {
         float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y1 = q[3].y;
@@ -176,10 +201,40 @@ void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect
     }
 }
 
+void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    SDL_RenderFlush(sdl_);
+    PixelRect clip{0, 0, surface_->w, surface_->h};
+    if (!clips_.empty()) clip = clip.Intersect(clips_.back());
+    const PixelRect d = box.Intersect(clip);
+    if (d.Empty()) return;
+    auto* out = static_cast<Color32*>(surface_->pixels);
+    const int stride = surface_->pitch / 4;
+    if (a == 255) {
+        const Color32 v{r, g, b, 255};
+        for (int y = 0; y < d.h; ++y) {
+            Color32* row = out + static_cast<size_t>(d.y + y) * stride + d.x;
+            std::fill(row, row + d.w, v);
+        }
+        return;
+    }
+    // dst = dst * (255 - a) / 255 + src * a / 255, each product rounded down.
+    const unsigned ia = 255u - a, pr = Mul255(r, a), pg = Mul255(g, a), pb = Mul255(b, a);
+    for (int y = 0; y < d.h; ++y) {
+        Color32* row = out + static_cast<size_t>(d.y + y) * stride + d.x;
+        for (int x = 0; x < d.w; ++x) {
+            Color32& o = row[x];
+            o.r = static_cast<std::uint8_t>(Mul255(ia, o.r) + pr);
+            o.g = static_cast<std::uint8_t>(Mul255(ia, o.g) + pg);
+            o.b = static_cast<std::uint8_t>(Mul255(ia, o.b) + pb);
+            o.a = static_cast<std::uint8_t>(Mul255(ia, o.a) + a);
+        }
+    }
+}
+
 void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
-    if (pos.empty() || tint.a <= 0.0f) return;
-    SDL_Texture* t = tex ? tex->Bind(*this) : nullptr;
     SDL_Color c = ToSdl(tint);
+    if (pos.empty() || c.a == 0 || Unseen(pos.data(), pos.size())) return;
+    SDL_Texture* t = tex ? tex->Bind(*this) : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
@@ -192,11 +247,19 @@ void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, 
 }
 
 void Renderer::FillQuad(const ScreenPoint q[4], Color col) {
-    if (col.a <= 0.0f) return;
     SDL_Color c = ToSdl(col);
+    if (c.a == 0 || Unseen(q, 4)) return;
     ++drawCalls_;
     if (AxisAligned(q)) {
         SDL_FRect r{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x), std::fabs(q[3].y - q[0].y)};
+        if (surface_ && !target_ && shortcuts_) {
+            // SDL's own blended fill reads and writes each pixel through its format; the
+            // same sums done here are many times quicker. Its rectangle: truncated, at least 1.
+            const PixelRect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                                std::max(static_cast<int>(r.h), 1)};
+            FillOnSurface(box, c.r, c.g, c.b, c.a);
+            return;
+        }
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(sdl_, &r);
         return;

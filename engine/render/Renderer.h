@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,6 +72,9 @@ public:
 private:
     Renderer() = default;
     void ApplyClip();
+    // Whether points (a quad, a triangle list) lie wholly outside the screen or the clip.
+    bool Unseen(const ScreenPoint* p, std::size_t n) const;
+    void FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
     SDL_Renderer* sdl_ = nullptr;
