@@ -103,6 +103,8 @@ int App::Run(int frames, float dt) {
   return exitCode_;
 }
 
+void AppBackend::Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
 int App::RunRealTime() {
   time_.UseWallClock();
   double last = time_.RealSeconds();
@@ -112,7 +114,10 @@ int App::RunRealTime() {
     last = now;
     // A stall (debugger, dragged window) must not turn into one huge step.
     Step(static_cast<float>(dt > 0.1 ? 0.1 : dt));
-    if (backend_->headless()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Without vsync (or with nothing presented) a frame would end at once and the loop would
+    // spin; a presented frame under vsync has taken its time already.
+    const double left = now + backend_->FrameSeconds() - time_.RealSeconds();
+    if (left > 0 && !quit_) backend_->Wait(left);
   }
   return exitCode_;
 }

@@ -27,6 +27,10 @@ class AppBackend {
   virtual void PollInput(App& app) {}  // first step of the frame: read and dispatch input
   virtual void Draw(App& app) {}       // last step of the frame
   virtual bool headless() const { return true; }
+  // Real-time runs: the shortest time a frame may take (the display's refresh), and how the
+  // rest of a quicker frame is spent.
+  virtual double FrameSeconds() const { return 1.0 / 60; }
+  virtual void Wait(double seconds);
 };
 
 // The folder the build draws the game's pictures into; empty when the build made none.
@@ -69,7 +73,8 @@ class App {
   // Runs `frames` frames of 1/60 s (for ever while `frames` < 0) or until Quit; a run that ends
   // without Quit quits then. Returns the exit code.
   int Run(int frames, float dt = 1.0f / 60.0f);
-  // Runs frames timed by the real clock until Quit, for a windowed backend.
+  // Runs frames timed by the real clock until Quit, for a windowed backend; never more of them
+  // a second than the backend's refresh allows.
   int RunRealTime();
 
   void SetBackend(std::unique_ptr<AppBackend> backend);

@@ -9,11 +9,12 @@ struct SDL_Window;
 
 namespace engine {
 
-// No window: every frame is drawn by SDL's software renderer into the in-memory surface, so
-// headless runs and CI draw real frames. Pointer input comes from the event system's queue.
+// No window: frames are drawn by the software renderer into the in-memory surface when
+// something reads them (a screenshot, a capture, a camera); other frames only lay out, and
+// drawing every frame is for benchmarks. Pointer input comes from the event system's queue.
 class HeadlessBackend : public AppBackend {
 public:
-    explicit HeadlessBackend(bool drawEveryFrame = true) : draw_(drawEveryFrame) {}
+    explicit HeadlessBackend(bool drawEveryFrame = false) : draw_(drawEveryFrame) {}
     void Draw(App& app) override;
     bool headless() const override { return true; }
 
@@ -23,6 +24,7 @@ private:
 
 // The desktop game: a resizable portrait window; SDL events become pointer input, focus
 // changes and quitting; the screen follows the window's pixel size and the display's dpi.
+// A frame is drawn only when its picture differs from the one on screen.
 class WindowBackend : public AppBackend {
 public:
     WindowBackend(App& app, int width = 540, int height = 960, const std::string& title = "Vestro");
@@ -30,6 +32,7 @@ public:
     void PollInput(App& app) override;
     void Draw(App& app) override;
     bool headless() const override { return false; }
+    double FrameSeconds() const override;
     SDL_Window* window() const { return window_; }
 
 private:

@@ -60,21 +60,48 @@ void Display::DrawObject(SceneObject& o, UiDrawContext& ctx) {
     ctx.alpha = outer;
 }
 
-void Display::DrawScene() {
+void Display::Layout() { UiLayout::Run(app_.scene()); }
+
+std::uint64_t Display::RecordScene() {
     Renderer& r = renderer();
-    UiLayout::Run(app_.scene());
+    Layout();
+    r.BeginRecording();
     r.Clear(clearColor);
     UiDrawContext ctx{r, app_.Service<UiServices>().fonts(), static_cast<float>(r.Height()), 1};
-    for (SceneObject* root : app_.scene().roots()) DrawObject(*root, ctx);
+    try {
+        for (SceneObject* root : app_.scene().roots()) DrawObject(*root, ctx);
+    } catch (...) {
+        r.EndRecording();
+        throw;
+    }
+    return r.EndRecording();
+}
+
+void Display::DrawScene() {
+    RecordScene();
+    renderer().Replay();
 }
 
 void Display::DrawFrame() {
     DrawScene();
     renderer().Present();
+    shown_ = 0;
 }
+
+bool Display::DrawFrameIfChanged() {
+    const std::uint64_t seen = RecordScene();
+    if (shown_ != 0 && seen == shown_) return false;
+    renderer().Replay();
+    renderer().Present();
+    shown_ = seen;
+    return true;
+}
+
+void Display::Invalidate() { shown_ = 0; }
 
 std::unique_ptr<Texture> Display::Capture() {
     DrawScene();
+    shown_ = 0;
     return renderer().ReadPixels();
 }
 
@@ -83,6 +110,7 @@ std::unique_ptr<Texture> Display::CaptureInto(int width, int height) {
     RenderTarget target(width, height);
     r.SetTarget(&target);
     DrawScene();
+    shown_ = 0;
     auto pic = r.ReadPixels();
     r.SetTarget(nullptr);
     return pic;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -26,6 +27,12 @@ public:
 
     // Lays out and draws the whole scene, then shows it.
     void DrawFrame();
+    // The same, unless the picture would be the one already shown; returns whether it drew.
+    bool DrawFrameIfChanged();
+    // The next DrawFrameIfChanged draws (the window was uncovered or lost its pixels).
+    void Invalidate();
+    // Only the layout pass, for frames nobody looks at: positions stay current for input.
+    void Layout();
     // Draws the scene and returns its pixels (the camera capture of the screen).
     std::unique_ptr<Texture> Capture();
     // The same through an off-screen target of any size.
@@ -35,11 +42,14 @@ public:
     PixelRect ScreenRectOf(const SceneObject& o) const;
 
 private:
+    // Lays out and records the scene's drawing; returns its fingerprint.
+    std::uint64_t RecordScene();
     void DrawScene();
     void DrawObject(SceneObject& o, UiDrawContext& ctx);
 
     App& app_;
     std::unique_ptr<Renderer> renderer_;
+    std::uint64_t shown_ = 0;  // fingerprint of the picture on screen, 0 when unknown
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ int Renderer::Height() const {
     return h;
 }
 
-void Renderer::Clear(Color c) {
+void Renderer::DoClear(Color c) {
     SDL_Color s = ToSdl(c);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
@@ -110,7 +110,7 @@ bool Renderer::Unseen(const ScreenPoint* p, std::size_t n) const {
     return Reach(p, n).Intersect(view).Empty();
 }
 
-void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
+void Renderer::DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
     SDL_Color c = ToSdl(tint);
     if (c.a == 0 || Unseen(q, 4)) return;
     ++drawCalls_;
@@ -210,11 +210,10 @@ void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t 
     auto* out = static_cast<Color32*>(surface_->pixels);
     const int stride = surface_->pitch / 4;
     if (a == 255) {
-        const Color32 v{r, g, b, 255};
-        for (int y = 0; y < d.h; ++y) {
-            Color32* row = out + static_cast<size_t>(d.y + y) * stride + d.x;
-            std::fill(row, row + d.w, v);
-        }
+        // One row made, then copied: whole-word copies run far quicker than a fill of 4-byte structs.
+        Color32* first = out + static_cast<size_t>(d.y) * stride + d.x;
+        for (int x = 0; x < d.w; ++x) first[x] = {r, g, b, 255};
+        for (int y = 1; y < d.h; ++y) std::memcpy(first + static_cast<size_t>(y) * stride, first, static_cast<size_t>(d.w) * 4);
         return;
     }
     // dst = dst * (255 - a) / 255 + src * a / 255, each product rounded down.
@@ -231,7 +230,7 @@ void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t 
     }
 }
 
-void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
+void Renderer::DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
     SDL_Color c = ToSdl(tint);
     if (pos.empty() || c.a == 0 || Unseen(pos.data(), pos.size())) return;
     SDL_Texture* t = tex ? tex->Bind(*this) : nullptr;
@@ -246,7 +245,7 @@ void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, 
     SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void Renderer::FillQuad(const ScreenPoint q[4], Color col) {
+void Renderer::DoFillQuad(const ScreenPoint q[4], Color col) {
     SDL_Color c = ToSdl(col);
     if (c.a == 0 || Unseen(q, 4)) return;
     ++drawCalls_;
@@ -281,15 +280,156 @@ void Renderer::OutlineQuad(const ScreenPoint q[4], Color col, float thickness) {
     }
 }
 
-void Renderer::PushClip(PixelRect rect) {
+void Renderer::DoPushClip(PixelRect rect) {
     if (!clips_.empty()) rect = rect.Intersect(clips_.back());
     clips_.push_back(rect);
     ApplyClip();
 }
 
-void Renderer::PopClip() {
+void Renderer::DoPopClip() {
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
+}
+
+void Renderer::Clear(Color c) {
+    if (!recording_) return DoClear(c);
+    Command k;
+    k.kind = Command::Kind::Clear;
+    k.color = c;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
+    if (!recording_) return DoDrawTexture(tex, src, q, tint);
+    Command k;
+    k.kind = Command::Kind::Picture;
+    k.tex = &tex;
+    k.rect = src;
+    std::copy(q, q + 4, k.q);
+    k.color = tint;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
+    if (!recording_) return DoDrawTriangles(tex, pos, uv, tint);
+    Command k;
+    k.kind = Command::Kind::Triangles;
+    k.tex = tex;
+    k.pos = pos;
+    k.uv = uv;
+    k.color = tint;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::FillQuad(const ScreenPoint q[4], Color c) {
+    if (!recording_) return DoFillQuad(q, c);
+    Command k;
+    k.kind = Command::Kind::Fill;
+    std::copy(q, q + 4, k.q);
+    k.color = c;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::PushClip(PixelRect rect) {
+    if (!recording_) return DoPushClip(rect);
+    Command k;
+    k.kind = Command::Kind::PushClip;
+    k.rect = rect;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::PopClip() {
+    if (!recording_) return DoPopClip();
+    Command k;
+    k.kind = Command::Kind::PopClip;
+    commands_.push_back(std::move(k));
+}
+
+void Renderer::BeginRecording() {
+    commands_.clear();
+    recording_ = true;
+}
+
+namespace {
+struct Fingerprint {
+    std::uint64_t h = 1469598103934665603ull;
+    template <typename T>
+    void Add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+};
+}  // namespace
+
+std::uint64_t Renderer::EndRecording() {
+    recording_ = false;
+    Fingerprint f;
+    f.Add(Width());
+    f.Add(Height());
+    f.Add(shortcuts_);
+    for (const Command& c : commands_) {
+        f.Add(c.kind);
+        if (c.tex) {
+            f.Add(c.tex->Serial());
+            f.Add(c.tex->Version());
+        }
+        f.Add(c.rect);
+        for (const ScreenPoint& p : c.q) f.Add(p);
+        f.Add(c.color);
+        for (const ScreenPoint& p : c.pos) f.Add(p);
+        for (const ScreenPoint& p : c.uv) f.Add(p);
+        f.Add(c.pos.size());
+    }
+    return f.h;
+}
+
+bool Renderer::Covers(const Command& c) {
+    const int w = Width(), h = Height();
+    if (c.kind == Command::Kind::Clear) return true;
+    if ((c.kind != Command::Kind::Picture && c.kind != Command::Kind::Fill) || ToSdl(c.color).a != 255 || !AxisAligned(c.q))
+        return false;
+    const float x0 = c.q[0].x, x1 = c.q[1].x, y0 = c.q[0].y, y1 = c.q[3].y;
+    if (c.kind == Command::Kind::Fill) {
+        const float l = std::min(x0, x1), t = std::min(y0, y1), rw = std::fabs(x1 - x0), rh = std::fabs(y1 - y0);
+        // Both the float rectangle and SDL's truncated one must reach every edge.
+        return l <= 0 && t <= 0 && l + rw >= w && t + rh >= h && static_cast<int>(l) + static_cast<int>(rw) >= w &&
+               static_cast<int>(t) + static_cast<int>(rh) >= h;
+    }
+    if (x1 < x0 || y1 < y0 || !c.tex->Opaque()) return false;  // flipped pictures take SDL's path
+    const int ix = static_cast<int>(std::lround(x0)), iy = static_cast<int>(std::lround(y0));
+    const int iw = static_cast<int>(std::lround(x1 - x0)), ih = static_cast<int>(std::lround(y1 - y0));
+    if (ix > 0 || iy > 0 || ix + iw < w || iy + ih < h) return false;
+    // A resampled copy is what gets drawn; it must be opaque too.
+    if (surface_ && (iw != c.rect.w || ih != c.rect.h) && static_cast<long>(iw) * ih <= 4096L * 4096L)
+        return c.tex->Scaled(c.rect, iw, ih).Opaque();
+    return true;
+}
+
+void Renderer::Run(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Clear: DoClear(c.color); break;
+        case Command::Kind::Picture: DoDrawTexture(*c.tex, c.rect, c.q, c.color); break;
+        case Command::Kind::Triangles: DoDrawTriangles(c.tex, c.pos, c.uv, c.color); break;
+        case Command::Kind::Fill: DoFillQuad(c.q, c.color); break;
+        case Command::Kind::PushClip: DoPushClip(c.rect); break;
+        case Command::Kind::PopClip: DoPopClip(); break;
+    }
+}
+
+void Renderer::Replay() {
+    recording_ = false;
+    std::size_t from = 0;
+    if (shortcuts_ && clips_.empty()) {
+        int depth = 0;
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            const Command& c = commands_[i];
+            if (c.kind == Command::Kind::PushClip) ++depth;
+            else if (c.kind == Command::Kind::PopClip) --depth;
+            else if (depth == 0 && Covers(c)) from = i;
+        }
+    }
+    drawCalls_ = 0;
+    for (std::size_t i = from; i < commands_.size(); ++i) Run(commands_[i]);
 }
 
 void Renderer::ApplyClip() {

@@ -66,11 +66,35 @@ public:
     void SetShortcuts(bool on) { shortcuts_ = on; }
     bool Shortcuts() const { return shortcuts_; }
 
+    // Recording: from BeginRecording, drawing and clipping are kept instead of done; EndRecording
+    // returns a fingerprint of what was kept (two equal ones draw the same picture, textures
+    // unchanged), and Replay draws it, starting at the last opaque picture that covers the
+    // whole output, since nothing under it can show.
+    void BeginRecording();
+    std::uint64_t EndRecording();
+    void Replay();
+
     // Counts draw calls since the last Clear, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    struct Command {
+        enum class Kind { Clear, Picture, Triangles, Fill, PushClip, PopClip } kind = Kind::Clear;
+        Texture* tex = nullptr;
+        PixelRect rect;  // the picture's source, or the clip
+        ScreenPoint q[4] = {};
+        Color color;
+        std::vector<ScreenPoint> pos, uv;
+    };
     Renderer() = default;
+    void Run(const Command& c);
+    bool Covers(const Command& c);
+    void DoClear(Color c);
+    void DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint corners[4], Color tint);
+    void DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint);
+    void DoFillQuad(const ScreenPoint corners[4], Color c);
+    void DoPushClip(PixelRect rect);
+    void DoPopClip();
     void ApplyClip();
     // Whether points (a quad, a triangle list) lie wholly outside the screen or the clip.
     bool Unseen(const ScreenPoint* p, std::size_t n) const;
@@ -84,6 +108,8 @@ private:
     RenderTarget* target_ = nullptr;
     int drawCalls_ = 0;
     bool shortcuts_ = true;
+    bool recording_ = false;
+    std::vector<Command> commands_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -58,6 +59,8 @@ SDL_RWops* OpenVectorWriter(std::vector<std::uint8_t>* out) {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name) : width_(width), height_(height), name_(std::move(name)) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
     if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) throw std::runtime_error(std::string("cannot create texture: ") + SDL_GetError());

@@ -54,6 +54,8 @@ public:
     std::uint64_t UploadedPixels() const { return uploadedPixels_; }
     PixelRect PendingUpload() const { return pending_; }
 
+    // Unique among all textures ever made in this process, unlike an address.
+    std::uint64_t Serial() const { return serial_; }
     // Every change bumps the version; ChangedSince tells derived pictures what to redo.
     std::uint64_t Version() const {
         versionSeen_ = true;
@@ -88,6 +90,7 @@ private:
     PixelRect lastUpload_;
     std::uint64_t uploadedPixels_ = 0;
     std::uint64_t version_ = 1;
+    std::uint64_t serial_;
     mutable bool versionSeen_ = true;
     struct Change { std::uint64_t version; PixelRect rect; };
     std::vector<Change> history_;

@@ -28,6 +28,10 @@ LogAnalytics::LogAnalytics(engine::App& app) {
     app.AddHook(engine::App::Hook::AfterInput, [this, alive] {
         if (alive.lock()) DeliverChecks();
     });
+    // A check under way when the game goes (a short headless run) still reports before the files close.
+    app.AddFocusListener([this, alive](bool hasFocus) {
+        if (!hasFocus && alive.lock()) WaitForChecks();
+    });
 }
 
 LogAnalytics::~LogAnalytics() {
