@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/StartScene.h"
-#include "engine/App.h"
-#include "engine/AppBackends.h"
-#include "engine/Display.h"
-#include "engine/UiComponents.h"
+#include "engine/core/App.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/render/Display.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"
