@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "support/GameRun.h"
@@ -22,17 +24,22 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer keeps freed memory aside, so the resident size says nothing there.
-constexpr bool kResidentSizeMeans = false;
+constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kResidentSizeMeans = false;
+constexpr bool kAddressSanitizer = true;
 #else
-constexpr bool kResidentSizeMeans = true;
+constexpr bool kAddressSanitizer = false;
 #endif
 #else
-constexpr bool kResidentSizeMeans = true;
+constexpr bool kAddressSanitizer = false;
 #endif
+
+// AddressSanitizer and Valgrind keep freed memory aside, so the resident size says nothing there.
+bool ResidentSizeMeans() {
+    const char* preload = std::getenv("LD_PRELOAD");
+    return !kAddressSanitizer && !(preload && std::strstr(preload, "vgpreload"));
+}
 
 double ResidentMiB() {
     long pages = 0, resident = 0;
@@ -88,7 +95,7 @@ TEST_F(LongRun, WindowLoopKeepsToTheRefreshAndItsMemoryStaysFlat) {
     const double grown = ResidentMiB() - warm;
     EXPECT_LE(frames, seconds * refresh + 3) << frames << " frames in " << seconds << " s";
     ASSERT_GT(warm, 0);
-    if (kResidentSizeMeans) {
+    if (ResidentSizeMeans()) {
         EXPECT_LT(grown, 48.0) << "from " << warmAt << " s to " << seconds << " s";
     }
 }
@@ -108,8 +115,8 @@ TEST_F(LongRun, HeadlessMemoryStaysFlatOverManyFramesAndCaptures) {
         if (frame == 900) settled = ResidentMiB();  // the home screen is up and has been captured
     }
     const double grown = ResidentMiB() - settled;
-    if (kResidentSizeMeans) {
-        EXPECT_LT(grown, 8.0);
+    if (ResidentSizeMeans()) {
+        EXPECT_LT(grown, 8.0) << "from " << settled << " MiB";
     }
 }
 
