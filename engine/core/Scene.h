@@ -22,7 +22,7 @@ class Scene {
   // A new, active object at the end of `parent`'s children (null: top level), with a default rect.
   SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
-  SceneObject* Find(std::string_view path) const;        // by slash path from the top ("CanvasRoot/Canvas"), or null
+  SceneObject* Find(std::string_view path) const;        // by slash path from the top ("CanvasRoot/Canvas", "#N" as in SceneObject::Find), or null
   SceneObject* FindActive(std::string_view name) const;  // first object active in the hierarchy with that name, or null
   std::vector<SceneObject*> roots() const;               // top-level objects in order
 

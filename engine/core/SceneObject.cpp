@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace {
+// "#N": the N-th child counted from 0, for lists whose cells share one name.
+bool ChildIndex(std::string_view part, std::size_t& index) {
+  if (part.size() < 2 || part[0] != '#') return false;
+  index = 0;
+  for (char ch : part.substr(1)) {
+    if (ch < '0' || ch > '9' || index > 100000) return false;
+    index = index * 10 + static_cast<std::size_t>(ch - '0');
+  }
+  return true;
+}
+}  // namespace
+
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), rect_(*this) {}
 
@@ -76,11 +89,19 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (part.empty()) continue;
     const SceneObject* next = nullptr;
-    for (auto& c : at->children_)
-      if (c->name_ == part && !c->markedForDestroy_) {
-        next = c.get();
-        break;
-      }
+    if (std::size_t index = 0; ChildIndex(part, index)) {
+      for (auto& c : at->children_)
+        if (!c->markedForDestroy_ && index-- == 0) {
+          next = c.get();
+          break;
+        }
+    } else {
+      for (auto& c : at->children_)
+        if (c->name_ == part && !c->markedForDestroy_) {
+          next = c.get();
+          break;
+        }
+    }
     if (!next) return nullptr;
     at = next;
   }

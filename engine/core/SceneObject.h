@@ -35,7 +35,9 @@ class SceneObject final : public Object {
   std::size_t childCount() const { return children_.size(); }
   SceneObject* child(std::size_t index) const;  // null when out of range
   std::vector<SceneObject*> children() const;   // in sibling order
-  SceneObject* Find(std::string_view path) const;  // descendant by slash path of child names, or null
+  // Descendant by slash path of child names, or null. A segment "#N" is the N-th child (from 0,
+  // in sibling order), whatever its name.
+  SceneObject* Find(std::string_view path) const;
   bool IsChildOf(const SceneObject& ancestor) const;  // true for ancestor itself too
   std::size_t siblingIndex() const;
   void SetSiblingIndex(std::size_t index);  // clamped to the last place

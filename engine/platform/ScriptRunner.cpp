@@ -21,6 +21,14 @@ Vec2 Centre(const SceneObject& o) {
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
 }
 
+// Whether a component on the covering object passes taps through to `target`.
+bool Forwards(const SceneObject& cover, const SceneObject& target) {
+    for (auto& c : cover.components())
+        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get()); f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
+            return true;
+    return false;
+}
+
 bool ParseFloat(const std::string& s, float& out) {
     try {
         size_t used = 0;
@@ -41,12 +49,8 @@ std::string NoObject(const Scene& scene, const std::string& path) {
         const std::string_view part = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
         if (part.empty()) continue;
-        SceneObject* next = nullptr;
-        for (auto* c : level)
-            if (c->name() == part && !c->destroyed()) {
-                next = c;
-                break;
-            }
+        // One segment at a time, by the same lookup as the path itself (names and "#N").
+        SceneObject* next = reached.empty() ? scene.Find(part) : scene.Find(reached + "/" + std::string(part));
         if (!next) {
             std::string names;
             for (auto* c : level)
@@ -63,8 +67,10 @@ std::string NoObject(const Scene& scene, const std::string& path) {
 
 const char* ScriptRunner::Help() {
     return "script steps (--script FILE, one per line; PATH is a slash path of object names from the scene root,\n"
-           "  for example CanvasRoot/Canvas/HomePanel(Clone), the home screen once loading is done; a step naming\n"
-           "  no object lists the names where its path stopped; lines starting with # are skipped):\n"
+           "  for example CanvasRoot/Canvas/HomePanel(Clone), the home screen once loading is done; a segment #N is\n"
+           "  the N-th child counted from 0, as in CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/\n"
+           "  #0/Viewport/Content/#1; a step naming no object lists the names where its path stopped; lines starting\n"
+           "  with # are skipped):\n"
            "  tap PATH                     press and release on the object's centre\n"
            "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
@@ -137,7 +143,7 @@ std::string ScriptRunner::Step(const std::string& line) {
         const Vec2 p = Centre(*o);
         SceneObject* hit = events.Raycast(p);
         if (!hit) return "nothing to touch at the centre of " + path;
-        if (!hit->IsChildOf(*o)) return path + " is covered by " + hit->path();
+        if (!hit->IsChildOf(*o) && !Forwards(*hit, *o)) return path + " is covered by " + hit->path();
         events.PointerDown(p);
         Frames(1);
         const int steps = std::max(1, static_cast<int>(std::ceil(seconds / dt_)));

@@ -47,13 +47,14 @@ bool InsideMasks(const SceneObject& o, Vec2 p) {
     return true;
 }
 
-void Collect(SceneObject& o, Vec2 p, bool blocked, SceneObject*& top) {
+// Every raycast target under the point, in draw order (the last is on top).
+void Collect(SceneObject& o, Vec2 p, bool blocked, std::vector<SceneObject*>& hits) {
     if (!o.activeSelf()) return;
     if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) blocked = true;
     if (!blocked)
         if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled() && gr->raycastTarget && gr->Contains(p) && InsideMasks(o, p))
-            top = &o;  // later in draw order is on top
-    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Collect(*o.child(i), p, blocked, top);
+            hits.push_back(&o);
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Collect(*o.child(i), p, blocked, hits);
 }
 
 }  // namespace
@@ -80,9 +81,16 @@ void EventSystem::Inject(const InputEvent& e) {
 }
 
 SceneObject* EventSystem::Raycast(Vec2 p) {
-    SceneObject* top = nullptr;
-    for (SceneObject* r : app_.scene().roots()) Collect(*r, p, false, top);
-    return top;
+    std::vector<SceneObject*> hits;
+    for (SceneObject* r : app_.scene().roots()) Collect(*r, p, false, hits);
+    return hits.empty() ? nullptr : hits.back();
+}
+
+std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 p) {
+    std::vector<SceneObject*> hits;
+    for (SceneObject* r : app_.scene().roots()) Collect(*r, p, false, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
 }
 
 void EventSystem::Process() {

@@ -40,6 +40,8 @@ public:
 
     // The topmost raycast target at a point, or null.
     SceneObject* Raycast(Vec2 position);
+    // Every raycast target at a point, topmost first.
+    std::vector<SceneObject*> RaycastAll(Vec2 position);
     // Handles queued input now (the app does this at the input step).
     void Process();
 

@@ -53,4 +53,11 @@ struct EndDragHandler {
     virtual void OnEndDrag(PointerEvent& e) = 0;
 };
 
+// A component that covers other objects and hands a tap on itself on to one of them (an overlay
+// with a hole, say). Scripted taps ask it before calling an object covered.
+struct ClickForwarder {
+    virtual ~ClickForwarder() = default;
+    virtual bool ForwardsClickTo(const SceneObject& object) const = 0;
+};
+
 }  // namespace engine
