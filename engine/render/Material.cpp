@@ -25,12 +25,18 @@ std::shared_ptr<Material> Material::Clone() const {
     m->alphaMasks_ = alphaMasks_;
     m->floats_ = floats_;
     m->colors_ = colors_;
+    m->vectors_ = vectors_;
     return m;
 }
 
 Color Material::GetColor(const std::string& name) const {
     auto it = colors_.find(name);
     return it == colors_.end() ? kWhite : it->second;
+}
+
+MaterialVector Material::GetVector(const std::string& name) const {
+    auto it = vectors_.find(name);
+    return it == vectors_.end() ? MaterialVector{} : it->second;
 }
 
 }  // namespace engine

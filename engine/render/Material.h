@@ -11,6 +11,11 @@ namespace engine {
 class Texture;
 class AlphaMask;
 
+// Four floats of a material (a point, an offset, ...).
+struct MaterialVector {
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
 // Named textures, floats and colours that change how an image is drawn. Images own their
 // own copy when a screen changes a material per image. A material can be a tween target.
 class Material : public Object {
@@ -34,6 +39,10 @@ public:
     void SetColor(const std::string& name, Color c) { colors_[name] = c; }
     Color GetColor(const std::string& name) const;
 
+    void SetVector(const std::string& name, MaterialVector v) { vectors_[name] = v; }
+    MaterialVector GetVector(const std::string& name) const;  // zeros when unset
+    bool HasVector(const std::string& name) const { return vectors_.count(name) != 0; }
+
     std::shared_ptr<Material> Clone() const;
 
     // The texture whose alpha multiplies the image's alpha.
@@ -45,6 +54,7 @@ private:
     std::map<std::string, std::shared_ptr<AlphaMask>> alphaMasks_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
+    std::map<std::string, MaterialVector> vectors_;
 };
 
 }  // namespace engine

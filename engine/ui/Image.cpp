@@ -32,6 +32,7 @@ Texture* Image::PictureToDraw() {
 void Image::Draw(UiDrawContext& ctx) {
     const Color tint = Tinted(ctx);
     if (tint.a <= 0) return;
+    if (material() && material()->Shader() == HoleMask::kShader) return hole_.Draw(*this, *material(), ctx, tint);
     if (sprite_ && sprite_->IsMissing()) return DrawMissing(ctx);
     const Rect local = rect().rect();
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 #include "engine/render/AlphaMask.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GreyPicture.h"
+#include "engine/HoleMask.h"
 #include "engine/ui/MaskedPicture.h"
 #include "engine/render/Sprite.h"
 
@@ -17,7 +18,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Draws a sprite (or a plain colour without one) over its rectangle, tinted by its colour.
 // A sprite that could not be found draws as a box in a colour of its name, labelled with it.
-// Materials: a "_Mask" texture multiplies the alpha; the "UIGray" shader draws in grey.
+// Materials: a "_Mask" texture multiplies the alpha; the "UIGray" shader draws in grey; the
+// "GuideMask" shader darkens the rectangle around a hole (HoleMask).
 class Image : public Graphic {
 public:
     ImageType type = ImageType::Simple;
@@ -41,6 +43,7 @@ private:
     MaskedPicture masked_;
     AlphaMaskedPicture alphaMasked_;
     GreyPicture grey_;
+    HoleMask hole_;
     std::shared_ptr<Texture> label_;
     int labelSize_ = 0;
 };
