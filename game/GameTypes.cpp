@@ -13,6 +13,7 @@
 #include "game/ImpIGame.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/GameLoadingPanel.h"
+#include "home/Guide.h"
 #include "home/GuidePanel.h"
 #include "home/HomePanel.h"
 #include "home/RatePanel.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<EyeLashTuMoDrag>("EyeLashTuMoDrag");
     engine::ComponentRegistry::Register<EyeShadowTuMoDrag>("EyeShadowTuMoDrag");
     engine::ComponentRegistry::Register<FaceTuMoDrag>("FaceTuMoDrag");
+    engine::ComponentRegistry::Register<Guide>("Guide");
 
     Zel::PanelController::Register<GameLoadingPanel>("GameLoadingPanel");
     Zel::PanelController::Register<HomePanel>("HomePanel");

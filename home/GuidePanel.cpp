@@ -4,5 +4,6 @@
 
 void GuidePanel::OnInit() {
     templatePath = Zel::AssetsDataPath::GuidePanel;
-    panelOrder = Zel::PanelOrder::CanvasTips;
+    cacheType = Zel::CacheType::RealTime;
+    panelOrder = Zel::PanelOrder::CanvasWindows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/PanelBase.h"
 
-// The tutorial overlay over every screen. Its hooks and steps come with the tutorial's own work.
+// Hosts the tutorial overlay (Guide, on its template), built anew at each opening.
 class GuidePanel : public Zel::PanelBase {
 public:
     void OnInit() override;

@@ -1,0 +1,117 @@
+#include "home/Guide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Guard.h"
+#include "engine/HoleMask.h"
+#include "engine/Material.h"
+#include "engine/Scene.h"
+#include "home/GuideConfig.h"
+
+Guide::Guide() = default;
+Guide::~Guide() = default;
+
+void Guide::OnCreate() {
+    maskImage = GetComponent<engine::Image>();
+    if (engine::Image* mask = maskImage.get()) {
+        Material = mask->material() ? mask->material()->Clone() : std::make_shared<engine::Material>(engine::HoleMask::kShader);
+        mask->SetMaterial(Material);
+    }
+    // The template copy is not on its layer yet, so the layer is found by name.
+    if (engine::SceneObject* windows = object().scene().FindActive("CanvasWindows"))
+        Canvas = windows->GetComponentInParent<engine::Canvas>();
+    config_ = std::make_unique<GuideConfig>(object(), *this);
+}
+
+void Guide::OnStart() {
+    object().rect().SetAsLastSibling();
+    FillScreen();
+    object().SetActive(true);
+    started = true;
+    if (config_) config_->Start();
+}
+
+void Guide::OnUpdate() {
+    if (started && config_) config_->OnUpdate();
+}
+
+void Guide::OnDestroy() {
+    if (config_) config_->RemoveListener();
+}
+
+engine::Vec2 Guide::ToCanvas(engine::Vec2 world) const {
+    const engine::Canvas* canvas = Canvas.get();
+    return canvas ? canvas->rect().worldToLocal().Apply(world) : world;
+}
+
+void Guide::FocusOn(engine::Image& focus, Shape focusShape, std::function<void()> onTap) {
+    target = &focus;
+    action = std::move(onTap);
+    shape = focusShape;
+    const auto c = focus.rect().worldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const engine::Vec2 centre{c[0].x + (c[3].x - c[0].x) * 0.5f, c[0].y + (c[1].y - c[0].y) * 0.5f};
+    const engine::Vec2 local = ToCanvas(centre);
+    if (Material) {
+        Material->SetFloat("_MaskType", static_cast<float>(static_cast<int>(shape)));
+        Material->SetVector("_Center", {local.x, local.y, 0, 0});
+    }
+    if (shape != Shape::Rect) FillScreen();
+}
+
+void Guide::FocusOn(engine::Image& focus, Shape focusShape) {
+    FocusOn(focus, focusShape, {});
+    if (focusShape != Shape::Rect || !Material) return;
+    const engine::Canvas* canvas = Canvas.get();
+    if (!canvas) return;
+    const engine::MaterialVector centre = Material->GetVector("_Center");
+    const auto corners = canvas->rect().worldCorners();
+    auto distance = [&](int corner) {
+        const engine::Vec2 p = ToCanvas(corners[static_cast<std::size_t>(corner)]);
+        return std::hypot(p.x - centre.x, p.y - centre.y);
+    };
+    Material->SetFloat("_SliderX", std::max(distance(0), distance(2)));
+    Material->SetFloat("_SliderY", std::max(distance(1), distance(3)));
+}
+
+void Guide::FillScreen() {
+    if (!Material) return;
+    Material->SetFloat("_MaskType", 0);
+    Material->SetFloat("_Silder", 0);
+}
+
+void Guide::SetGuideMIngRaycast(bool on) {
+    if (engine::Image* mask = maskImage.get()) mask->raycastTarget = on;
+}
+
+void Guide::OnPointerClick(engine::PointerEvent& e) {
+    engine::Image* mask = maskImage.get();
+    if (!mask || !mask->raycastTarget || !target.get()) return;
+    PassEvent<engine::PointerClickHandler>(e, &engine::PointerClickHandler::OnPointerClick);
+}
+
+bool Guide::DeliverTo(engine::SceneObject& goal, engine::PointerEvent& e,
+                      const std::function<void(engine::Component&)>& call) {
+    engine::Ref<engine::SceneObject> goalRef(&goal);
+    for (engine::SceneObject* hit : engine::App::Current().Service<engine::EventSystem>().RaycastAll(e.position)) {
+        if (hit == e.hit.get() || hit != &goal) continue;
+        std::vector<engine::Ref<engine::Component>> handlers;
+        for (auto& c : goal.components()) handlers.emplace_back(c.get());
+        for (auto& ref : handlers)
+            if (engine::Component* c = ref.get(); c && c->isActiveAndEnabled())
+                engine::Guard(c->typeName() + " on " + goal.path() + " through the tutorial mask", [&] { call(*c); });
+        // The action may show the next step, which replaces the stored one.
+        if (auto next = action) next();
+        return true;
+    }
+    return false;
+}
+
+bool Guide::ForwardsClickTo(const engine::SceneObject& o) const {
+    const engine::Image* mask = maskImage.get();
+    const engine::Image* focus = target.get();
+    return mask && mask->raycastTarget && focus && &focus->object() == &o;
+}
