@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "framework/CommonData.h"
+#include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"
 #include "game/GameManager.h"
@@ -125,21 +126,21 @@ GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner
     tip = &Need(root, "tip");
     tipText = Need(root, "tip/tipText").GetComponent<engine::Text>();
     rootButton = root.GetComponent<engine::Button>();
-    // Tied to the overlay's life, so a listener can never outlive it.
-    stepToken_ = Zel::EventCenter::AddListener(GuideType::GuideStep, &owner, [this](GuideType step) { ShowStep(step); });
-    hideTipToken_ = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, &owner, [this] { HideTipAndFinger(); });
-    hideFxToken_ = Zel::EventCenter::AddListener(GuideType::GuideHideFx, &owner, [this] { HideFxAndTip(); });
+    Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep);
+    Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger);
+    Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip);
     listening_ = true;
 }
 
+// The overlay removes them when it is destroyed; this is for a copy whose creation failed half way.
 GuideConfig::~GuideConfig() { RemoveListener(); }
 
 void GuideConfig::RemoveListener() {
     if (!listening_) return;
     listening_ = false;
-    Zel::EventCenter::RemoveListener<GuideType>(GuideType::GuideStep, stepToken_);
-    Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, hideTipToken_);
-    Zel::EventCenter::RemoveListener(GuideType::GuideHideFx, hideFxToken_);
+    Zel::EventCenter::RemoveListener(GuideType::GuideStep, this, &GuideConfig::ShowStep);
+    Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger);
+    Zel::EventCenter::RemoveListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip);
 }
 
 void GuideConfig::Start() {

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/Ref.h"
-#include "framework/EventCenter.h"
 #include "home/GuideType.h"
 
 namespace engine {
@@ -58,6 +57,5 @@ private:
     float SceneUnitPixels() const;
     void CloseOverlay();
 
-    Zel::EventCenter::Token stepToken_ = 0, hideTipToken_ = 0, hideFxToken_ = 0;
     bool listening_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,4 +61,16 @@ TEST(VestroScript, RunsAgainstTheStartSceneAndAFailingExpectNamesItsLine) {
     ProcessResult help = Vestro("--help");
     EXPECT_EQ(help.code, 0);
     fs::remove_all(dir);
+}
+
+TEST(VestroScript, HelpShowsHowToNameAChildByItsPlace) {
+    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --help";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe)) out += buf;
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_NE(out.find("#N is the N-th child"), std::string::npos) << out;
+    EXPECT_NE(out.find("BottomContent/#0/Viewport/Content/#1"), std::string::npos) << out;
 }

@@ -135,6 +135,43 @@ TEST_F(SceneFixture, FindByPathByActiveNameAndComponents) {
   EXPECT_EQ(app.scene().FindComponents<Recorder>(true).size(), 2u);
 }
 
+TEST_F(SceneFixture, PathSegmentHashNNamesTheNthChild) {
+  // A strip whose cells share one name, as pooled cells do.
+  auto& strip = app.scene().Create("Strip");
+  auto& viewport = app.scene().Create("Viewport", &strip);
+  auto& content = app.scene().Create("Content", &viewport);
+  auto& first = app.scene().Create("Cell", &content);
+  auto& second = app.scene().Create("Cell", &content);
+  auto& third = app.scene().Create("Cell", &content);
+  app.scene().Create("Icon", &second);
+  auto& named = app.scene().Create("#0", &strip);  // a name that looks like an index: the index wins
+  struct Case {
+    const char* path;
+    SceneObject* want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Strip/Viewport/Content/#0", &first},
+           {"Strip/Viewport/Content/#1", &second},
+           {"Strip/Viewport/Content/#2", &third},
+           {"Strip/Viewport/Content/#3", nullptr},
+           {"Strip/#0/Content/#1/Icon", second.child(0)},
+           {"#0/Viewport", &viewport},  // from the top of the scene too
+           {"Strip/#0", &viewport},
+           {"Strip/#1", &named},
+           {"Strip/#x", nullptr},
+           {"Strip/#", nullptr},
+           {"Strip/Viewport/Content/#99999999999999999999", nullptr},
+       })
+    EXPECT_EQ(app.scene().Find(c.path), c.want) << c.path;
+  EXPECT_EQ(strip.Find("#0/Content/#2"), &third);
+
+  // A child waiting for the sweep no longer counts.
+  app.scene().Destroy(first);
+  EXPECT_EQ(app.scene().Find("Strip/Viewport/Content/#0"), &second);
+  app.Step(1 / 60.f);
+  EXPECT_EQ(app.scene().Find("Strip/Viewport/Content/#1"), &third);
+}
+
 TEST_F(SceneFixture, SiblingOrderAndReparenting) {
   auto& p = app.scene().Create("P");
   auto& x = app.scene().Create("X", &p);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
@@ -210,4 +212,51 @@ TEST_F(ScreenFixture, WidgetTweensReachTheirEndAndStopWithTheirTarget) {
     app->Step(1 / 60.f);
     Destroy(o);
     for (int i = 0; i < 80; ++i) app->Step(1 / 60.f);  // the tween stops silently with its image
+}
+
+TEST_F(ScreenFixture, GuideMaskDarkensEverythingButItsHole) {
+    // Design units from the canvas centre; the 540 x 960 screen halves them.
+    struct Probe {
+        Vec2 at;  // design units
+        bool lit;
+    };
+    struct Case {
+        const char* what;
+        float type;
+        bool centred;
+        Vec2 centre;
+        float radius, halfX, halfY;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"round hole", 0, true, {0, 0}, 150, 0, 0,
+         {{{0, 0}, true}, {{80, 80}, true}, {{140, 140}, false}, {{200, 0}, false}, {{0, -400}, false}}},
+        {"round hole cut by the screen edge", 0, true, {-540, 0}, 150, 0, 0,
+         {{{-530, 0}, true}, {{-530, 200}, false}, {{-300, 0}, false}}},
+        {"rectangular hole", 1, true, {200, -300}, 0, 100, 50,
+         {{{200, -300}, true}, {{280, -260}, true}, {{320, -300}, false}, {{200, -370}, false}}},
+        {"no hole", 2, true, {0, 0}, 150, 0, 0, {{{0, 0}, false}}},
+        {"no centre yet", 0, false, {0, 0}, 150, 0, 0, {{{0, 0}, false}}},
+    };
+    SceneObject& back = Child("Back", {0, 0}, {1080, 1920});
+    back.AddComponent<Image>().color = kWhite;
+    SceneObject& maskObject = Child("Mask", {0, 0}, {1080, 1920});
+    Image& mask = maskObject.AddComponent<Image>();
+    mask.color = kBlack;
+    for (const Case& c : cases) {
+        auto material = std::make_shared<Material>(HoleMask::kShader);
+        material->SetFloat("_MaskType", c.type);
+        material->SetFloat("_Radius", c.radius);
+        material->SetFloat("_SliderX", c.halfX);
+        material->SetFloat("_SliderY", c.halfY);
+        if (c.centred) material->SetVector("_Center", {c.centre.x, c.centre.y, 0, 0});
+        mask.SetMaterial(material);
+        app->Step(1 / 60.f);
+        auto shot = app->Service<Display>().Capture();
+        if (c.type == 0 && c.centred && c.centre.x == 0) shot->SavePNG((fs::path(VESTRO_BINARY_DIR) / "guide-mask.png").string());
+        for (const Probe& p : c.probes) {
+            const Color32 px = shot->GetPixel(static_cast<int>(270 + p.at.x / 2), static_cast<int>(480 - p.at.y / 2));
+            EXPECT_EQ(px.r > 128, p.lit) << c.what << " at " << p.at.x << ", " << p.at.y << ": " << int(px.r);
+        }
+    }
 }

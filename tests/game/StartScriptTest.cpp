@@ -26,7 +26,7 @@ TEST(VestroStartScript, ShowsTheLoadingScreenThenTheHomeScreen) {
           << "screenshot " << (shots / "loading.png").string() << "\n"
           << "wait 4\n"
           << "expect CanvasRoot/Canvas/HomePanel(Clone) active\n"
-          << "expect CanvasRoot/CanvasTips/GuidePanel(Clone) active\n"
+          << "expect CanvasRoot/CanvasWindows/GuidePanel(Clone) active\n"
           << "screenshot " << (shots / "home.png").string() << "\n";
     }
     const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " + (dir / "data").string() +
