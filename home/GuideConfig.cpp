@@ -160,7 +160,10 @@ void GuideConfig::OnUpdate() {
     fx->rect().SetPosition(focus->rect().position());
     if (!scaleFx) return;
     const engine::Vec2 at = fx->rect().anchoredPosition();
-    if (at.y >= 700 || std::fabs(at.x) > halfScreenWidth)
+    // Half the screen's width, measured in the canvas's units like the effect's position.
+    const engine::Canvas* canvas = guide->Canvas.get();
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    if (at.y >= 700 || std::fabs(at.x) > halfScreenWidth / scale)
         fx->rect().SetLocalScale(0);  // the target is out of view
     else if (checkTargetActive && !focus->object().activeInHierarchy())
         fx->rect().SetLocalScale(0);

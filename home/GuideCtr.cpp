@@ -20,8 +20,10 @@ bool InStory() { return !PlayerPrefsData::Guide_Story_Completed(); }
 void GuideCtr::Raise(GuideType step) { Zel::EventCenter::Broadcast(GuideType::GuideStep, step); }
 
 void GuideCtr::RaiseLater(GuideType step, float seconds) {
-    Guide* overlay = engine::App::Current().scene().FindComponent<Guide>(true);
-    if (!overlay || overlay->destroyed()) return;
+    Guide* overlay = nullptr;
+    for (Guide* g : engine::App::Current().scene().FindComponents<Guide>(true))
+        if (!g->destroyed()) overlay = g;  // not one that is closing this frame
+    if (!overlay) return;
     engine::Ref<Guide> bound(overlay);
     engine::Tween::Float(0, 5, seconds, [](float) {}).Target(*overlay).OnComplete([bound, step] {
         if (Guide* g = bound.get(); g && !g->destroyed()) Raise(step);

@@ -72,6 +72,8 @@ protected:
         engine::Log::Clear();
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        config.width = screenWidth;
+        config.height = screenHeight;
         app = std::make_unique<engine::App>(config);
         app::BuildStartScene(*app);
         Wait(5);  // the loading screen hands over to the home screen and opens the overlay
@@ -221,6 +223,7 @@ protected:
         app->Service<engine::Display>().Capture()->SavePNG((fs::path(VESTRO_BINARY_DIR) / name).string());
     }
 
+    int screenWidth = 1080, screenHeight = 1920;
     std::unique_ptr<engine::App> app;
     std::vector<std::string> heard, log;
     int framesSinceMark = 0;
@@ -438,6 +441,25 @@ TEST_F(Tutorial, GlowSitsOnTheTargetAndHidesWhenItIsOutOfViewOrItsCellIsHidden) 
     start.SetActive(false);
     Step(1);
     EXPECT_FLOAT_EQ(Fx().rect().localScale().x, 192);
+}
+
+// The desktop window's default size: the design is drawn at half size.
+class TutorialInASmallWindow : public Tutorial {
+protected:
+    TutorialInASmallWindow() {
+        screenWidth = 540;
+        screenHeight = 960;
+    }
+};
+
+TEST_F(TutorialInASmallWindow, GlowKeepsToTargetsAcrossTheWholeDesignWidth) {
+    SceneObject& start = HomeStart();
+    for (const auto& [x, scale] : std::vector<std::pair<float, float>>{{430, 192}, {-430, 192}, {539, 192}, {541, 0}}) {
+        start.rect().SetAnchoredPosition({x, 0});
+        GuideCtr::Raise(GuideType::HomeStartButton);
+        Step(1);
+        EXPECT_FLOAT_EQ(Fx().rect().localScale().x, scale) << x;
+    }
 }
 
 TEST_F(Tutorial, SomeStepsLeaveTheGlowsScaleAloneForTheRestOfTheOverlay) {
