@@ -42,8 +42,6 @@ struct StepRow {
     Action action;
 };
 
-constexpr const char* kDress = "CanvasRoot/Canvas/DressPanel(Clone)/UI/";
-
 // The screens name their objects to match these paths.
 const StepRow kSteps[] = {
     {GuideType::HomeStartButton, "CanvasRoot/Canvas/HomePanel(Clone)/StartButton", Clicks::Yes, Tip::Shown, 10037, 0, 1,
