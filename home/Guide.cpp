@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/App.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Guard.h"
-#include "engine/HoleMask.h"
-#include "engine/Material.h"
-#include "engine/Scene.h"
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Guard.h"
+#include "engine/ui/HoleMask.h"
+#include "engine/render/Material.h"
+#include "engine/core/Scene.h"
 #include "home/GuideConfig.h"
 
 Guide::Guide() = default;

@@ -2,10 +2,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/PointerEvent.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Canvas;

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/App.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/core/App.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/Tween.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"

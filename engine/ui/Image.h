@@ -5,7 +5,7 @@
 #include "engine/render/AlphaMask.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GreyPicture.h"
-#include "engine/HoleMask.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/MaskedPicture.h"
 #include "engine/render/Sprite.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/HoleMask.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"

@@ -1,12 +1,12 @@
-#include "engine/HoleMask.h"
+#include "engine/ui/HoleMask.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Canvas.h"
-#include "engine/Graphic.h"
-#include "engine/Material.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/render/Material.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Color.h"
-#include "engine/Texture.h"
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
