@@ -67,10 +67,10 @@ std::string NoObject(const Scene& scene, const std::string& path) {
 
 const char* ScriptRunner::Help() {
     return "script steps (--script FILE, one per line; PATH is a slash path of object names from the scene root,\n"
-           "  for example CanvasRoot/Canvas/HomePanel(Clone), the home screen once loading is done; a segment #N is\n"
-           "  the N-th child counted from 0, as in CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/\n"
-           "  #0/Viewport/Content/#1; a step naming no object lists the names where its path stopped; lines starting\n"
-           "  with # are skipped):\n"
+           "  for example CanvasRoot/Canvas/HomePanel(Clone), the home screen once loading is done;\n"
+           "  a segment #N is the N-th child counted from 0, as in\n"
+           "  CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1;\n"
+           "  a step naming no object lists the names where its path stopped; lines starting with # are skipped):\n"
            "  tap PATH                     press and release on the object's centre\n"
            "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
