@@ -1,5 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "contests/AniEvent.h"
+#include "contests/GMCitySelect.h"
+#include "contests/LevelPlayCount.h"
+#include "contests/MatchPanel.h"
+#include "contests/ScrollView.h"
+#include "contests/VSPanel.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
@@ -10,6 +16,9 @@
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
 #include "game/CurrencyBarGroup.h"
+#include "game/DebugConsole.h"
+#include "game/GM.h"
+#include "game/GMLanguageSelect.h"
 #include "game/ImpIGame.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/GameLoadingPanel.h"
@@ -38,6 +47,14 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<EyeShadowTuMoDrag>("EyeShadowTuMoDrag");
     engine::ComponentRegistry::Register<FaceTuMoDrag>("FaceTuMoDrag");
     engine::ComponentRegistry::Register<Guide>("Guide");
+    engine::ComponentRegistry::Register<ScrollView>("ScrollView");
+    engine::ComponentRegistry::Register<CityBannerScrollView>("CityBannerScrollView");
+    engine::ComponentRegistry::Register<AniEvent>("AniEvent");
+    engine::ComponentRegistry::Register<GM>("GM");
+    engine::ComponentRegistry::Register<LevelPlayCount>("LevelPlayCount");
+    engine::ComponentRegistry::Register<GMCitySelect>("GMCitySelect");
+    engine::ComponentRegistry::Register<GMLanguageSelect>("GMLanguageSelect");
+    engine::ComponentRegistry::Register<DebugConsole>("DebugConsole");
 
     Zel::PanelController::Register<GameLoadingPanel>("GameLoadingPanel");
     Zel::PanelController::Register<HomePanel>("HomePanel");
@@ -47,4 +64,6 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<RewardPanel>("RewardPanel");
     Zel::PanelController::Register<RewardCityPanel>("RewardCityPanel");
     Zel::PanelController::Register<RatePanel>("RatePanel");
+    Zel::PanelController::Register<MatchPanel>("MatchPanel");
+    Zel::PanelController::Register<VSPanel>("VSPanel");
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Slider.h"
+#include "engine/anim/Animator.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     Resources::RegisterLoader<AudioClip>({".ogg", ".wav"}, [](const std::string&, const std::string& path) { return UiAssets::LoadClip(path); });
 
     ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<RectMask>("RectMask");

@@ -1,0 +1,77 @@
+#include "contests/VSPanel.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "framework/AssetsDataPath.h"
+#include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
+#include "framework/LoaderManager.h"
+#include "framework/Utility.h"
+#include "game/ComponentsManager.h"
+#include "game/GameManager.h"
+#include "game/PlayerPrefsData.h"
+
+namespace {
+
+engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
+    engine::SceneObject* o = root.Find(path);
+    if (!o) throw std::runtime_error(std::string("VSPanel: no \"") + path + "\" in the template");
+    return *o;
+}
+
+}  // namespace
+
+void VSPanel::OnInit() {
+    templatePath = Zel::AssetsDataPath::VSPanel;
+    cacheType = Zel::CacheType::RealTime;
+    panelOrder = Zel::PanelOrder::CanvasWindows;
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &VSPanel::InitText);
+}
+
+void VSPanel::Inited() {
+    InitComponent();
+    FitBackground();
+}
+
+void VSPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
+    PanelBase::Destroy(panel, name);
+    Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &VSPanel::InitText);
+}
+
+void VSPanel::InitComponent() {
+    bgRect = &Need(*panelTransform, "BG");
+    bgAnimator = bgRect->GetComponent<engine::Animator>();
+    if (engine::Animator* a = bgAnimator.get()) a->speed = animatorSpeed;
+    playerHeadRect = &Need(*bgRect, "PlayerHead");
+    playerHeadImage = playerHeadRect->GetComponent<engine::Image>();
+    npcHeadRect = &Need(*bgRect, "NPCHead");
+    npcHeadImage = npcHeadRect->GetComponent<engine::Image>();
+    vsMark = &Need(*bgRect, "VS");
+
+    if (engine::Image* image = playerHeadImage.get()) {
+        const std::string name = std::to_string(PlayerPrefsData::CurrentHeadImg());
+        Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
+        auto sprite = loaders.loader ? loaders.loader->GetGroupAssetsFromAB(Zel::AssetsDataPath::ProfileAB, name) : nullptr;
+        image->SetSprite(sprite ? sprite : engine::Sprite::Missing(name));
+    }
+    if (engine::Image* image = npcHeadImage.get()) image->SetSprite(GameManager::Instance()->NPCHead);
+    ComponentsManager::Instance().HideCurrencyGroup(false, false);
+}
+
+float VSPanel::CoverScale(float W, float H, float w, float h) {
+    if (w <= 0 || h <= 0) return 0;
+    if (w <= W && h <= H) return std::max(W / w, H / h);
+    if (w <= W) return W / w;
+    if (h <= H) return H / h;
+    return 0;
+}
+
+void VSPanel::FitBackground() {
+    const engine::Vec2 screen = panelTransform->rect().size();
+    const engine::Vec2 bg = bgRect->rect().size();
+    if (const float s = CoverScale(screen.x, screen.y, bg.x, bg.y); s > 0) bgRect->rect().SetLocalScale(s);
+}
