@@ -226,7 +226,9 @@ void MatchPanel::SlideHeads() {
 engine::Routine MatchPanel::SpinWheel() {
     scrollCount = CurrentCountryThemeCount * CycleAniCount - currentThemeIDIndex;
     while (refCount < scrollCount) {
-        _scrollView->SelectPrevCell();
+        ScrollView* view = _scrollView.get();
+        if (!view) co_return;
+        view->SelectPrevCell();
         ++refCount;
         if (refCount >= scrollCount) {
             engine::Ref<MatchPanel> self(this);
