@@ -379,8 +379,9 @@ TEST_F(ContestScreens, BannerTapsAndDragsDuringTheSpinChangeNothing) {
     Wait(2.7f);  // spinning
     ASSERT_FALSE(match.WheelStopped());
     for (int i = 0; i < 6; ++i) {
+        // A neighbour of the middle banner, in sight.
         for (auto* cell : match._scrollView->object().FindComponents<CityBannerScrollView>())
-            if (!cell->Pos()) {
+            if (!cell->Pos() && std::fabs(cell->currentPosition - 0.5f) < 0.4f) {
                 Tap(cell->button->object());
                 break;
             }
