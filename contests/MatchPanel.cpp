@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "contests/MatchGuide.h"
 #include "contests/ScrollView.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
@@ -24,6 +23,7 @@
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
+#include "home/GuideCtr.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void MatchPanel::PickUnseenTheme(const std::vector<int>& themeIds) {
     engine::Random& random = engine::Random::Get();
     do {
         gm->themeID = themeIds[static_cast<std::size_t>(random.Range(0, static_cast<int>(themeIds.size())))];
-        MatchGuide::GUide_SetCountryAndTheme();
+        GuideCtr::Instance().GUide_SetCountryAndTheme();
     } while (std::find(gm->appearTheme.begin(), gm->appearTheme.end(), gm->themeID) != gm->appearTheme.end());
     gm->appearTheme.push_back(gm->themeID);
 }
@@ -244,7 +244,7 @@ void MatchPanel::ShowStartButton() {
     wheelStopped_ = true;
     if (ScrollView* view = _scrollView.get()) view->interactable = true;
     if (Zel::ButtonBase* b = StartButton.get()) b->object().SetActive(true);
-    MatchGuide::Guide_MatchButton();
+    GuideCtr::Instance().Guide_MatchButton();
 }
 
 void MatchPanel::OnStartClick() {
