@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-tsan bench clean
+.PHONY: deps configure build run test test-tsan test-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +25,7 @@ run: configure
 test: build
 	@scripts/run-tests.sh $(BUILD)
 	@$(MAKE) --no-print-directory test-tsan
+	@$(MAKE) --no-print-directory test-asan
 
 # The threaded network client and its rings, and the crypto helpers' shared keys, again under
 # ThreadSanitizer, in a small second build.
@@ -34,8 +35,15 @@ test-tsan: deps
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests
 	@scripts/run-tests.sh $(BUILD)-tsan '$(TSAN_TESTS)'
 
+# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+# the options and the few suppressions for system libraries are in scripts/sanitizers.sh.
+test-asan: deps
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DVESTRO_ASAN=ON -DVESTRO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	@scripts/run-tests.sh $(BUILD)-asan
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-tsan $(BUILD)-asan
