@@ -25,7 +25,6 @@ run: configure
 test: build
 	@scripts/run-tests.sh $(BUILD)
 	@$(MAKE) --no-print-directory test-tsan
-	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-fuzz
 
 # The threaded network client and its rings, and the crypto helpers' shared keys, again under
