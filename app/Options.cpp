@@ -67,6 +67,9 @@ const std::map<std::string, Flag>& Flags() {
                         "FILE.png|FILE.jpg: save the last frame"}},
       {"--script", {true, [](Options& o, const std::string& v) { o.script = v; return std::string(); },
                     "FILE: play a script of taps and checks"}},
+      {"--monkey", {true, [](Options& o, const std::string& v) {
+                      return ParseNumber(v, o.monkey) && o.monkey > 0 ? std::string() : "--monkey needs SECONDS";
+                    }, "SECONDS: tap and drag at random for that much play (headless; --seed to replay)"}},
       {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); },
                   "show this text"}},
   };
@@ -89,6 +92,8 @@ std::string RefusalOf(const Options& o, const std::string& resourcesRoot) {
   if (!fs::is_directory(resourcesRoot, ec)) return resourcesFlag + " " + resourcesRoot + ": no such folder";
   if (!fs::is_regular_file(fs::path(resourcesRoot) / "Table" / "global.json", ec))
     return resourcesFlag + " " + resourcesRoot + " holds no game tables (no Table/global.json)";
+  if (o.monkey > 0 && !o.headless) return "--monkey plays without a window only; add --headless";
+  if (o.monkey > 0 && !o.script.empty()) return "--monkey and --script cannot play together";
   if (!o.script.empty()) {
     if (fs::is_directory(o.script, ec)) return "--script " + o.script + " is a folder, not a script";
     if (!fs::is_regular_file(o.script, ec)) return "--script " + o.script + ": no such file";

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Monkey.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
@@ -153,7 +155,22 @@ int main(int argc, char** argv) {
   }
 
   int code = 0;
-  if (!opt.script.empty()) {
+  if (opt.monkey > 0) {
+    const std::uint32_t seed = opt.seed ? *opt.seed : std::random_device{}();
+    std::printf("monkey: seed %u (replay with --seed %u)\n", seed, seed);
+    std::fflush(stdout);
+    engine::Monkey monkey(app, seed);
+    std::string lastMove;
+    monkey.onMove = [&](const std::string& move) { lastMove = move; };
+    const auto result = monkey.Run(opt.monkey);
+    std::printf("monkey: %d moves in %.0f s of play%s%s\n", result.moves, result.playedSeconds,
+                result.message.empty() ? "" : "; ", result.message.c_str());
+    if (!result.ok) {
+      std::fprintf(stderr, "vestro: the monkey failed (seed %u, last move %s): %s\n", seed, lastMove.c_str(),
+                   result.message.c_str());
+      code = 1;
+    }
+  } else if (!opt.script.empty()) {
     engine::ScriptRunner::Result result = engine::ScriptRunner(app).RunFile(opt.script);
     if (!result.ok) {
       std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());

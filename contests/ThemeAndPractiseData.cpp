@@ -139,7 +139,9 @@ std::string ThemeAndPractiseData::TimeText(TimePoint time) {
 }
 
 std::optional<ThemeAndPractiseData::TimePoint> ThemeAndPractiseData::ParseTime(const std::string& text) {
-    return services::ParseIso8601(text);
+    auto parsed = services::ParseIso8601(text);
+    if (!parsed) return std::nullopt;
+    return services::OnSystemClock(*parsed);
 }
 
 int ThemeAndPractiseData::RemainingTime(std::int64_t d, int hours) {

@@ -43,7 +43,8 @@ double TIO_TimeManager::SecondsSince(const std::string& key, bool log) {
         engine::Log::Info(services::FormatIso8601(*saved));
         engine::Log::Info(nowText);
     }
-    return std::chrono::duration<double>(now - *saved).count();
+    // In microseconds: a far date saved by hand must not overflow the clock's own ticks.
+    return std::chrono::duration<double>(std::chrono::floor<std::chrono::microseconds>(now) - *saved).count();
 }
 
 int TIO_TimeManager::GetOfflineTimeToInt(TimeType type, const std::string& key) {

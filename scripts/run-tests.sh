@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}"
+. scripts/sanitizers.sh
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 ${2:+-R "$2"}
 
 # ctest starts every test in a process of its own, which hides a test that leaves state behind

@@ -8,6 +8,10 @@ namespace services {
 using namespace std::chrono;
 
 std::string FormatIso8601(std::chrono::system_clock::time_point time) {
+    return FormatIso8601(floor<microseconds>(time));
+}
+
+std::string FormatIso8601(IsoTimePoint time) {
     auto ms = floor<milliseconds>(time);
     auto day = floor<days>(ms);
     year_month_day ymd{day};
@@ -35,7 +39,7 @@ bool Digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
 
 }  // namespace
 
-std::optional<std::chrono::system_clock::time_point> ParseIso8601(std::string_view s) {
+std::optional<IsoTimePoint> ParseIso8601(std::string_view s) {
     int y, mo, d, h, mi, sec;
     if (!Digits(s, 0, 4, y) || s.size() < 19 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-' ||
         !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || !Digits(s, 11, 2, h) ||
@@ -74,9 +78,17 @@ std::optional<std::chrono::system_clock::time_point> ParseIso8601(std::string_vi
     if (h > 23 || mi > 59 || sec > 60) return std::nullopt;
     year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok()) return std::nullopt;
-    auto tp = sys_days{ymd} + hours{h} + minutes{mi} + seconds{sec} + microseconds{micros} -
-              minutes{offsetMinutes};
-    return time_point_cast<system_clock::duration>(tp);
+    // Whole seconds first: a four-digit year always fits, and the range check cannot overflow.
+    const sys_seconds whole = sys_days{ymd} + hours{h} + minutes{mi} + seconds{sec} - minutes{offsetMinutes};
+    if (whole < kIsoEarliest || whole > kIsoLatest) return std::nullopt;
+    return IsoTimePoint{whole} + microseconds{micros};
+}
+
+std::optional<std::chrono::system_clock::time_point> OnSystemClock(IsoTimePoint time) {
+    using Ticks = system_clock::duration;
+    constexpr auto kLimit = duration_cast<microseconds>(Ticks::max());
+    if (time.time_since_epoch() > kLimit || time.time_since_epoch() < -kLimit) return std::nullopt;
+    return time_point_cast<Ticks>(time);
 }
 
 }  // namespace services

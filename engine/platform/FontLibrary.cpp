@@ -21,6 +21,11 @@ FontLibrary::~FontLibrary() {
 std::string FontLibrary::FindFont(const std::string& pattern) {
     std::string result;
     if (!FcInit()) return result;
+    // Only this lookup uses fontconfig, so it is shut down again at once: its caches are not
+    // held for the whole run, and nothing of it is left at exit.
+    struct Finish {
+        ~Finish() { FcFini(); }
+    } finish;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return result;
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/AtomicWrite.h"
+#include "engine/core/RecoverableFile.h"
 
 #include "services/ServiceLog.h"
 #include "services/savefile/SaveCrypto.h"
@@ -52,6 +53,17 @@ bool ReadsBack(const std::filesystem::path& path, const std::string& password) {
     } catch (const SaveError&) {
         return false;
     }
+}
+
+// A damaged file is moved aside before anything can write to its name, so its bytes, often still
+// partly readable, stay on the disk. A sealed file the password does not open stays where it is:
+// the right password may still open it, and nothing writes over it.
+std::string SetAsideUnlessSealed(const std::filesystem::path& path, bool sealed) {
+    if (sealed) return "";
+    std::string error;
+    const auto aside = engine::SetDamagedFileAside(path, error);
+    if (aside.empty()) return "; it could not be moved aside (" + error + ")";
+    return "; moved to " + aside.string();
 }
 
 }  // namespace
@@ -114,9 +126,11 @@ LoadResult SaveStorage::Read(const StoredFile& file) {
         }
     }
     bool mainMissing = !mainBytes && mainReason.empty();
-    if (!mainMissing)
-        LogError("save file " + file.path.string() + " is damaged (" + mainReason +
-                 "); reading its backup");
+    if (!mainMissing) {
+        const std::string aside = SetAsideUnlessSealed(file.path, mainSealed);
+        LogError("save file " + file.path.string() + " is damaged (" + mainReason + ")" + aside +
+                 "; reading its backup");
+    }
 
     std::string backupReason;
     auto backupBytes = ReadBytes(file.BackupPath(), backupReason);
@@ -125,6 +139,10 @@ LoadResult SaveStorage::Read(const StoredFile& file) {
         try {
             result.entries = Decode(*backupBytes, file.password, file.BackupPath().string());
             result.status = LoadStatus::FromBackup;
+            // The backup opened with this password, so a sealed file that did not is damaged, and
+            // the next write would replace it.
+            if (!mainMissing && mainSealed)
+                LogError("save file " + file.path.string() + " is damaged" + SetAsideUnlessSealed(file.path, false));
             LogWarning("save file " + file.path.string() + (mainMissing ? " is missing" : "") +
                        ": read from its backup");
             return result;
@@ -139,6 +157,9 @@ LoadResult SaveStorage::Read(const StoredFile& file) {
     result.status = LoadStatus::Unreadable;
     result.problem = mainMissing ? backupReason : mainReason;
     result.locked = mainMissing ? backupSealed : mainSealed;
+    if (backupBytes || !backupReason.empty())
+        LogError("save file backup " + file.BackupPath().string() + " is damaged (" + backupReason + ")" +
+                 SetAsideUnlessSealed(file.BackupPath(), backupSealed));
     LogError("save file " + file.path.string() + " cannot be read (" + result.problem +
              ") and has no readable backup; starting empty");
     return result;

@@ -194,7 +194,9 @@ struct SaveCodec<DateTime> {
         if (!j.is_string()) detail::Fail(where, "expected an ISO 8601 date and time");
         auto t = ParseIso8601(j.get_ref<const std::string&>());
         if (!t) detail::Fail(where, "not an ISO 8601 date and time");
-        return *t;
+        auto onClock = services::OnSystemClock(*t);
+        if (!onClock) detail::Fail(where, "a date later than the clock can hold");
+        return *onClock;
     }
 };
 

@@ -148,7 +148,8 @@ TEST_F(OfflineTime, TheWholeUnitsQueryLogsBothMomentsTheExactOneNothing) {
 }
 
 TEST_F(OfflineTime, AnUnreadableStoredTimeCountsAsNoTimeAway) {
-    for (const char* text : {"", "yesterday", "638771234567890123", "2025-13-45T99:00:00Z", "2025-03-30T00:30:00Zjunk"}) {
+    for (const char* text : {"", "yesterday", "638771234567890123", "2025-13-45T99:00:00Z", "2025-03-30T00:30:00Zjunk",
+                             "1601-01-01T00:00:00Z"}) {
         SCOPED_TRACE(text);
         MordaData::Instance().SetString("Away", text);
         engine::Log::Clear();
@@ -160,6 +161,13 @@ TEST_F(OfflineTime, AnUnreadableStoredTimeCountsAsNoTimeAway) {
     times().SetOfflineTime("Away");
     clock.now += 10s;
     EXPECT_EQ(times().GetOfflineTimeToInt(TimeType::Second, "Away"), 10) << "saving again mends the key";
+}
+
+TEST_F(OfflineTime, AFarFutureStoredTimeCountsBackwardsWithoutOverflow) {
+    MordaData::Instance().SetString("Away", "9999-12-31T23:59:59Z");
+    const double hours = times().GetOfflineTimeToDouble(TimeType::Hour, "Away");
+    EXPECT_LT(hours, -24.0 * 365 * 7000);
+    EXPECT_GT(hours, -24.0 * 366 * 8000);
 }
 
 }  // namespace

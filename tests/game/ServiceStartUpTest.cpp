@@ -78,17 +78,19 @@ TEST(HeadlessStartUp, TheServicesStartInTheirOrderAndQuittingReportsTheFocusLoss
 
     const auto analytics = JsonLinesOf(dir / "analytics.jsonl");
     ASSERT_GE(analytics.size(), 2u);
-    EXPECT_EQ(analytics[0]["kind"], "autoTrack");
-    EXPECT_EQ(analytics[1]["kind"], "user");
-    EXPECT_EQ(analytics[1]["op"], "setOnce");
-    EXPECT_TRUE(analytics[1]["properties"].contains("vorla_registime"));
+    // The lines are const: a missing key must be read with value(), never through operator[].
+    EXPECT_EQ(analytics[0].value("kind", ""), "autoTrack");
+    EXPECT_EQ(analytics[1].value("kind", ""), "user");
+    EXPECT_EQ(analytics[1].value("op", ""), "setOnce");
+    EXPECT_TRUE(analytics[1].value("properties", nlohmann::json::object()).contains("vorla_registime"));
     bool reportedAtQuit = false;
-    for (auto& line : analytics)
-        reportedAtQuit = reportedAtQuit || (line.contains("properties") && line["properties"].contains("vorla_totaltime"));
+    for (const auto& line : analytics)
+        reportedAtQuit =
+            reportedAtQuit || line.value("properties", nlohmann::json::object()).contains("vorla_totaltime");
     EXPECT_TRUE(reportedAtQuit);
 
     std::vector<std::string> second;
-    for (auto& line : JsonLinesOf(dir / "analytics-log.jsonl")) second.push_back(line["kind"]);
+    for (const auto& line : JsonLinesOf(dir / "analytics-log.jsonl")) second.push_back(line.value("kind", ""));
     EXPECT_EQ(second, (std::vector<std::string>{"collection", "dependencyCheck", "instance"}));
     fs::remove_all(dir);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <limits>
 
 #include "ServiceTestSupport.h"
@@ -113,6 +115,14 @@ protected:
     }
     fs::path Main() const { return dir_ / "GlobleData" / "GlobleData.vsav"; }
     SaveSettings Global() const { return SaveSettings::Stored("GlobleData/GlobleData.vsav"); }
+    // Every "<name>.damaged-<UTC time>" file next to `file`, with its bytes.
+    static std::map<std::string, std::string> SetAside(const fs::path& file) {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().rfind(file.filename().string() + ".damaged-", 0) == 0)
+                found[entry.path().filename().string()] = ReadText(entry.path());
+        return found;
+    }
 };
 
 TEST_F(SaveFileTest, EveryValueTypeRoundTripsThroughStorageCacheAndEncryption) {
@@ -267,6 +277,39 @@ TEST_F(SaveFileTest, DamagedFileIsReportedAndItsBackupRead) {
     EXPECT_EQ(onlyBackup.Get("GameData_GoldData", 0), 1);
 }
 
+TEST_F(SaveFileTest, ADamagedFileIsMovedAsideBeforeAnythingWritesToItsName) {
+    const std::string damaged = R"({"format":"vestro-save","version":1,"entries":{"GameData_GoldData":{"type":"int")";
+    struct Case {
+        const char* name;
+        const char* backup;  // nullptr: none
+    };
+    for (const Case& c : {Case{"no backup", nullptr}, Case{"damaged backup", "junk too"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Main().parent_path());
+        fs::create_directories(Main().parent_path());
+        WriteText(Main(), damaged);
+        if (c.backup) WriteText(Main().string() + ".bak", c.backup);
+        log_.clear();
+        auto lib = Library();
+        EXPECT_EQ(lib.Open(Global()).Status(), LoadStatus::Unreadable);
+        lib.Save("GameData_SaveId", 7, Global());  // what a start-up writes first
+        lib.Save("GameData_SaveId", 8, Global());
+
+        std::vector<std::string> kept;
+        for (const auto& [name, bytes] : SetAside(Main())) kept.push_back(bytes);
+        if (c.backup) {
+            for (const auto& [name, bytes] : SetAside(fs::path(Main().string() + ".bak"))) kept.push_back(bytes);
+        }
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::string> expected{damaged};
+        if (c.backup) expected.push_back(c.backup);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected);
+        EXPECT_TRUE(Logged("moved to " + (Main().parent_path() / "GlobleData.vsav.damaged-").string()));
+        EXPECT_EQ(Library().Load("GameData_SaveId", 0, Global()), 8);
+    }
+}
+
 TEST_F(SaveFileTest, WrongPasswordGivesAnErrorAndNoValuesAndNeverOverwrites) {
     auto lib = Library();
     const auto right = SaveSettings::Encrypted("per/name.vsav", "abcde");
@@ -400,6 +443,25 @@ TEST_F(SaveFileTest, DatesAreIso8601Text) {
                             "2026-12-30T24:00:00Z", "2026-12-30T06:01:02Zjunk", "2026-12-30T06:01:02.Z",
                             "12/30/2026 06:01:02", "2026-12-30T06:01:02+2"})
         EXPECT_FALSE(ParseIso8601(bad).has_value()) << bad;
+}
+
+TEST_F(SaveFileTest, DatesOutsideTheSupportedYearsAreRefusedNotOverflowed) {
+    // The clock's own ticks end in 2262; later dates up to 9999 still parse and print back.
+    for (const char* far : {"2263-01-01T00:00:00.000Z", "9999-12-31T23:59:59.999Z", "1970-01-01T00:00:00.000Z"})
+        EXPECT_EQ(FormatIso8601(*ParseIso8601(far)), far);
+    for (const char* bad : {"1969-12-31T23:59:59Z", "0000-01-01T00:00:00Z", "1970-01-01T00:30:00+01:00",
+                            "9999-12-31T23:59:59-00:01"})
+        EXPECT_FALSE(ParseIso8601(bad).has_value()) << bad;
+
+    // A save holding such a date reports that entry as damaged instead of misreading it.
+    WriteText(dir_ / "far.vsav", R"({"format":"vestro-save","version":1,"entries":{
+        "date":{"type":"datetime","value":"2263-01-01T00:00:00"}}})");
+    try {
+        Library().Load<DateTime>("date", SaveSettings::Stored("far.vsav"));
+        ADD_FAILURE() << "a date the clock cannot hold was read";
+    } catch (const SaveError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"date\""), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

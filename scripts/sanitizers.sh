@@ -1,0 +1,6 @@
+# Sourced by the scripts that run sanitized programs: every report is a failure, leaks included,
+# and the child processes the tests start inherit the same settings.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1 halt_on_error=1 strict_init_order=1 check_initialization_order=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1 halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/tests/sanitizers/lsan.supp print_suppressions=0}"
