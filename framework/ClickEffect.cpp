@@ -23,12 +23,7 @@ void ClickEffect::Init() {
         return;
     }
     InsClickPtc(*tips);
-    EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
-    listening_ = true;
-}
-
-ClickEffect::~ClickEffect() {
-    if (listening_) EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
+    mouseDown_ = EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
 }
 
 void ClickEffect::InsClickPtc(engine::SceneObject& parent) {
@@ -59,8 +54,7 @@ void ClickEffect::SetActive(bool on) {
 }
 
 void ClickEffect::OnRelease() {
-    EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
-    listening_ = false;
+    mouseDown_.Disconnect();
     SingleTon<ClickEffect>::Reset();  // frees this object: nothing may follow
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/core/Connection.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
@@ -23,9 +24,6 @@ public:
     engine::Camera uiCamera;
     engine::RoutineHandle playRoutine;
 
-    // A dropped effect leaves the bus with it, so no later touch calls into freed memory.
-    ~ClickEffect();
-
     void Init();
     void InsClickPtc(engine::SceneObject& parent);
     void PlayAtPointer();
@@ -34,7 +32,6 @@ public:
     void OnRelease();
 
 private:
-    bool listening_ = false;
     struct Parts {
         engine::Ref<engine::SceneObject> root;
         engine::Ref<engine::Image> burst1, burst2;
@@ -42,6 +39,8 @@ private:
     };
     // Works on copies of the handles, so a play outlives the singleton safely.
     static engine::Routine PlayRoutine(Parts parts);
+
+    engine::Connection mouseDown_;  // a dropped effect leaves the bus with it
 };
 
 }  // namespace Zel

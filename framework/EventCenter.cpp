@@ -36,6 +36,17 @@ void EventCenter::PruneDead(const Key& key) {
     if (list.empty()) table.erase(it);
 }
 
+void EventCenter::Disconnect(const Key& key, const std::weak_ptr<Registration>& registration) {
+    const auto reg = registration.lock();
+    if (!reg) return;  // removed already (or the bus is gone at exit)
+    auto& table = Table();
+    auto it = table.find(key);
+    if (it == table.end()) return;
+    auto& list = it->second.list;
+    std::erase(list, reg);
+    if (list.empty()) table.erase(it);
+}
+
 void EventCenter::LogInfo(const std::string& text) { engine::Log::Info(text); }
 
 }  // namespace Zel

@@ -14,7 +14,9 @@
 
 #include "framework/EnumName.h"
 #include "framework/FrameworkEvents.h"
-#include "framework/ListenerOwner.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "framework/TypeName.h"
 
 namespace Zel {
@@ -29,13 +31,14 @@ public:
 // the same exact argument list; a broadcast calls the listeners as they stood when it began.
 class EventCenter {
 public:
-    // Identifies a lambda registration, since lambdas cannot be compared.
-    using Token = std::uint64_t;
+    // Removes its registration when destroyed; keep it as long as the listener should hear.
+    using Connection = engine::Connection;
 
     // Free function: identity is its address.
     template <class K, class... Args>
-    static void AddListener(K key, void (*fn)(Args...)) {
-        Add<K, std::decay_t<Args>...>(key, nullptr, OpOf(fn), {}, std::function<void(std::decay_t<Args>...)>(fn));
+    static Connection AddListener(K key, void (*fn)(Args...)) {
+        return Add<K, std::decay_t<Args>...>(key, nullptr, OpOf(fn), {},
+                                             std::function<void(std::decay_t<Args>...)>(fn));
     }
     template <class K, class... Args>
     static void RemoveListener(K key, void (*fn)(Args...)) {
@@ -44,32 +47,28 @@ public:
 
     // Member function: identity is (owner, method); an owner that is gone is never called.
     template <class K, class C, class... Args>
-    static void AddListener(K key, C* owner, void (C::*method)(Args...)) {
-        Add<K, std::decay_t<Args>...>(key, owner, OpOf(method), ListenerOwner<C>::Watch(owner),
-                                      std::function<void(std::decay_t<Args>...)>(
-                                          [owner, method](std::decay_t<Args>... a) { (owner->*method)(a...); }));
+    static Connection AddListener(K key, C* owner, void (C::*method)(Args...)) {
+        const engine::Ref<C> ref(owner);
+        return Add<K, std::decay_t<Args>...>(key, owner, OpOf(method), Watch(owner),
+                                             std::function<void(std::decay_t<Args>...)>(
+                                                 [ref, method](std::decay_t<Args>... a) { ((*ref).*method)(a...); }));
     }
     template <class K, class C, class... Args>
     static void RemoveListener(K key, C* owner, void (C::*method)(Args...)) {
         Remove<K, std::decay_t<Args>...>(key, owner, OpOf(method));
     }
 
-    // Lambda or other callable: the returned token removes it again.
+    // Lambda or other callable: only its connection removes it.
     template <class K, class F>
         requires requires { &std::decay_t<F>::operator(); }
-    static Token AddListener(K key, F&& fn) {
+    static Connection AddListener(K key, F&& fn) {
         return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator());
     }
     // A lambda tied to an owner's lifetime (the owner's death drops it without a removal).
     template <class K, class C, class F>
         requires requires { &std::decay_t<F>::operator(); }
-    static Token AddListener(K key, C* owner, F&& fn) {
-        return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator(), owner,
-                           ListenerOwner<C>::Watch(owner));
-    }
-    template <class... Args, class K>
-    static void RemoveListener(K key, Token token) {
-        Remove<K, Args...>(key, nullptr, OpOf(token));
+    static Connection AddListener(K key, C* owner, F&& fn) {
+        return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator(), owner, Watch(owner));
     }
 
     // Broadcast with the argument types deduced (text literals count as std::string).
@@ -160,25 +159,31 @@ private:
         }
     }
 
+    // Every owner is an engine object, so the bus sees its end whatever the owner forgets to remove.
+    template <class C>
+    static std::function<bool()> Watch(C* owner) {
+        static_assert(std::is_base_of_v<engine::Object, C>,
+                      "a listener's owner derives from engine::Object, so the bus can tell when it is gone");
+        const engine::Ref<C> ref(owner);
+        return [ref] { return ref.get() != nullptr; };
+    }
+
+    // A lambda's identity is a number of its own, so no removal by target and operation matches it.
     template <class K, class F, class C, class... Args>
-    static Token AddCallable(K key, F&& fn, void (C::*)(Args...) const, const void* target = nullptr,
-                             std::function<bool()> alive = {}) {
-        Token token = ++lastToken_;
-        Add<K, std::decay_t<Args>...>(key, target, OpOf(token), std::move(alive),
-                                      std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
-        return token;
+    static Connection AddCallable(K key, F&& fn, void (C::*)(Args...) const, const void* target = nullptr,
+                                  std::function<bool()> alive = {}) {
+        return Add<K, std::decay_t<Args>...>(key, target, OpOf(++lastToken_), std::move(alive),
+                                             std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
     }
     template <class K, class F, class C, class... Args>
-    static Token AddCallable(K key, F&& fn, void (C::*)(Args...), const void* target = nullptr,
-                             std::function<bool()> alive = {}) {
-        Token token = ++lastToken_;
-        Add<K, std::decay_t<Args>...>(key, target, OpOf(token), std::move(alive),
-                                      std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
-        return token;
+    static Connection AddCallable(K key, F&& fn, void (C::*)(Args...), const void* target = nullptr,
+                                  std::function<bool()> alive = {}) {
+        return Add<K, std::decay_t<Args>...>(key, target, OpOf(++lastToken_), std::move(alive),
+                                             std::function<void(std::decay_t<Args>...)>(std::forward<F>(fn)));
     }
 
     template <class K, class... Args>
-    static void Add(K key, const void* target, Op op, std::function<bool()> alive,
+    static Connection Add(K key, const void* target, Op op, std::function<bool()> alive,
                     std::function<void(Args...)> fn) {
         if (!fn) throw EventCenterException("listener is null");
         auto& table = Table();
@@ -195,7 +200,8 @@ private:
         }
         auto reg = std::make_shared<Registration>(Registration{
             target, op, std::move(alive), std::make_shared<std::function<void(Args...)>>(std::move(fn))});
-        entry.list.push_back(std::move(reg));
+        entry.list.push_back(reg);
+        return Connection([k = KeyOf(key), weak = std::weak_ptr<Registration>(reg)] { Disconnect(k, weak); });
     }
 
     template <class K, class... Args>
@@ -228,9 +234,11 @@ private:
 
     static Entry* Find(const Key& key);
     static void PruneDead(const Key& key);
+    // Drops that one registration if the bus still holds it.
+    static void Disconnect(const Key& key, const std::weak_ptr<Registration>& registration);
     static void LogInfo(const std::string& text);
     static std::unordered_map<Key, Entry, KeyHash>& Table();
-    static inline Token lastToken_ = 0;
+    static inline std::uint64_t lastToken_ = 0;
 };
 
 }  // namespace Zel

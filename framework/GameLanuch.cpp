@@ -65,11 +65,9 @@ void GameLanuch::OnCreate() {
     Tools::Instance().RepeatInterval(-1, 1, [] { EventCenter::Broadcast(EventType::UpdateEverySecond); });
     AdaptScreen();
 
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitTables);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitLanguage);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitPanels);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::InitSDK);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::StartGame);
+    for (void (GameLanuch::*step)() : {&GameLanuch::InitTables, &GameLanuch::InitLanguage, &GameLanuch::InitPanels,
+                                       &GameLanuch::InitSDK, &GameLanuch::StartGame})
+        initListeners_.push_back(EventCenter::AddListener(FrameEventType::FrameWorkInit, this, step));
     IsFramWorkInited = true;
 
     engine::App& app = engine::App::Current();

@@ -2,8 +2,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
 #include "framework/IGame.h"
@@ -83,6 +85,7 @@ private:
     MatchMode matchMode = MatchMode::Vertical;
     bool isPad = false;
     int focusToken = 0;
+    std::vector<engine::Connection> initListeners_;  // the five FrameWorkInit steps
     std::unique_ptr<IGame> game;  // kept so the start sequence may hold state
 };
 

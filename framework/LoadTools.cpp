@@ -52,7 +52,7 @@ void LoadTools::LoadWebImg(const std::string& name, int, int, engine::RawImage* 
     }
     GameLanuch* launcher = GameLanuch::_instance.get();
     if (!launcher) throw std::runtime_error("LoadWebImg: loading " + name + " needs the launcher");
-    launcher->StartRoutine(LoadRoutine(life_, name, LocalFileRoot() + name, target, std::move(callback)));
+    launcher->StartRoutine(LoadRoutine(this, name, LocalFileRoot() + name, target, std::move(callback)));
 }
 
 void LoadTools::ApplyTexture(engine::RawImage& target, const std::shared_ptr<engine::Texture>& picture,
@@ -62,11 +62,11 @@ void LoadTools::ApplyTexture(engine::RawImage& target, const std::shared_ptr<eng
     if (callback) callback();
 }
 
-engine::Routine LoadTools::LoadRoutine(std::weak_ptr<int> life, std::string name, std::string address,
+engine::Routine LoadTools::LoadRoutine(engine::Ref<LoadTools> self, std::string name, std::string address,
                                        engine::Ref<engine::RawImage> target, std::function<void()> callback) {
     // The request answers on a later frame, as a download would.
     co_await engine::NextFrame();
-    if (life.expired()) co_return;
+    if (!self) co_return;
     const auto bytes = ReadLocal(address);
     if (!bytes) {
         engine::Log::Error("LoadWebImg fail  url:" + address);

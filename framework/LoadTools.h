@@ -43,12 +43,11 @@ public:
 private:
     static void ApplyTexture(engine::RawImage& target, const std::shared_ptr<engine::Texture>& picture,
                              const std::function<void()>& callback);
-    // Runs on the launcher and may outlive this manager; `life` tells.
-    engine::Routine LoadRoutine(std::weak_ptr<int> life, std::string name, std::string address,
+    // Runs on the launcher and may outlive this manager; `self` tells.
+    engine::Routine LoadRoutine(engine::Ref<LoadTools> self, std::string name, std::string address,
                                 engine::Ref<engine::RawImage> target, std::function<void()> callback);
 
     std::optional<std::filesystem::path> dataFolder_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Zel

@@ -11,11 +11,6 @@
 
 namespace Zel {
 
-std::function<bool()> ListenerOwner<PanelController>::Watch(PanelController* owner) {
-    std::weak_ptr<int> life = owner->life_;
-    return [life] { return !life.expired(); };
-}
-
 std::map<std::string, PanelController::Factory>& PanelController::Factories() {
     // The framework's own panel is always known; the game's screens register theirs at start.
     static std::map<std::string, Factory> factories = [] {
@@ -43,10 +38,8 @@ void PanelController::Init() {
         if (!layer) throw std::runtime_error("PanelController: \"CanvasRoot\" has no layer \"" + name + "\"");
         panelOrders[order] = layer;
     }
-    if (!listening_) {
-        EventCenter::AddListener(PanelEventType::PanelClose, this, &PanelController::OnPanelClose);
-        listening_ = true;
-    }
+    if (!panelClose_.holds())
+        panelClose_ = EventCenter::AddListener(PanelEventType::PanelClose, this, &PanelController::OnPanelClose);
 }
 
 PanelBase* PanelController::GetPanel(const std::string& name) {
@@ -104,14 +97,14 @@ PanelBase& PanelController::Open(const std::string& fullName, PanelArgs para) {
 
 engine::Routine PanelController::LoadPanel(engine::Ref<PanelBase> panel, std::string name, PanelArgs para) {
     // The routine runs on the launcher and may outlive this manager.
-    std::weak_ptr<int> life = life_;
+    const engine::Ref<PanelController> self(this);
     panel->Init();
     Place(*panel);
     co_await engine::WaitSeconds(0.5f);
-    if (!panel || life.expired()) co_return;
+    if (!panel || !self) co_return;
     panel->Inited();
     co_await engine::WaitSeconds(0.5f);
-    if (!panel || life.expired()) co_return;
+    if (!panel || !self) co_return;
     panels[name] = panel;
     panel->OnShow(para);
     panel->OpenAnimation();

@@ -7,9 +7,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
-#include "framework/ListenerOwner.h"
 #include "framework/PanelBase.h"
 #include "framework/SingleTon.h"
 
@@ -85,20 +85,7 @@ private:
     void Place(PanelBase& panel);
     engine::Routine LoadPanel(engine::Ref<PanelBase> panel, std::string name, PanelArgs para);
 
-    bool listening_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
-    friend struct ListenerOwner<PanelController>;
-};
-
-}  // namespace Zel
-
-namespace Zel {
-
-// The manager is a plain object that the launcher may replace; its PanelClose listener is
-// dropped by the bus once it is gone.
-template <>
-struct ListenerOwner<PanelController> {
-    static std::function<bool()> Watch(PanelController* owner);
+    engine::Connection panelClose_;
 };
 
 }  // namespace Zel

@@ -22,6 +22,10 @@ CollectFx::CollectFx(engine::SceneObject& root, engine::SceneObject& flyTarget_,
     CollectChildren();
 }
 
+CollectFx::~CollectFx() {
+    if (Zel::GameLanuch* host = Zel::GameLanuch::_instance.get()) host->StopRoutine(launch_);
+}
+
 void CollectFx::CollectChildren() {
     images.clear();
     itemTransforms.clear();
@@ -41,7 +45,10 @@ void CollectFx::PlayFx() { arrivedCount = 0; }
 
 void CollectFx::Play() {
     PlayFx();
-    if (Zel::GameLanuch* host = Zel::GameLanuch::_instance.get()) host->StartRoutine(Launch());
+    if (Zel::GameLanuch* host = Zel::GameLanuch::_instance.get()) {
+        host->StopRoutine(launch_);
+        launch_ = host->StartRoutine(Launch());
+    }
 }
 
 void CollectFx::HideChild(int n) {
@@ -88,16 +95,17 @@ void CollectFx::FlyOne(engine::SceneObject& object, engine::Image& image) {
     auto points = BezierPath::Sample(p0, BezierPath::Control(p0, p2, controlFactor, height), p2, sampleCount);
     engine::Ref<engine::Image> shown(&image);
     engine::Ref<engine::SceneObject> flying(&object);
-    // The arrival count lives in the effect; the caller keeps the effect for as long as it plays.
-    CollectFx* self = this;
+    // The arrival count lives in the effect: an arrival after the effect is gone reports nothing.
+    const engine::Ref<CollectFx> self(this);
     BezierPath::Follow(object, std::move(points), 1.0f, 10).OnComplete([self, shown, flying] {
-        if (engine::Image* i = shown.get()) i->color = self->hiddenColor;
-        if (engine::SceneObject* o = flying.get()) o->rect().SetLocalScale(self->scale);
-        ++self->arrivedCount;
-        if (self->arrivedCount >= self->launchCount && self->onAllArrived) self->onAllArrived();
+        CollectFx* fx = self.get();
+        if (!fx) return;
+        if (engine::Image* i = shown.get()) i->color = fx->hiddenColor;
+        if (engine::SceneObject* o = flying.get()) o->rect().SetLocalScale(fx->scale);
+        ++fx->arrivedCount;
+        if (fx->arrivedCount >= fx->launchCount && fx->onAllArrived) fx->onAllArrived();
     });
-    std::function<void()> each = onEachArrived;
-    TimerSpawn(0, 5, 0.85f, [each] {
-        if (each) each();
+    TimerSpawn(0, 5, 0.85f, [self] {
+        if (CollectFx* fx = self.get(); fx && fx->onEachArrived) fx->onEachArrived();
     });
 }

@@ -62,25 +62,26 @@ void CurrencyBarGroup::OnCreate() {
     }
 
     Listen(true);
-    Zel::EventCenter::AddListener(GuideType::GUide_GoldAndDiamondEnable, this, &CurrencyBarGroup::EnableAddButtons);
+    guideEnable_ =
+        Zel::EventCenter::AddListener(GuideType::GUide_GoldAndDiamondEnable, this, &CurrencyBarGroup::EnableAddButtons);
 }
 
 void CurrencyBarGroup::OnDestroy() {
     Listen(false);
-    Zel::EventCenter::RemoveListener(GuideType::GUide_GoldAndDiamondEnable, this, &CurrencyBarGroup::EnableAddButtons);
+    guideEnable_.Disconnect();
     goldRoll_.pending.Kill();
     diamondRoll_.pending.Kill();
 }
 
 void CurrencyBarGroup::Listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
+    if (on == goldChange_.holds()) return;
     if (on) {
-        Zel::EventCenter::AddListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
-        Zel::EventCenter::AddListener(Zel::EventType::OnDiamondChange, this, &CurrencyBarGroup::OnDiamondChange);
+        goldChange_ = Zel::EventCenter::AddListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
+        diamondChange_ =
+            Zel::EventCenter::AddListener(Zel::EventType::OnDiamondChange, this, &CurrencyBarGroup::OnDiamondChange);
     } else {
-        Zel::EventCenter::RemoveListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
-        Zel::EventCenter::RemoveListener(Zel::EventType::OnDiamondChange, this, &CurrencyBarGroup::OnDiamondChange);
+        goldChange_.Disconnect();
+        diamondChange_.Disconnect();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/Button.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -55,7 +56,9 @@ private:
     engine::Ref<engine::Image> goldLightImg_;
     engine::Ref<engine::Image> diamondLightImg_;
     bool isShow_ = false;
-    bool listening_ = false;
+    engine::Connection goldChange_;
+    engine::Connection diamondChange_;
+    engine::Connection guideEnable_;
     Counter goldRoll_;
     Counter diamondRoll_;
 };

@@ -57,8 +57,8 @@ void CurrencyEffect::PlayCurrencyAnim(engine::Vec3 from) {
                 p.y = y;
                 c->rect().SetPosition(p);
             }
-        }).Ease(easeY).Target(*coin).OnComplete([this, life = std::weak_ptr<int>(life_), i, count] {
-            if (!life.expired()) Landed(i, count);
+        }).Ease(easeY).Target(*coin).OnComplete([self = engine::Ref<CurrencyEffect>(this), i, count] {
+            if (CurrencyEffect* effect = self.get()) effect->Landed(i, count);  // a dropped effect's landings do nothing
         });
     }
 }

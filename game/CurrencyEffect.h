@@ -6,12 +6,13 @@
 #include "engine/anim/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 // A burst of coins (or diamonds) that springs up at a point and flies into the bar's icon,
 // which pulses as each lands.
-class CurrencyEffect {
+class CurrencyEffect : public engine::Object {
 public:
     CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target, engine::Image* lightImage, int type);
 
@@ -30,5 +31,4 @@ public:
 
 private:
     void Landed(std::size_t index, std::size_t count);
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // landings of a dropped effect do nothing
 };

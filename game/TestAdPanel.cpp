@@ -25,7 +25,7 @@ void TestAdPanel::Inited() {
         if (auto* button = early->GetComponent<engine::Button>()) button->onClick.Add([this] { CloseEarly(); });
     if (auto* finish = root.Find("Video/finishBtn"))
         if (auto* button = finish->GetComponent<engine::Button>()) button->onClick.Add([this] { Finish(); });
-    Zel::EventCenter::AddListener(Zel::EventType::HideBanner, this, &TestAdPanel::HidePart);
+    hideBanner_ = Zel::EventCenter::AddListener(Zel::EventType::HideBanner, this, &TestAdPanel::HidePart);
 }
 
 void TestAdPanel::OnShow(const Zel::PanelArgs& para) {
@@ -79,5 +79,5 @@ void TestAdPanel::HidePart() {
 
 void TestAdPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     PanelBase::Destroy(panel, name);
-    Zel::EventCenter::RemoveListener(Zel::EventType::HideBanner, this, &TestAdPanel::HidePart);
+    hideBanner_.Disconnect();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "framework/PanelBase.h"
 #include "game/ADS_TestSDK.h"
@@ -26,4 +27,7 @@ public:
     void CloseEarly();
     void Finish();
     void HidePart();
+
+private:
+    engine::Connection hideBanner_;
 };

@@ -16,9 +16,10 @@ struct HandleTable {
   std::vector<std::uint32_t> freeSlots;
 };
 
+// Never destroyed: process-long singletons are Objects too and go after every function static.
 HandleTable& Table() {
-  static HandleTable table;
-  return table;
+  static auto* table = new HandleTable;
+  return *table;
 }
 
 }  // namespace

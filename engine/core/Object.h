@@ -1,5 +1,6 @@
 #pragma once
-// Base of everything a Ref can point at (scene objects, components): owns a generation-checked slot.
+// Base of everything a Ref can point at (scene objects, components, and plain classes whose
+// callbacks may outlive them): owns a generation-checked slot.
 #include <cstdint>
 
 namespace engine {

@@ -1,12 +1,22 @@
 #pragma once
-// Ref<T>: a weak, generation-checked handle; get() is null once the object is freed.
+// Ref<T>: the engine's one weak handle, generation-checked; get() is null once the object is freed.
+// Anything derived from Object can be held this way: scene objects, components and the plain
+// classes whose callbacks or routines may outlive them.
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// Thrown by `->` and `*` of a Ref whose object is gone (or that never pointed at one); the
+// callback guard logs it with the callback's name.
+class GoneObjectError : public std::logic_error {
+ public:
+  GoneObjectError() : std::logic_error("GoneObjectError: the object behind a Ref is gone") {}
+};
 
 template <typename T>
 class Ref {
@@ -21,8 +31,12 @@ class Ref {
   // The object, or null once it has been freed.
   // A slot's generation changes whenever its object goes, so a hit is always the T it was taken from.
   T* get() const { return static_cast<T*>(Object::Resolve(id_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* object = get();
+    if (!object) throw GoneObjectError();
+    return *object;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }  // same as bool()
   void reset() { id_ = HandleId{}; }               // point at nothing

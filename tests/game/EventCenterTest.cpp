@@ -14,24 +14,11 @@ using Zel::PanelEventType;
 
 namespace {
 
-// An owner whose lifetime the bus can see, standing in for a scene component.
-struct Watched {
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+// A plain owner (no scene component): the bus sees its end through its engine object base.
+struct Watched : engine::Object {
     std::vector<int>* seen = nullptr;
     void OnGold(int delta) { seen->push_back(delta); }
-    void Die() { *alive = false; }
 };
-
-}  // namespace
-
-template <>
-struct Zel::ListenerOwner<Watched> {
-    static std::function<bool()> Watch(Watched* w) {
-        return [flag = w->alive] { return *flag; };
-    }
-};
-
-namespace {
 
 std::vector<std::string> calls;
 void First() { calls.push_back("first"); }
@@ -46,9 +33,9 @@ protected:
 };
 
 TEST_F(EventCenterTest, BroadcastCallsListenersInRegistrationOrderOncePerRegistration) {
-    EventCenter::AddListener(FrameEventType::CustomInit, &Second);
-    EventCenter::AddListener(FrameEventType::CustomInit, &First);
-    EventCenter::AddListener(FrameEventType::CustomInit, &Second);
+    auto a = EventCenter::AddListener(FrameEventType::CustomInit, &Second);
+    auto b = EventCenter::AddListener(FrameEventType::CustomInit, &First);
+    auto c = EventCenter::AddListener(FrameEventType::CustomInit, &Second);
     EventCenter::Broadcast(FrameEventType::CustomInit);
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "first", "second"}));
 
@@ -67,20 +54,22 @@ TEST_F(EventCenterTest, BroadcastCallsListenersInRegistrationOrderOncePerRegistr
 
 TEST_F(EventCenterTest, KeysOfDifferentEnumsWithTheSameNumberAreDistinct) {
     int panel = 0;
-    auto token = EventCenter::AddListener(PanelEventType::PanelClose, [&](std::string) { ++panel; });
-    EventCenter::AddListener(FrameEventType::OnMouseClickDown, &First);
+    auto closed = EventCenter::AddListener(PanelEventType::PanelClose, [&](std::string) { ++panel; });
+    auto clicked = EventCenter::AddListener(FrameEventType::OnMouseClickDown, &First);
     EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
     EXPECT_EQ(panel, 0);
     EventCenter::Broadcast(PanelEventType::PanelClose, "Zel.ToastTip");
     EXPECT_EQ(panel, 1);
-    EventCenter::RemoveListener<std::string>(PanelEventType::PanelClose, token);
+    closed.Disconnect();
     EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, &First);
+    EXPECT_FALSE(EventCenter::HasKey(PanelEventType::PanelClose));
+    EXPECT_FALSE(EventCenter::HasKey(FrameEventType::OnMouseClickDown));
 }
 
 TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
-    auto token = EventCenter::AddListener(EventType::OnGoldChange, [](int) {});
+    auto listener = EventCenter::AddListener(EventType::OnGoldChange, [](int) {});
     try {
-        EventCenter::AddListener(EventType::OnGoldChange, &First);
+        auto refused = EventCenter::AddListener(EventType::OnGoldChange, &First);
         FAIL() << "a no-argument listener was accepted";
     } catch (const EventCenterException& e) {
         EXPECT_STREQ(e.what(),
@@ -93,58 +82,58 @@ TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
         EXPECT_STREQ(e.what(), "广播事件错误：事件OnGoldChange对应的委托有不同类型");
     }
     try {
-        EventCenter::RemoveListener<float>(EventType::OnGoldChange, token);
+        EventCenter::RemoveListener(EventType::OnGoldChange, +[](float) {});
         FAIL() << "a float removal went through";
     } catch (const EventCenterException& e) {
         EXPECT_STREQ(e.what(),
                      "移除监听错误：尝试为事件OnGoldChange移除不同类型的委托，当前委托类型为CallBack<int>，要移除的委托类型为CallBack<float>");
     }
     EXPECT_EQ(EventCenter::ListenerCount(EventType::OnGoldChange), 1u);
-    EventCenter::RemoveListener<int>(EventType::OnGoldChange, token);
+    listener.Disconnect();
     EXPECT_FALSE(EventCenter::HasKey(EventType::OnGoldChange));
 }
 
 TEST_F(EventCenterTest, ChangesDuringABroadcastTakeEffectFromTheNextOne) {
     std::vector<int> order;
-    EventCenter::Token second = 0, third = 0;
+    EventCenter::Connection second, third;
     auto first = EventCenter::AddListener(EventType::OnDiamondChange, [&](int v) {
         order.push_back(1);
-        EventCenter::RemoveListener<int>(EventType::OnDiamondChange, second);
+        second.Disconnect();
         third = EventCenter::AddListener(EventType::OnDiamondChange, [&](int) { order.push_back(3); });
     });
     second = EventCenter::AddListener(EventType::OnDiamondChange, [&](int) { order.push_back(2); });
     EventCenter::Broadcast(EventType::OnDiamondChange, 5);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    EventCenter::RemoveListener<int>(EventType::OnDiamondChange, first);
+    first.Disconnect();
     order.clear();
     EventCenter::Broadcast(EventType::OnDiamondChange, 5);
     EXPECT_EQ(order, (std::vector<int>{3}));
-    EventCenter::RemoveListener<int>(EventType::OnDiamondChange, third);
+    third.Disconnect();
     EXPECT_FALSE(EventCenter::HasKey(EventType::OnDiamondChange));
 }
 
 TEST_F(EventCenterTest, AThrowingListenerEndsTheBroadcast) {
     auto a = EventCenter::AddListener(EventType::HideBanner, [] { throw std::runtime_error("boom"); });
-    EventCenter::AddListener(EventType::HideBanner, &First);
+    auto b = EventCenter::AddListener(EventType::HideBanner, &First);
     EXPECT_THROW(EventCenter::Broadcast(EventType::HideBanner), std::runtime_error);
     EXPECT_TRUE(calls.empty());
-    EventCenter::RemoveListener<>(EventType::HideBanner, a);
-    EventCenter::RemoveListener(EventType::HideBanner, &First);
 }
 
 TEST_F(EventCenterTest, AMemberListenerIsRemovedByOwnerAndMethodAndSkippedOnceItsOwnerIsGone) {
     std::vector<int> seenA, seenB;
-    Watched a, b;
-    a.seen = &seenA;
+    auto a = std::make_unique<Watched>();
+    Watched b;
+    a->seen = &seenA;
     b.seen = &seenB;
-    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, &a, &Watched::OnGold);
-    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, &b, &Watched::OnGold);
+    // The owners forget their connections: only the owner's end may stop the calls.
+    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, a.get(), &Watched::OnGold).Release();
+    EventCenter::AddListener(EventType::ShowPractiseLimitWindow, &b, &Watched::OnGold).Release();
     EventCenter::RemoveListener(EventType::ShowPractiseLimitWindow, &b, &Watched::OnGold);
     EventCenter::Broadcast(EventType::ShowPractiseLimitWindow, 7);
     EXPECT_EQ(seenA, std::vector<int>{7});
     EXPECT_TRUE(seenB.empty());
 
-    a.Die();
+    a.reset();  // freed without a removal; a call now would touch freed memory
     EventCenter::Broadcast(EventType::ShowPractiseLimitWindow, 8);
     EXPECT_EQ(seenA, std::vector<int>{7});
     EXPECT_FALSE(EventCenter::HasKey(EventType::ShowPractiseLimitWindow));

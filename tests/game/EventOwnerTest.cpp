@@ -23,9 +23,9 @@ TEST(EventBusOnEngine, AListenerWhoseComponentIsGoneIsNeverCalled) {
     auto& drop = app.scene().Create("Drop").AddComponent<Listener>();
     keep.seen = &alive;
     drop.seen = &gone;
-    EventCenter::AddListener(EventType::OnGoldChange, &drop, &Listener::OnGold);
-    EventCenter::AddListener(EventType::OnGoldChange, &keep, &Listener::OnGold);
-    EventCenter::AddListener(EventType::OnGoldChange, &drop, [&](int d) { lambda.push_back(d); });
+    EventCenter::AddListener(EventType::OnGoldChange, &drop, &Listener::OnGold).Release();
+    EventCenter::AddListener(EventType::OnGoldChange, &keep, &Listener::OnGold).Release();
+    EventCenter::AddListener(EventType::OnGoldChange, &drop, [&](int d) { lambda.push_back(d); }).Release();
 
     EventCenter::Broadcast(EventType::OnGoldChange, 5);
     engine::Destroy(drop.object());

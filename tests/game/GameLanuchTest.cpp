@@ -111,7 +111,7 @@ struct Launcher : ::testing::Test {
         probe = &app->scene().Create("Probe").AddComponent<Probe>();
         EventCenter::AddListener(FrameEventType::FrameWorkLanuch, probe, [this] {
             steps.push_back("Lanuch@" + std::to_string(engine::Time::Get().frameCount()));
-        });
+        }).Release();
     }
     void BuildStart() { app::BuildStartScene(*app); }
     GameLanuch& launcher() { return *GameLanuch::_instance; }
@@ -152,7 +152,7 @@ TEST_F(Launcher, WithoutAStartUpClassItLogsTheErrorAndGoesOn) {
 TEST_F(Launcher, AThrowingStartUpListenerStopsTheOnesAfterIt) {
     Zel::Tools::RegisterType<Zel::IGame, FakeGame>("FakeGame");
     MakeApp();
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, probe, [] { throw std::runtime_error("table missing"); });
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, probe, [] { throw std::runtime_error("table missing"); }).Release();
     BuildStart();
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     EXPECT_TRUE(steps.empty());  // neither the start sequence nor FrameWorkLanuch
@@ -175,8 +175,8 @@ TEST_F(Launcher, FocusChangesBroadcastHomeAndBackWithTheSecondsAway) {
     BuildStart();
     std::vector<float> back;
     int home = 0;
-    EventCenter::AddListener(FrameEventType::OnAppHome, probe, [&] { ++home; });
-    EventCenter::AddListener(FrameEventType::OnAppBack, probe, [&](float s) { back.push_back(s); });
+    EventCenter::AddListener(FrameEventType::OnAppHome, probe, [&] { ++home; }).Release();
+    EventCenter::AddListener(FrameEventType::OnAppBack, probe, [&](float s) { back.push_back(s); }).Release();
     for (int i = 0; i < 10; ++i) app->Step(0.5f);
     app->SetFocus(false);
     EXPECT_EQ(home, 1);
@@ -209,8 +209,8 @@ TEST_F(Launcher, TicksEverySecondAndTurnsEachNewPressIntoOneClickEvent) {
     MakeApp();
     BuildStart();
     int seconds = 0, clicks = 0;
-    EventCenter::AddListener(Zel::EventType::UpdateEverySecond, probe, [&] { ++seconds; });
-    EventCenter::AddListener(FrameEventType::OnMouseClickDown, probe, [&] { ++clicks; });
+    EventCenter::AddListener(Zel::EventType::UpdateEverySecond, probe, [&] { ++seconds; }).Release();
+    EventCenter::AddListener(FrameEventType::OnMouseClickDown, probe, [&] { ++clicks; }).Release();
     for (int i = 0; i < 64 * 3 + 8; ++i) app->Step(1.0f / 64);
     EXPECT_EQ(seconds, 3);
 

@@ -197,7 +197,7 @@ TEST_F(Panels, EveryCloseThroughTheBaseBroadcastsPanelCloseTwice) {
         // A RealTime panel is already unregistered, but its objects still live until the frame's end.
         PanelBase* registered = pc.GetPanel(name);
         heard.push_back(name + (registered ? " registered" : " gone"));
-    });
+    }).Release();
     engine::Ref<PanelBase> a(&pc.Open<RealA>());
     engine::Ref<engine::SceneObject> instance = a->panelTransform;
     pc.Close("Tests.RealA");
@@ -227,7 +227,7 @@ TEST_F(Panels, APanelClosingItselfFromItsOwnHandlerStaysUsableUntilTheFrameEnds)
     auto& pc = game.panels();
     int broadcasts = 0;
     auto* probe = &game.app->scene().Create("Probe").AddComponent<engine::CanvasGroup>();
-    EventCenter::AddListener(PanelEventType::PanelClose, probe, [&](std::string) { ++broadcasts; });
+    EventCenter::AddListener(PanelEventType::PanelClose, probe, [&](std::string) { ++broadcasts; }).Release();
     auto& panel = static_cast<SelfCloser&>(pc.Open<SelfCloser>());
     engine::Ref<PanelBase> ref(&panel);
     panel.panelTransform->Find("Body/Button")->GetComponent<engine::Button>()->onClick.Invoke();

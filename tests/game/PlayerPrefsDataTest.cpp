@@ -204,7 +204,7 @@ TEST_F(PlayerPrefsDataTest, TrophyCountIsClampedAndEachSetBroadcastsOnce) {
         EXPECT_EQ(P::TrophyCount(), kept);
         EXPECT_EQ(broadcasts, 1);
     }
-    EventCenter::RemoveListener(GameEventType::Trophy, token);
+    token.Disconnect();
 }
 
 TEST_F(PlayerPrefsDataTest, SettersThatAnnounceBroadcastAfterStoring) {
@@ -226,10 +226,10 @@ TEST_F(PlayerPrefsDataTest, SettersThatAnnounceBroadcastAfterStoring) {
     P::PlayCount(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"music off stored 0", "sound on", "head 4", "play"}));
 
-    EventCenter::RemoveListener<bool>(Zel::AudioSetting::MusicSetting, music);
-    EventCenter::RemoveListener<bool>(Zel::AudioSetting::SoundSetting, sound);
-    EventCenter::RemoveListener(GameEventType::SetCurrentHeadImg, head);
-    EventCenter::RemoveListener(GameEventType::PlayCount, play);
+    music.Disconnect();
+    sound.Disconnect();
+    head.Disconnect();
+    play.Disconnect();
 }
 
 TEST_F(PlayerPrefsDataTest, ListsAppendDuplicatesExceptProfilePictures) {

@@ -228,8 +228,8 @@ TEST_F(SaveFilesTest, CurrencyChangesBroadcastTheirDifference) {
                          {"gold", 100}, {"gold", -30}, {"gold", 0}, {"gold", -90}, {"diamond", 5}, {"diamond", -3}}));
     EXPECT_EQ(data().Gold(), -20) << "a negative total is stored as given";
 
-    EventCenter::RemoveListener<int>(EventType::OnGoldChange, gold);
-    EventCenter::RemoveListener<int>(EventType::OnDiamondChange, diamond);
+    gold.Disconnect();
+    diamond.Disconnect();
 }
 
 TEST_F(SaveFilesTest, FirstCurrencyReadWritesItsKey) {
