@@ -10,31 +10,12 @@
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/CommonData.h"
-#include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/IGame.h"
-#include "framework/LoaderManager.h"
-#include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
-#include "framework/Tools.h"
-#include "game/ARPUCtr.h"
-#include "game/AnalyticsMgr.h"
-#include "game/ComponentsManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
-
-static void ResetGame() {
-    Zel::CommonData::Reset();
-    Zel::MordaData::Reset();
-    Zel::GameData::Reset();
-    Zel::PanelController::Reset();
-    Zel::LoaderManager::Reset();
-    Zel::Tools::Reset();
-    ComponentsManager::Reset();
-    AnalyticsMgr::Reset();
-    ARPUCtr::Reset();
-}
 
 static void BM_ColdStartToLoadingScreen(benchmark::State& state) {
     Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
@@ -42,7 +23,7 @@ static void BM_ColdStartToLoadingScreen(benchmark::State& state) {
     RegisterGameTypes();
     Zel::GameLanuch::Register({});
     for (auto _ : state) {
-        ResetGame();
+        ForgetGameManagers();
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         auto app = std::make_unique<engine::App>(config);
@@ -54,6 +35,6 @@ static void BM_ColdStartToLoadingScreen(benchmark::State& state) {
         app.reset();
         state.ResumeTiming();
     }
-    ResetGame();
+    ForgetGameManagers();
 }
 BENCHMARK(BM_ColdStartToLoadingScreen)->Unit(benchmark::kMillisecond);

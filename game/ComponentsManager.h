@@ -23,7 +23,7 @@ public:
     void HideCollectGoldEffect();
 
 private:
-    // The effect root, built on first use under the effect layer, or null without a template.
+    // A new copy of the template under the effect layer; throws when the template is missing.
     static engine::SceneObject* Create(const char* templatePath);
 
     engine::Ref<CurrencyBarGroup> currencyBarGroup_;

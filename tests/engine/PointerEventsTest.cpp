@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "support/HeadlessUi.h"
 
 using namespace engine;
 
@@ -33,15 +34,8 @@ struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickH
     Vec2 pressAtBegin, lastDelta;
 };
 
-struct UiFixture : ::testing::Test {
-    App app{AppConfig{"resources", 1080, 1920, 440}};
-    SceneObject& canvas = app.scene().Create("Canvas");
-    EventSystem& events = app.Service<EventSystem>();
-
-    UiFixture() {
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<CanvasScaler>();
-    }
+struct UiFixture : testsupport::HeadlessUi {
+    UiFixture() : HeadlessUi(440) {}
     Button& AddButton(const std::string& name, Vec2 pos, int* clicks, SceneObject* parent = nullptr) {
         SceneObject& o = app.scene().Create(name, parent ? parent : &canvas);
         o.rect().SetSizeDelta({300, 200});
@@ -50,12 +44,6 @@ struct UiFixture : ::testing::Test {
         auto& b = o.AddComponent<Button>();
         b.onClick.Add([clicks] { ++*clicks; });
         return b;
-    }
-    void Tap(Vec2 p) {
-        events.PointerDown(p);
-        app.Step(1 / 60.f);
-        events.PointerUp(p);
-        app.Step(1 / 60.f);
     }
 };
 

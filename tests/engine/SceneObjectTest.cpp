@@ -5,6 +5,8 @@
 
 #include "app/StartScene.h"
 #include "engine/core/App.h"
+#include "engine/core/Guard.h"
+#include "engine/anim/Invoke.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -99,6 +101,47 @@ TEST_F(SceneFixture, DestroyFromOwnUpdateFreesAtFrameEndAndNullsRefs) {
   // Nothing more reaches it.
   app.Step(0.1f);
   EXPECT_EQ(events.size(), 6u);
+}
+
+TEST_F(SceneFixture, ReachingThroughARefWhoseObjectIsGoneThrowsANamedErrorTheGuardLogs) {
+  struct Plain : Object {
+    int value = 3;
+  };
+  auto plain = std::make_unique<Plain>();
+  Ref<Plain> plainRef = plain.get();
+  auto& doomed = app.scene().Create("Doomed");
+  Ref<SceneObject> objectRef = &doomed;
+  EXPECT_EQ(plainRef->value, 3);
+  EXPECT_EQ((*objectRef).name(), "Doomed");
+  plain.reset();
+  Destroy(doomed);
+  app.Step(0.1f);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> reaches{
+      {"plain ->", [&] { (void)plainRef->value; }},
+      {"plain *", [&] { (void)(*plainRef).value; }},
+      {"scene ->", [&] { (void)objectRef->name(); }},
+      {"never set", [] { (void)Ref<SceneObject>()->name(); }},
+  };
+  for (const auto& [where, reach] : reaches) {
+    EXPECT_THROW(reach(), GoneObjectError) << where;
+    Log::Clear();
+    EXPECT_FALSE(Guard(where, reach)) << where;
+    EXPECT_TRUE(Log::Contains(std::string(where) + ": GoneObjectError", LogLevel::Error)) << where;
+  }
+}
+
+TEST_F(SceneFixture, ADelayedCallReachingAGoneObjectIsLoggedAndTheFrameGoesOn) {
+  auto& host = app.scene().Create("Host").AddComponent<Recorder>("h");
+  auto& doomed = app.scene().Create("Doomed");
+  Ref<SceneObject> target = &doomed;
+  bool after = false;
+  Invoke(host, 0.2f, [target] { target->SetActive(false); });
+  Invoke(host, 0.3f, [&after] { after = true; });
+  Destroy(doomed);
+  for (int i = 0; i < 5; ++i) app.Step(0.1f);
+  EXPECT_TRUE(Log::Contains("GoneObjectError", LogLevel::Error));
+  EXPECT_TRUE(after);
 }
 
 TEST_F(SceneFixture, ExceptionInOneUpdateIsLoggedAndOthersStillUpdate) {

@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "engine/ui/RectMask.h"
 #include "engine/core/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/HeadlessUi.h"
 
 using namespace engine;
 
@@ -32,14 +33,7 @@ struct Cell : ScrollCell<int, Ctx> {
 using TestCarousel = Carousel<int, Ctx, Cell>;
 using TestGrid = GridView<int, Ctx, Cell>;
 
-struct ScrollFixture : ::testing::Test {
-    App app{AppConfig{"resources", 1080, 1920, 160}};
-    SceneObject& canvas = app.scene().Create("Canvas");
-    EventSystem& events = app.Service<EventSystem>();
-    ScrollFixture() {
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<CanvasScaler>();
-    }
+struct ScrollFixture : testsupport::HeadlessUi {
     CellMaker Maker() {
         return [this](SceneObject& parent) -> SceneObject& {
             SceneObject& o = app.scene().Create("Cell", &parent);

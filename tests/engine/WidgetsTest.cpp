@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/Slider.h"
 #include "engine/core/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,31 +11,16 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Slider.h"
+#include "support/HeadlessUi.h"
 
 using namespace engine;
 
 namespace {
-struct WidgetFixture : ::testing::Test {
-    App app{AppConfig{"resources", 1080, 1920, 160}};
-    SceneObject& canvas = app.scene().Create("Canvas");
-    EventSystem& events = app.Service<EventSystem>();
-    WidgetFixture() {
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<CanvasScaler>();
-    }
+struct WidgetFixture : testsupport::HeadlessUi {
     SceneObject& Box(const std::string& name, Vec2 size, SceneObject* parent) {
         SceneObject& o = app.scene().Create(name, parent);
         o.rect().SetSizeDelta(size);
         return o;
-    }
-    void Press(Vec2 p) {
-        events.PointerDown(p);
-        app.Step(1 / 60.f);
-    }
-    void Release(Vec2 p) {
-        events.PointerUp(p);
-        app.Step(1 / 60.f);
     }
 };
 

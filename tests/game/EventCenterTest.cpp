@@ -139,4 +139,54 @@ TEST_F(EventCenterTest, AMemberListenerIsRemovedByOwnerAndMethodAndSkippedOnceIt
     EXPECT_FALSE(EventCenter::HasKey(EventType::ShowPractiseLimitWindow));
 }
 
+TEST_F(EventCenterTest, AConnectionRemovesItsListenerWhenItEndsAndOnlyThatOne) {
+    int heard = 0;
+    auto kept = EventCenter::AddListener(EventType::OnGoldChange, [&](int) { heard += 1; });
+    {
+        auto scoped = EventCenter::AddListener(EventType::OnGoldChange, [&](int) { heard += 10; });
+        EventCenter::Broadcast(EventType::OnGoldChange, 1);
+        EXPECT_EQ(heard, 11);
+    }
+    EventCenter::Broadcast(EventType::OnGoldChange, 1);
+    EXPECT_EQ(heard, 12);
+
+    // Moving hands the listener over; the moved-from one removes nothing.
+    EventCenter::Connection moved = std::move(kept);
+    kept = EventCenter::Connection{};
+    EventCenter::Broadcast(EventType::OnGoldChange, 1);
+    EXPECT_EQ(heard, 13);
+
+    // A registration removed by identity first leaves its connection nothing to do, even though an
+    // equal registration is still there.
+    void (*same)(int) = [](int) {};
+    auto first = EventCenter::AddListener(EventType::OnGoldChange, same);
+    auto second = EventCenter::AddListener(EventType::OnGoldChange, same);
+    EventCenter::RemoveListener(EventType::OnGoldChange, same);  // takes the last one: second's
+    second.Disconnect();
+    EXPECT_EQ(EventCenter::ListenerCount(EventType::OnGoldChange), 2u);
+    first.Disconnect();
+    moved.Disconnect();
+    EXPECT_FALSE(EventCenter::HasKey(EventType::OnGoldChange));
+}
+
+TEST_F(EventCenterTest, AnOwnerThatKeepsItsConnectionsLeavesNoListenerBehind) {
+    struct Owner : engine::Object {
+        std::vector<int>* seen = nullptr;
+        EventCenter::Connection gold, diamond;
+        void OnGold(int v) { seen->push_back(v); }
+    };
+    std::vector<int> seen;
+    auto owner = std::make_unique<Owner>();
+    owner->seen = &seen;
+    owner->gold = EventCenter::AddListener(EventType::OnGoldChange, owner.get(), &Owner::OnGold);
+    owner->diamond = EventCenter::AddListener(EventType::OnDiamondChange, [&seen](int v) { seen.push_back(-v); });
+    EventCenter::Broadcast(EventType::OnGoldChange, 2);
+    EventCenter::Broadcast(EventType::OnDiamondChange, 3);
+    owner.reset();
+    EXPECT_FALSE(EventCenter::HasKey(EventType::OnGoldChange));
+    EXPECT_FALSE(EventCenter::HasKey(EventType::OnDiamondChange));
+    EventCenter::Broadcast(EventType::OnGoldChange, 4);
+    EXPECT_EQ(seen, (std::vector<int>{2, -3}));
+}
+
 }  // namespace

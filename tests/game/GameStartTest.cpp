@@ -576,4 +576,21 @@ TEST_F(GameStart, CollectFlightReportsEachArrivalAndTheLast) {
     EXPECT_EQ(none, 0);
 }
 
+TEST_F(GameStart, ACollectEffectDestroyedMidFlightEndsItsLaunchAndReportsNothing) {
+    Start();
+    engine::SceneObject* layer = Find("CanvasRoot/CanvasTips");
+    engine::SceneObject& root = app->scene().Create("fx", layer);
+    for (int i = 0; i < 6; ++i) app->scene().Create("c" + std::to_string(i), &root).AddComponent<engine::Image>();
+    engine::SceneObject& target = app->scene().Create("target", layer);
+    target.rect().SetPosition({500, 1700, 0});
+    int each = 0, all = 0;
+    auto fx = std::make_unique<CollectFx>(root, target, [&] { ++each; }, [&] { ++all; });
+    fx->Play();
+    Wait(0.15f);  // some images launched, the rest still waiting
+    fx.reset();
+    Wait(3);
+    EXPECT_EQ(each, 0);
+    EXPECT_EQ(all, 0);
+}
+
 }  // namespace

@@ -1,44 +1,10 @@
 #pragma once
 
-#include "contests/ThemeAndPractiseData.h"
-#include "dressup/PlayFx.h"
-#include "facespa/StudioDataManager.h"
-#include "framework/CommonData.h"
-#include "framework/GameData.h"
-#include "framework/LoaderManager.h"
-#include "framework/MordaData.h"
-#include "framework/PanelController.h"
-#include "game/ARPUCtr.h"
-#include "game/AdsController.h"
-#include "game/AdsSettings.h"
-#include "game/AnalyticsMgr.h"
-#include "game/AttributionSDK.h"
-#include "game/ComponentsManager.h"
-#include "game/EventAnalyticsSDK.h"
-#include "home/GuideCtr.h"
-#include "home/RewardManager.h"
+#include "game/GameManagers.h"
 
 namespace testsupport {
 
 // Drops every process-long manager of the game, so the next app starts as a new install's first run.
-inline void ForgetGameRun() {
-    ThemeAndPractiseData::Reset();
-    Zel::AdsController::Reset();
-    Zel::PanelController::Reset();
-    Zel::CommonData::Reset();
-    Zel::MordaData::Reset();
-    Zel::GameData::Reset();
-    Zel::LoaderManager::Reset();
-    Zel::EventAnalyticsSDK::Reset();
-    Zel::AdsSettings::Reset();
-    ComponentsManager::Reset();
-    AnalyticsMgr::Reset();
-    ARPUCtr::Reset();
-    AttributionSDK::Reset();
-    RewardManager::Reset();
-    GuideCtr::Reset();
-    PlayFx::GetInstance()->Forget();
-    StudioDataManager::GetInstance()->Forget();
-}
+inline void ForgetGameRun() { ForgetGameManagers(); }
 
 }  // namespace testsupport

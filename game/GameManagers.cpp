@@ -1,0 +1,42 @@
+#include "game/GameManagers.h"
+
+#include "contests/ThemeAndPractiseData.h"
+#include "dressup/PlayFx.h"
+#include "facespa/StudioDataManager.h"
+#include "framework/CommonData.h"
+#include "framework/GameData.h"
+#include "framework/LoaderManager.h"
+#include "framework/MordaData.h"
+#include "framework/PanelController.h"
+#include "framework/Tools.h"
+#include "game/ARPUCtr.h"
+#include "game/AdsController.h"
+#include "game/AdsSettings.h"
+#include "game/AnalyticsMgr.h"
+#include "game/AttributionSDK.h"
+#include "game/ComponentsManager.h"
+#include "game/EventAnalyticsSDK.h"
+#include "home/GuideCtr.h"
+#include "home/RewardManager.h"
+
+// A new process-long manager with state of a run goes here, and only here.
+void ForgetGameManagers() {
+    ThemeAndPractiseData::Reset();
+    Zel::AdsController::Reset();
+    Zel::PanelController::Reset();
+    Zel::CommonData::Reset();
+    Zel::MordaData::Reset();
+    Zel::GameData::Reset();
+    Zel::LoaderManager::Reset();
+    Zel::EventAnalyticsSDK::Reset();
+    Zel::AdsSettings::Reset();
+    Zel::Tools::Reset();
+    ComponentsManager::Reset();
+    AnalyticsMgr::Reset();
+    ARPUCtr::Reset();
+    AttributionSDK::Reset();
+    RewardManager::Reset();
+    GuideCtr::Reset();
+    PlayFx::GetInstance()->Forget();
+    StudioDataManager::GetInstance()->Forget();
+}
