@@ -20,8 +20,8 @@ MediationService& ADS_Mediation::Service() { return engine::App::Current().Servi
 
 template <class F>
 auto ADS_Mediation::Guarded(F f) {
-    return [alive = std::weak_ptr<bool>(alive_), f](auto&&... args) {
-        if (alive.lock()) f(args...);
+    return [self = engine::Ref<ADS_Mediation>(this), f](auto&&... args) {
+        if (self) f(args...);
     };
 }
 
@@ -32,7 +32,7 @@ ADS_Mediation::ADS_Mediation() {
     setADSId(settings.appKey, settings.rewardedUnit, settings.interstitialUnit, settings.nativeBannerUnit);
 }
 
-ADS_Mediation::~ADS_Mediation() { alive_.reset(); }
+ADS_Mediation::~ADS_Mediation() = default;
 
 void ADS_Mediation::InitAds() {
     Zel::ADS_BaseSDK::InitAds();
@@ -62,15 +62,15 @@ void ADS_Mediation::InitAds() {
     service.nativeImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); }));
 
     if (GameLanuch* launcher = GameLanuch::_instance.get())
-        launcher->StartRoutine(CoolDown(alive_));
+        launcher->StartRoutine(CoolDown(this));
     else
         engine::Log::Error("ADS_Mediation: no launcher to run the rewarded cool-down on");
 }
 
-engine::Routine ADS_Mediation::CoolDown(std::weak_ptr<bool> alive) {
+engine::Routine ADS_Mediation::CoolDown(engine::Ref<ADS_Mediation> self) {
     while (true) {
         co_await engine::WaitSeconds(1);
-        if (!alive.lock()) co_return;
+        if (!self) co_return;
         if (!canCheckRewarded) {
             coolDownTicks += 1;
             if (coolDownTicks >= targetTime()) {

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
 #include "game/ADS_BaseSDK.h"
 
@@ -12,7 +14,7 @@ class MediationService;
 // The ad service of a normal build: drives the ads mediation service for one rewarded-video,
 // one interstitial and one native-banner unit, with a short cool-down after a failed rewarded
 // request, and adds every impression's eCPM to the first-day revenue.
-class ADS_Mediation : public Zel::ADS_BaseSDK {
+class ADS_Mediation : public Zel::ADS_BaseSDK, public engine::Object {
 public:
     bool bannerWanted = false;
     std::string nativeBannerUnit;
@@ -37,12 +39,11 @@ public:
     static services::ads::MediationService& Service();
 
 private:
-    engine::Routine CoolDown(std::weak_ptr<bool> alive);
+    engine::Routine CoolDown(engine::Ref<ADS_Mediation> self);
     // Calls back into this wrapper only while it lives.
     template <class F>
     auto Guarded(F f);
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int rewardToken_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/App.h"
+#include "engine/core/Ref.h"
 #include "services/ServiceLog.h"
 
 namespace services::ads {
@@ -27,13 +28,12 @@ std::string ToString(AdOutcome outcome) {
 MediationService::MediationService(engine::App& app) {
     // The app frees its hooks before its services, so the hook checks that the service still
     // lives instead of being removed by it.
-    std::weak_ptr<bool> alive = alive_;
-    app.AddHook(engine::App::Hook::AfterTweens, [this, alive, &app] {
-        if (alive.lock()) Tick(app.time().unscaledDeltaTime());
+    app.AddHook(engine::App::Hook::AfterTweens, [self = engine::Ref<MediationService>(this), &app] {
+        if (MediationService* service = self.get()) service->Tick(app.time().unscaledDeltaTime());
     });
 }
 
-MediationService::~MediationService() { alive_.reset(); }
+MediationService::~MediationService() = default;
 
 void MediationService::Call(const std::string& name, std::vector<std::string> args) {
     records_.push_back({AdRecord::Type::Call, name, std::move(args)});

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class App;
 }
@@ -111,7 +113,7 @@ struct AdRecord {
 // A watched rewarded video delivers impression, reward and close, in that order; one closed
 // before its countdown ran out delivers impression and close, and no reward. A request with no
 // fill delivers the error event "no fill" (and is retried when reloading is on).
-class MediationService {
+class MediationService : public engine::Object {
 public:
     MediationService() = default;
     // The app's service: ticks with the app's unscaled frame time.
@@ -211,7 +213,6 @@ private:
     std::string appKey_;
     bool initialised_ = false;
     std::uint64_t requests_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services::ads

@@ -1,6 +1,7 @@
 #include "services/analytics/LogAnalytics.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Ref.h"
 
 namespace services::analytics {
 
@@ -24,9 +25,8 @@ std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text) {
 
 LogAnalytics::LogAnalytics(engine::App& app) {
     // The app frees its hooks before its services; the hook checks the service is still there.
-    std::weak_ptr<bool> alive = alive_;
-    app.AddHook(engine::App::Hook::AfterInput, [this, alive] {
-        if (alive.lock()) DeliverChecks();
+    app.AddHook(engine::App::Hook::AfterInput, [self = engine::Ref<LogAnalytics>(this)] {
+        if (LogAnalytics* analytics = self.get()) analytics->DeliverChecks();
     });
     // A check under way when the game goes (a short headless run) still reports before the files close.
     app.AddFocusListener([this, alive](bool hasFocus) {
@@ -35,7 +35,6 @@ LogAnalytics::LogAnalytics(engine::App& app) {
 }
 
 LogAnalytics::~LogAnalytics() {
-    alive_.reset();
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(threadsMutex_);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "services/JsonLines.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ std::optional<DependencyStatus> ParseDependencyStatus(const std::string& text);
 //   {"time":"...Z","kind":"event","name":"detail_insertad","parameters":{"insertscene":"level"}}
 //
 // Events logged while collection is off, or before the instance exists, are dropped.
-class LogAnalytics {
+class LogAnalytics : public engine::Object {
 public:
     static constexpr const char* kFileName = "analytics-log.jsonl";
 
@@ -80,7 +81,6 @@ private:
     std::mutex threadsMutex_;
     std::vector<std::thread> checks_;
     std::vector<std::pair<std::function<void(DependencyStatus)>, DependencyStatus>> finished_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services::analytics
