@@ -40,11 +40,11 @@ void UIEventListener::OnDrag(engine::PointerEvent& e) {
 void UIEventListener::OnEndDrag(engine::PointerEvent&) {
     if (onEndDrag) onEndDrag(object());
 }
-void UIEventListener::OnUpdateSelected() {
+void UIEventListener::OnUpdateSelected(engine::SelectEvent&) {
     if (onUpdateSelect) onUpdateSelect(object());
     if (onToggleChange) onToggleChange(GetComponent<engine::Toggle>());
 }
-void UIEventListener::OnSelect() {
+void UIEventListener::OnSelect(engine::SelectEvent&) {
     if (onSelect) onSelect(object());
     if (onToggleChange) onToggleChange(GetComponent<engine::Toggle>());
 }

@@ -20,7 +20,9 @@ class UIEventListener : public engine::Component,
                         public engine::PointerClickHandler,
                         public engine::BeginDragHandler,
                         public engine::DragHandler,
-                        public engine::EndDragHandler {
+                        public engine::EndDragHandler,
+                        public engine::SelectHandler,
+                        public engine::UpdateSelectedHandler {
 public:
     using VoidDelegate = std::function<void(engine::SceneObject&)>;
     using ToggleDelegate = std::function<void(engine::Toggle*)>;
@@ -52,9 +54,10 @@ public:
     void OnBeginDrag(engine::PointerEvent& e) override;
     void OnDrag(engine::PointerEvent& e) override;
     void OnEndDrag(engine::PointerEvent& e) override;
-    // Our toolkit has no keyboard selection; these are the hooks a selection would reach.
-    void OnUpdateSelected();
-    void OnSelect();
+    // The event system's selection: a press on this object selects it, and every frame while it
+    // stays selected brings an update.
+    void OnUpdateSelected(engine::SelectEvent& e) override;
+    void OnSelect(engine::SelectEvent& e) override;
 };
 
 }  // namespace Zel

@@ -1,11 +1,12 @@
+#include "engine/ui/RectMask.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/Graphic.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/LayoutGroup.h"
@@ -36,6 +37,18 @@ void Send(SceneObject* o, F&& call) {
         if (!c || !c->isActiveAndEnabled()) continue;
         Guard(c->typeName() + " pointer handler on " + c->object().path(), [&] { call(*dynamic_cast<H*>(c)); });
     }
+}
+
+// The first object from `o` upward that can be selected: one with a select handler or an
+// interactable Selectable widget.
+SceneObject* FindSelectable(SceneObject* o) {
+    for (; o; o = o->parent())
+        for (auto& c : o->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (dynamic_cast<SelectHandler*>(c.get())) return o;
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable()) return o;
+        }
+    return nullptr;
 }
 
 bool InsideMasks(const SceneObject& o, Vec2 p) {
@@ -93,8 +106,27 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 p) {
     return hits;
 }
 
+void EventSystem::SetSelected(SceneObject* object) {
+    SceneObject* old = selected_.get();
+    if (old == object) return;
+    selected_ = object;
+    if (old) {
+        SelectEvent ev{Ref<SceneObject>(old)};
+        Send<DeselectHandler>(old, [&](auto& h) { h.OnDeselect(ev); });
+    }
+    // A deselect handler may have chosen another object already.
+    if (object && selected_.get() == object) {
+        SelectEvent ev{Ref<SceneObject>(object)};
+        Send<SelectHandler>(object, [&](auto& h) { h.OnSelect(ev); });
+    }
+}
+
 void EventSystem::Process() {
     wentDown_ = wentUp_ = false;
+    if (SceneObject* s = selected_.get(); s && s->activeInHierarchy()) {
+        SelectEvent ev{selected_};
+        Send<UpdateSelectedHandler>(s, [&](auto& h) { h.OnUpdateSelected(ev); });
+    }
     if (queue_.empty()) return;
     UiLayout::Run(app_.scene());
     while (!queue_.empty()) {
@@ -144,6 +176,7 @@ void EventSystem::HandleDown(Vec2 p) {
     if (!drag) drag = FindHandlerObject<BeginDragHandler>(hit);
     dragTarget_ = drag;
     PointerEvent ev = MakeEvent(p, hit);
+    SetSelected(FindSelectable(hit));
     Send<PointerDownHandler>(pressTarget_.get(), [&](auto& h) { h.OnPointerDown(ev); });
 }
 

@@ -38,6 +38,11 @@ public:
     bool PointerHeld() const { return held_; }
     Vec2 PointerPosition() const { return position_; }
 
+    // The selected object, or null; a press on a selectable selects it, any other press clears it.
+    SceneObject* selected() const { return selected_.get(); }
+    // Deselects the old object and selects the new one (null: nothing), each told by its event.
+    void SetSelected(SceneObject* object);
+
     // The topmost raycast target at a point, or null.
     SceneObject* Raycast(Vec2 position);
     // Every raycast target at a point, topmost first.
@@ -65,6 +70,7 @@ private:
     Ref<SceneObject> pressTarget_, clickTarget_, dragTarget_;
     bool dragging_ = false, pressed_ = false;
     std::vector<Ref<SceneObject>> hovered_;
+    Ref<SceneObject> selected_;
 };
 
 }  // namespace engine

@@ -60,4 +60,24 @@ struct ClickForwarder {
     virtual bool ForwardsClickTo(const SceneObject& object) const = 0;
 };
 
+// The selection: one object at a time, set by a press on a selectable (an object with a select
+// handler or a Selectable widget) and cleared by a press anywhere else.
+struct SelectEvent {
+    Ref<SceneObject> selected;  // the object being selected, deselected or updated
+    bool used = false;
+};
+struct SelectHandler {
+    virtual ~SelectHandler() = default;
+    virtual void OnSelect(SelectEvent& e) = 0;
+};
+struct DeselectHandler {
+    virtual ~DeselectHandler() = default;
+    virtual void OnDeselect(SelectEvent& e) = 0;
+};
+// Sent to the selected object once a frame, at the input step.
+struct UpdateSelectedHandler {
+    virtual ~UpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(SelectEvent& e) = 0;
+};
+
 }  // namespace engine

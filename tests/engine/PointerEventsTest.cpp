@@ -160,3 +160,66 @@ TEST(CanvasScaler, MapsScreensAsItsMatchSays) {
         EXPECT_NEAR(canvas.rect().size().x, c.w / c.scale, 0.01);
     }
 }
+
+namespace {
+struct SelectRecorder : Component, SelectHandler, DeselectHandler, UpdateSelectedHandler {
+    std::vector<std::string>* log = nullptr;
+    int updates = 0;
+    void OnSelect(SelectEvent& e) override { log->push_back("select " + e.selected->name()); }
+    void OnDeselect(SelectEvent& e) override { log->push_back("deselect " + e.selected->name()); }
+    void OnUpdateSelected(SelectEvent&) override { ++updates; }
+};
+}  // namespace
+
+TEST_F(UiFixture, APressSelectsTheSelectableUnderItAndAnyOtherPressMovesOrClearsTheSelection) {
+    std::vector<std::string> log;
+    auto selectable = [&](const std::string& name, Vec2 pos) -> SelectRecorder& {
+        SceneObject& o = app.scene().Create(name, &canvas);
+        o.rect().SetSizeDelta({200, 200});
+        o.rect().SetAnchoredPosition(pos);
+        o.AddComponent<Image>();
+        auto& r = o.AddComponent<SelectRecorder>();
+        r.log = &log;
+        return r;
+    };
+    SelectRecorder& a = selectable("A", {-300, 0});
+    SelectRecorder& b = selectable("B", {300, 0});
+    int clicks = 0;
+    Button& button = AddButton("Button", {0, 500}, &clicks);
+    Image& plain = app.scene().Create("Plain", &canvas).AddComponent<Image>();
+    plain.rect().SetSizeDelta({200, 200});
+    plain.rect().SetAnchoredPosition({0, -500});
+    app.Step(1 / 60.f);
+
+    const auto centre = [](Component& c) { return c.object().rect().worldRect().center(); };
+    struct Step {
+        Component* press;
+        SceneObject* selected;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Step> steps{
+        {&a, &a.object(), {"select A"}},
+        {&a, &a.object(), {}},  // already selected
+        {&b, &b.object(), {"deselect A", "select B"}},
+        {&button, &button.object(), {"deselect B"}},  // a widget is selectable too
+        {&a, &a.object(), {"select A"}},
+        {&plain, nullptr, {"deselect A"}},  // nothing selectable there
+    };
+    for (const auto& step : steps) {
+        log.clear();
+        Tap(centre(*step.press));
+        EXPECT_EQ(events.selected(), step.selected) << step.press->object().name();
+        EXPECT_EQ(log, step.heard) << step.press->object().name();
+    }
+
+    EXPECT_GT(a.updates, 0);
+    const int aLeft = a.updates;
+    Tap(centre(b));
+    const int before = b.updates;
+    for (int i = 0; i < 4; ++i) app.Step(1 / 60.f);
+    EXPECT_EQ(b.updates, before + 4);
+    EXPECT_EQ(a.updates, aLeft);  // no update once the selection has moved on
+    Destroy(b.object());
+    app.Step(1 / 60.f);
+    EXPECT_EQ(events.selected(), nullptr);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/UIComponentBase.h"
 #include "framework/UIEventListener.h"
 #include "WidgetTestSupport.h"
@@ -56,12 +57,55 @@ TEST(UIEventListener, WithNoCallbacksEveryEventIsIgnored) {
     widgettest::WidgetApp w;
     engine::SceneObject& o = w.Box("Quiet", {0, 0}, {300, 300});
     o.AddComponent<engine::Image>();
-    auto& listener = o.AddComponent<Zel::UIEventListener>();
+    o.AddComponent<Zel::UIEventListener>();
     w.PressOn(o);
     w.ReleaseOn(o);
-    listener.OnSelect();
-    listener.OnUpdateSelected();
+    w.Step(3);  // selected, so updated every frame
+    EXPECT_EQ(w.events().selected(), &o);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+}
+
+TEST(UIEventListener, APressSelectsItsObjectWhichIsUpdatedEveryFrameUntilAnotherPress) {
+    widgettest::WidgetApp w;
+    engine::SceneObject& o = w.Box("Choice", {-200, 0}, {300, 300});
+    o.AddComponent<engine::Image>();
+    engine::Toggle& toggle = o.AddComponent<engine::Toggle>();
+    auto& listener = Zel::UIEventListener::Get(toggle);
+    engine::SceneObject& elsewhere = w.Box("Elsewhere", {250, 0}, {300, 300});
+    elsewhere.AddComponent<engine::Image>();
+    int selects = 0, updates = 0;
+    std::vector<engine::Toggle*> toggles;
+    listener.onSelect = [&](engine::SceneObject& from) {
+        EXPECT_EQ(&from, &o);
+        ++selects;
+    };
+    listener.onUpdateSelect = [&](engine::SceneObject& from) {
+        EXPECT_EQ(&from, &o);
+        ++updates;
+    };
+    listener.onToggleChange = [&](engine::Toggle* t) { toggles.push_back(t); };
+
+    w.Step(2);
+    EXPECT_EQ(updates, 0);  // nothing is selected before a press
+    w.PressOn(o);
+    EXPECT_EQ(selects, 1);
+    w.ReleaseOn(o);
+    const int afterRelease = updates;
+    EXPECT_GE(afterRelease, 1);
+    w.Step(5);
+    EXPECT_EQ(updates, afterRelease + 5);
+    ASSERT_FALSE(toggles.empty());
+    EXPECT_EQ(toggles.front(), &toggle);
+
+    w.PressOn(o);  // pressing the selected object again selects nothing anew
+    w.ReleaseOn(o);
+    EXPECT_EQ(selects, 1);
+    w.PressOn(elsewhere);  // not selectable: the selection is cleared
+    w.ReleaseOn(elsewhere);
+    EXPECT_EQ(w.events().selected(), nullptr);
+    const int cleared = updates;
+    w.Step(5);
+    EXPECT_EQ(updates, cleared);
 }
 
 TEST(UIComponentBase, WritesFieldsAndFetchLinesForButtonsAndTexts) {
