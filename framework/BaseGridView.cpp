@@ -21,7 +21,7 @@ void BaseItem::Initialize() {
     if (!b) return;
     b->onClick.RemoveAll();
     engine::Ref<BaseItem> self(this);
-    b->onClick.Add([self] {
+    click_ = b->onClick.Add([self] {
         if (BaseItem* cell = self.get()) cell->OnButtonClicked();
     });
 }

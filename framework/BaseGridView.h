@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/anim/Ease.h"
 #include "engine/ui/GridView.h"
 #include "engine/core/Ref.h"
@@ -44,6 +45,9 @@ public:
 
 protected:
     void OnButtonClicked();
+
+private:
+    engine::Connection click_;
 };
 
 enum class CellAlignment { Upper = 0, Middle = 1, Lower = 2 };

@@ -53,7 +53,7 @@ void PanelBase::Destroy(PanelBase& panel, const std::string& name) {
 void PanelBase::OnClickEventForButton(engine::Button& button, std::function<void()> callback) {
     engine::Ref<engine::SceneObject> target(&button.object());
     const float scale = button.object().rect().localScale().x;
-    button.onClick.Add([target, scale, callback] {
+    buttonClicks_.push_back(button.onClick.Add([target, scale, callback] {
         engine::SceneObject* o = target.get();
         if (!o) return;
         auto seq = engine::Sequence::Create();
@@ -62,7 +62,7 @@ void PanelBase::OnClickEventForButton(engine::Button& button, std::function<void
         seq.AppendCallback([callback] {
             if (callback) callback();
         });
-    });
+    }));
 }
 
 void PanelBase::Init() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "framework/EnumName.h"
@@ -74,6 +75,7 @@ protected:
 private:
     friend class PanelController;
     std::string fullName_;
+    std::vector<engine::Connection> buttonClicks_;  // the click animations this panel put on buttons
 };
 
 }  // namespace Zel

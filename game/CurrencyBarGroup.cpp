@@ -55,9 +55,9 @@ void CurrencyBarGroup::OnCreate() {
     engine::Ref<CurrencyBarGroup> self(this);
     for (engine::Button* button : {goldAddButton.get(), diamondAddButton.get()}) {
         if (!button) continue;
-        button->onClick.Add([self] {
+        addClicks_.push_back(button->onClick.Add([self] {
             if (CurrencyBarGroup* bar = self.get()) bar->OnAddClick();
-        });
+        }));
         if (guide) button->interactable = false;
     }
 

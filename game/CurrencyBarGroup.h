@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
@@ -59,6 +61,7 @@ private:
     engine::Connection goldChange_;
     engine::Connection diamondChange_;
     engine::Connection guideEnable_;
+    std::vector<engine::Connection> addClicks_;
     Counter goldRoll_;
     Counter diamondRoll_;
 };

@@ -120,7 +120,7 @@ void RewardCurrencyWindow::SetUpButtons() {
         C->SetActive(true);
         if (auto* ok = Need(*C, "OKBtn").GetComponent<engine::Button>()) {
             ok->onClick.RemoveAll();
-            ok->onClick.Add(on(&RewardCurrencyWindow::GrantPlain));
+            okClick_ = ok->onClick.Add(on(&RewardCurrencyWindow::GrantPlain));
         }
     } else {
         B->SetActive(true);
@@ -128,13 +128,13 @@ void RewardCurrencyWindow::SetUpButtons() {
         if (auto* toggle = Need(*B, "Toggle").GetComponent<engine::Toggle>()) {
             toggle->onValueChanged.RemoveAll();
             toggle->SetIsOn(watchAd, false);
-            toggle->onValueChanged.Add([self](bool isOn) {
+            toggleChange_ = toggle->onValueChanged.Add([self](bool isOn) {
                 if (RewardCurrencyWindow* w = self.get()) w->OnToggleChanged(isOn);
             });
         }
         if (auto* ok = Need(*B, "OKBtn").GetComponent<engine::Button>()) {
             ok->onClick.RemoveAll();
-            ok->onClick.Add(on(&RewardCurrencyWindow::OnOkClick));
+            okClick_ = ok->onClick.Add(on(&RewardCurrencyWindow::OnOkClick));
         }
     }
 }

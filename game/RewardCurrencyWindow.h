@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/PanelBase.h"
@@ -45,4 +46,6 @@ public:
 private:
     void Grant(int factor);
     bool paid_ = false;
+    engine::Connection okClick_;
+    engine::Connection toggleChange_;
 };

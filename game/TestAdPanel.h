@@ -30,4 +30,6 @@ public:
 
 private:
     engine::Connection hideBanner_;
+    engine::Connection earlyClick_;
+    engine::Connection finishClick_;
 };

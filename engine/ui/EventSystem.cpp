@@ -1,4 +1,3 @@
-#include "engine/ui/RectMask.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Graphic.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/LayoutGroup.h"

@@ -2,33 +2,45 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Guard.h"
 
 namespace engine {
 
-// Listeners that can be added, removed by token, cleared and run in order of adding.
+// Listeners run in order of adding. Adding one gives back its connection, which removes it when
+// it ends; the connection may outlive the widget.
 template <typename... Args>
 class Listeners {
 public:
-    int Add(std::function<void(Args...)> fn) {
-        fns_[next_] = std::move(fn);
-        return next_++;
+    Listeners() = default;
+    Listeners(const Listeners&) = delete;
+    Listeners& operator=(const Listeners&) = delete;
+
+    Connection Add(std::function<void(Args...)> fn) {
+        const int token = state_->next++;
+        state_->fns[token] = std::move(fn);
+        return Connection([weak = std::weak_ptr<State>(state_), token] {
+            if (auto state = weak.lock()) state->fns.erase(token);
+        });
     }
-    void Remove(int token) { fns_.erase(token); }
-    void RemoveAll() { fns_.clear(); }
-    std::size_t Count() const { return fns_.size(); }
+    void RemoveAll() { state_->fns.clear(); }
+    std::size_t Count() const { return state_->fns.size(); }
 
     // Runs every listener; one that throws is logged and the rest still run.
     void Invoke(Args... args) {
         // Copied first, so listeners may add or remove listeners while they run.
-        auto copy = fns_;
+        auto copy = state_->fns;
         for (auto& entry : copy) Guard("listener", [&] { entry.second(args...); });
     }
 
 private:
-    std::map<int, std::function<void(Args...)>> fns_;
-    int next_ = 1;
+    struct State {
+        std::map<int, std::function<void(Args...)>> fns;
+        int next = 1;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ void AdPlaceholder::ShowFullScreen(const ShownAd& ad) {
     close.rect().SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
     close.rect().SetSize({360, 120});
     close.AddComponent<engine::Image>().color = engine::Color{0.85f, 0.25f, 0.35f, 1};
-    close.AddComponent<engine::Button>().onClick.Add([this] { ads_.CloseShownAd(); });
+    closeClick_ = close.AddComponent<engine::Button>().onClick.Add([this] { ads_.CloseShownAd(); });
     Label(scene, close, "Label", "Close", 44, {0.5f, 0.5f}, {360, 120});
     root_ = &root;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "services/ads/MediationService.h"
 
@@ -34,6 +35,7 @@ private:
     engine::Ref<engine::SceneObject> root_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::SceneObject> banner_;
+    engine::Connection closeClick_;
 };
 
 }  // namespace services::ads

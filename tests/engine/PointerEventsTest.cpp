@@ -42,7 +42,7 @@ struct UiFixture : testsupport::HeadlessUi {
         o.rect().SetAnchoredPosition(pos);
         o.AddComponent<Image>();
         auto& b = o.AddComponent<Button>();
-        b.onClick.Add([clicks] { ++*clicks; });
+        b.onClick.Add([clicks] { ++*clicks; }).Release();
         return b;
     }
 };

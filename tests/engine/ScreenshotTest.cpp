@@ -119,7 +119,7 @@ TEST_F(ScreenFixture, SmallTemplateDrawsItsImageTextAndButtonHeadless) {
     SceneObject* copy = Instantiate(*card, canvas);
     ASSERT_NE(copy, nullptr);
     int clicks = 0;
-    copy->Find("StartButton")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    copy->Find("StartButton")->GetComponent<Button>()->onClick.Add([&] { ++clicks; }).Release();
     app->Step(1 / 60.f);
 
     const fs::path file = dir / "card.png";

@@ -72,7 +72,7 @@ TEST_F(ScrollFixture, CarouselSettlesOnTheNearestCellAfterADrag) {
     carousel.cellInterval = 0.2f;  // one cell per 200 pixels
     carousel.SetCellTemplate(Maker());
     int reported = -1;
-    carousel.onSelectionChanged.Add([&](int i) { reported = i; });
+    carousel.onSelectionChanged.Add([&](int i) { reported = i; }).Release();
     carousel.UpdateContents({10, 11, 12, 13, 14, 15, 16});
     Frames(1);
     EXPECT_EQ(carousel.SelectedIndex(), 0);

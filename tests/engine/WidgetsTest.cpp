@@ -38,7 +38,7 @@ TEST_F(WidgetFixture, ToggleFlipsOnTapAndShowsItsCheck) {
     SceneObject& check = Box("Check", {100, 100}, &t);
     toggle.graphic = &check.AddComponent<Image>();
     std::vector<bool> heard;
-    toggle.onValueChanged.Add([&](bool on) { heard.push_back(on); });
+    auto heardChange = toggle.onValueChanged.Add([&](bool on) { heard.push_back(on); });
     const Vec2 c{540, 960};
     Press(c);
     Release(c);
@@ -62,7 +62,7 @@ TEST_F(WidgetFixture, SliderFollowsThePressAndTheDrag) {
     SceneObject& fill = Box("Fill", {0, 0}, &s);
     slider.fillRect = &fill;
     float last = -1;
-    slider.onValueChanged.Add([&](float v) { last = v; });
+    auto lastChange = slider.onValueChanged.Add([&](float v) { last = v; });
     Press({540 + 250, 960});  // three quarters along
     EXPECT_FLOAT_EQ(slider.value(), 8);
     events.PointerMove({40 + 100, 960});

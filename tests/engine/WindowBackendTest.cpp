@@ -45,7 +45,7 @@ TEST(WindowBackend, WindowTakesTapsAndClosingLosesFocusBeforeQuitting) {
     button.rect().SetAnchoredPosition({0, 400});  // upper half of the screen
     button.AddComponent<Image>();
     int clicks = 0;
-    button.AddComponent<Button>().onClick.Add([&] { ++clicks; });
+    button.AddComponent<Button>().onClick.Add([&] { ++clicks; }).Release();
     app.Step(1 / 60.f);
     seen.clear();
 

@@ -32,7 +32,7 @@ TEST_F(ButtonFixture, PressSquashesAndReleaseSpringsBackOnUnscaledTimeWithTheCli
         o.rect().SetLocalScale(resting);
         Zel::ButtonBase& button = o.AddComponent<Zel::ButtonBase>();
         int clicks = 0;
-        button.onClick.Add([&] { ++clicks; });
+        auto counting = button.onClick.Add([&] { ++clicks; });
         local.app->time().SetTimeScale(0);
 
         local.PressOn(o);
@@ -64,7 +64,7 @@ TEST_F(ButtonFixture, ADisabledButtonDoesNothing) {
     Zel::ButtonBase& button = MakeButton();
     button.interactable = false;
     int clicks = 0;
-    button.onClick.Add([&] { ++clicks; });
+    auto counting = button.onClick.Add([&] { ++clicks; });
     w.PressOn(buttonObject);
     w.Wait(0.2f);
     EXPECT_FLOAT_EQ(ScaleX(), 1.0f);
@@ -79,7 +79,7 @@ TEST_F(ButtonFixture, ALongPressRepeatsItsButtonsListenersAtItsInterval) {
     Zel::ButtonBase& button = MakeButton();
     auto& hold = buttonObject.AddComponent<Zel::ButtonLongPress>();
     int clicks = 0;
-    button.onClick.Add([&] { ++clicks; });
+    auto counting = button.onClick.Add([&] { ++clicks; });
 
     // Released before the hold time: never repeats; the release is a normal click.
     w.PressOn(buttonObject);

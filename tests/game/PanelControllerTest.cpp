@@ -53,10 +53,11 @@ using Kept = Probe<CacheType::Always, 'L'>;
 // Closes itself from its own button's click handler and goes on using itself afterwards.
 struct SelfCloser : PanelBase {
     std::string seenAfterClose;
+    engine::Connection click;
     void OnInit() override { templatePath = "Test/Panel"; }
     void Inited() override {
         auto* button = panelTransform->Find("Body/Button")->GetComponent<engine::Button>();
-        button->onClick.Add([this] {
+        click = button->onClick.Add([this] {
             Close();
             seenAfterClose = panelTransform->name() + " alpha " + std::to_string(int(canvasGroup->alpha));
         });
