@@ -52,13 +52,10 @@ void OutlineEx::OnCreate() {
     Refresh();
 }
 
+// The text builds its mesh at every draw; this only notes what the mesh will carry.
 void OutlineEx::Refresh() {
     shownColor_ = OutlineColor;
     shownWidth_ = OutlineWidth;
-    if (auto* text = GetComponent<engine::Text>()) {
-        text->outlineColor = OutlineColor;
-        text->outlineWidth = std::max(0, OutlineWidth);
-    }
 }
 
 void OutlineEx::OnUpdate() {

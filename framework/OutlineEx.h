@@ -4,42 +4,19 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace Brenwick::UI {
 
-struct Vec4 {
-    float x = 0, y = 0, z = 0, w = 0;
-    friend bool operator==(const Vec4&, const Vec4&) = default;
-};
-
-// One vertex of a UI mesh, in the channel order the outline shader reads.
-struct UIVertex {
-    engine::Vec3 position;
-    engine::Vec3 normal;
-    Vec4 tangent;
-    engine::Color32 color{255, 255, 255, 255};
-    engine::Vec2 uv0, uv1, uv2, uv3;
-};
-
-// The mesh of a graphic as a triangle stream (three vertices per triangle).
-class VertexHelper {
-public:
-    void GetUIVertexStream(std::vector<UIVertex>& out) const { out = stream_; }
-    void Clear() { stream_.clear(); }
-    void AddUIVertexTriangleStream(const std::vector<UIVertex>& vertices) {
-        stream_.insert(stream_.end(), vertices.begin(), vertices.end());
-    }
-    const std::vector<UIVertex>& Stream() const { return stream_; }
-
-private:
-    std::vector<UIVertex> stream_;
-};
+using engine::UIVertex;
+using engine::Vec4;
+using engine::VertexHelper;
 
 // An outline of a chosen colour and width around the glyphs of a text. Each glyph quad grows by
 // the width with its texture coordinates shifted so the glyph stays in place, and carries its
-// texture rectangle and the outline's colour and width for the outline shader. On our renderer
-// the text's own outline draws it in that colour and width.
-class OutlineEx : public engine::Component {
+// texture rectangle and the outline's colour and width for the outline shader. The text draws
+// the mesh this leaves, so the outline the player sees is this component's alone.
+class OutlineEx : public engine::Component, public engine::MeshModifier {
 public:
     static constexpr const char* kShader = "BWK Shaders/UI/OutlineEx";
 
@@ -48,7 +25,7 @@ public:
     static inline std::vector<UIVertex> vertexBuffer;
 
     void Refresh();
-    void ModifyMesh(VertexHelper& vh);
+    void ModifyMesh(VertexHelper& vh) override;
     void ReadTemplate(const nlohmann::json& settings, engine::TemplateReader& reader) override;
 
     static float Min3(float a, float b, float c);

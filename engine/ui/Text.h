@@ -1,16 +1,19 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlign.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
 class Texture;
 
 // A UTF-8 text drawn with the game's font at screen resolution: size in canvas units,
-// alignment inside the rectangle, wrapping at its width, line spacing and an outline.
+// alignment inside the rectangle, wrapping at its width, line spacing and an outline. With a mesh
+// effect on its object (MeshModifier), the text is drawn from the mesh the effect leaves.
 class Text : public Graphic {
 public:
     std::string text;
@@ -39,9 +42,16 @@ private:
         bool operator==(const Key&) const = default;
     };
     FontLibrary& Fonts();
+    // The glyph block through the mesh effects on this object, and the outline they leave.
+    void DrawMesh(UiDrawContext& ctx, const Rect& block, float scale, float alpha,
+                  const std::vector<MeshModifier*>& modifiers);
 
     Key key_;
     std::shared_ptr<Texture> picture_;
+    std::shared_ptr<Texture> outlined_;  // picture_ with the mesh's outline, made when either changes
+    std::shared_ptr<Texture> outlinedFrom_;
+    int outlinedPad_ = 0;
+    Color outlinedColor_;
 };
 
 }  // namespace engine

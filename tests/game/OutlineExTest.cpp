@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/platform/AppBackends.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 #include "framework/OutlineEx.h"
@@ -85,7 +90,7 @@ TEST_F(OutlineFixture, MirroredQuadsAndOddVerticesStayFinite) {
     EXPECT_EQ(out[3].uv1, (engine::Vec2{0, 0}));
 }
 
-TEST(OutlineExOnAText, GivesTheTextItsOutlineAndKeepsASharedOutlineMaterial) {
+TEST(OutlineExOnAText, KeepsASharedOutlineMaterialAndLeavesTheTextsOwnOutlineAlone) {
     widgettest::WidgetApp w;
     engine::SceneObject& a = w.Box("A", {0, 0}, {200, 50});
     engine::Text& textA = a.AddComponent<engine::Text>();
@@ -104,8 +109,58 @@ TEST(OutlineExOnAText, GivesTheTextItsOutlineAndKeepsASharedOutlineMaterial) {
     outlineA.OutlineWidth = 4;
     outlineA.OutlineColor = {1, 0, 0, 1};
     w.Step();
-    EXPECT_EQ(textA.outlineWidth, 4);
-    EXPECT_EQ(textA.outlineColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(textA.outlineWidth, 0);  // the text's own outline is not what shows
+}
+
+// Red pixels in the object's screen rectangle of the last drawn frame.
+int RedPixels(widgettest::WidgetApp& w, engine::SceneObject& o) {
+    engine::Display& display = w.app->Service<engine::Display>();
+    display.DrawFrame();
+    const auto shot = display.Capture();
+    const engine::PixelRect r = display.ScreenRectOf(o);
+    int n = 0;
+    for (int y = std::max(0, r.y); y < std::min(shot->Height(), r.y + r.h); ++y)
+        for (int x = std::max(0, r.x); x < std::min(shot->Width(), r.x + r.w); ++x) {
+            const engine::Color32 p = shot->GetPixel(x, y);
+            n += p.r > 200 && p.g < 60 && p.b < 60;
+        }
+    return n;
+}
+
+TEST(OutlineExOnAText, TheOutlineOnScreenIsTheOneItsMeshCarries) {
+    widgettest::WidgetApp w;
+    w.app->SetBackend(std::make_unique<engine::HeadlessBackend>());
+    engine::SceneObject& o = w.Box("Title", {0, 0}, {800, 200});
+    engine::Text& text = o.AddComponent<engine::Text>();
+    text.text = "Vestro";
+    text.fontSize = 120;
+    text.alignment = engine::TextAlign::MiddleCenter;
+    text.color = engine::kWhite;
+    auto& outline = o.AddComponent<OutlineEx>();
+    outline.OutlineColor = {1, 0, 0, 1};
+
+    struct Case {
+        int width;
+        bool enabled;
+        bool red;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{6, true, true}, Case{6, false, false}, Case{3, true, true}}) {
+        outline.OutlineWidth = c.width;
+        outline.SetEnabled(c.enabled);
+        w.Step();
+        const int red = RedPixels(w, o);
+        if (c.red)
+            EXPECT_GT(red, 200) << "width " << c.width;
+        else
+            EXPECT_EQ(red, 0) << "width " << c.width << (c.enabled ? "" : ", disabled");
+    }
+    // A wider outline covers more of the screen.
+    outline.OutlineWidth = 3;
+    w.Step();
+    const int thin = RedPixels(w, o);
+    outline.OutlineWidth = 8;
+    w.Step();
+    EXPECT_GT(RedPixels(w, o), thin);
 }
 
 }  // namespace
