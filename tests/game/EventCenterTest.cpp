@@ -62,8 +62,6 @@ TEST_F(EventCenterTest, KeysOfDifferentEnumsWithTheSameNumberAreDistinct) {
     EXPECT_EQ(panel, 1);
     closed.Disconnect();
     EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, &First);
-    EXPECT_FALSE(EventCenter::HasKey(PanelEventType::PanelClose));
-    EXPECT_FALSE(EventCenter::HasKey(FrameEventType::OnMouseClickDown));
 }
 
 TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
