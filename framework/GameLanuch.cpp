@@ -71,7 +71,7 @@ void GameLanuch::OnCreate() {
     IsFramWorkInited = true;
 
     engine::App& app = engine::App::Current();
-    focusToken = app.AddFocusListener([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    focus_ = app.AddFocusListener([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
     auto& android = app.Service<services::android::AndroidSide>();
     AndroidSDKVersion = android.GetAndroidVersion();
     engine::Ref<GameLanuch> self(this);
@@ -94,8 +94,8 @@ void GameLanuch::OnUpdate() {
 }
 
 void GameLanuch::OnDestroy() {
+    focus_.Disconnect();
     if (auto* app = engine::App::TryCurrent()) {
-        app->RemoveFocusListener(focusToken);
         // Messages wait for the next launcher rather than reach a gone one.
         app->Service<services::android::AndroidSide>().RemoveReceiver("GetSplashAdEcpm");
     }

@@ -84,7 +84,7 @@ private:
 
     MatchMode matchMode = MatchMode::Vertical;
     bool isPad = false;
-    int focusToken = 0;
+    engine::Connection focus_;
     std::vector<engine::Connection> initListeners_;  // the five FrameWorkInit steps
     std::unique_ptr<IGame> game;  // kept so the start sequence may hold state
 };

@@ -45,21 +45,21 @@ void ADS_Mediation::InitAds() {
     Tools::Instance().RepeatInterval(1, 15, {},
                                      Guarded([this] { Service().RequestInterstitial(InterstitialID, true); }));
 
-    service.nativeBannerLoaded.Add(
-        Guarded([this](const std::string& unit, double height) { OnNativeBannerLoaded(unit, height); }));
-    service.rewardedImpression.Add(Guarded([this](const std::string&) { onVideoStart(); }));
-    service.rewardedClicked.Add(Guarded([this](const std::string&) { onVideoClick(); }));
-    service.interstitialClicked.Add(Guarded([this](const std::string&) { onInterstitialClick(); }));
-    service.rewardedClosed.Add(Guarded([this](const std::string&) { onVideoClose(); }));
+    handlers_.push_back(service.nativeBannerLoaded.Add(
+        Guarded([this](const std::string& unit, double height) { OnNativeBannerLoaded(unit, height); })));
+    handlers_.push_back(service.rewardedImpression.Add(Guarded([this](const std::string&) { onVideoStart(); })));
+    handlers_.push_back(service.rewardedClicked.Add(Guarded([this](const std::string&) { onVideoClick(); })));
+    handlers_.push_back(service.interstitialClicked.Add(Guarded([this](const std::string&) { onInterstitialClick(); })));
+    handlers_.push_back(service.rewardedClosed.Add(Guarded([this](const std::string&) { onVideoClose(); })));
     // The show's own close handler runs before the common close handling forgets its action.
-    service.interstitialClosed.Add(Guarded([this](const std::string& unit) {
+    handlers_.push_back(service.interstitialClosed.Add(Guarded([this](const std::string& unit) {
         if (tempIntersAction) tempIntersAction(unit);
         onInterstitialClose();
-    }));
-    service.rewardedImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); }));
-    service.rewardedError.Add([](const std::string&, const std::string&) {});
-    service.interstitialImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); }));
-    service.nativeImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); }));
+    })));
+    handlers_.push_back(service.rewardedImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
+    handlers_.push_back(service.rewardedError.Add([](const std::string&, const std::string&) {}));
+    handlers_.push_back(service.interstitialImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
+    handlers_.push_back(service.nativeImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
 
     if (GameLanuch* launcher = GameLanuch::_instance.get())
         launcher->StartRoutine(CoolDown(this));
@@ -85,8 +85,7 @@ bool ADS_Mediation::PlayStimulateAds(std::function<void()> onRewarded, const std
     ADS_BaseSDK::PlayStimulateAds(std::move(onRewarded), scene);
     MediationService& service = Service();
     if (tempStimulateAction) {
-        service.rewardedReward.Remove(rewardToken_);
-        rewardToken_ = 0;
+        reward_.Disconnect();
         cleanTempStimulateAction();
     }
     if (!canCheckRewarded) {
@@ -102,7 +101,7 @@ bool ADS_Mediation::PlayStimulateAds(std::function<void()> onRewarded, const std
     setTempStimulateAction();
     AnalyticsMgr::Instance().PlayRewardOnShow();
     videoHandle();
-    rewardToken_ = service.rewardedReward.Add(Guarded([this](const std::string& info) {
+    reward_ = service.rewardedReward.Add(Guarded([this](const std::string& info) {
         if (tempStimulateAction) tempStimulateAction(info);
     }));
     service.ShowRewarded(InstanceID, scene);

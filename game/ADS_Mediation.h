@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
@@ -44,6 +46,7 @@ private:
     template <class F>
     auto Guarded(F f);
 
-    int rewardToken_ = 0;
+    std::vector<engine::Connection> handlers_;  // the service events this wrapper hears
+    engine::Connection reward_;                   // the reward of the show under way
 };
 

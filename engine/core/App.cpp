@@ -134,20 +134,20 @@ int App::AddHook(Hook where, std::function<void()> fn) {
 
 void App::RemoveHook(int token) { hooks_.erase(token); }
 
-int App::AddFocusListener(std::function<void(bool)> listener) {
-  int token = nextToken_++;
-  focusListeners_[token] = std::move(listener);
-  return token;
+Connection App::AddFocusListener(std::function<void(bool)> listener) {
+  const int token = nextToken_++;
+  (*focusListeners_)[token] = std::move(listener);
+  return Connection([weak = std::weak_ptr<FocusListeners>(focusListeners_), token] {
+    if (auto listeners = weak.lock()) listeners->erase(token);
+  });
 }
-
-void App::RemoveFocusListener(int token) { focusListeners_.erase(token); }
 
 void App::SetFocus(bool hasFocus) {
   if (focused_ == hasFocus) return;
   focused_ = hasFocus;
-  auto listeners = focusListeners_;
+  auto listeners = *focusListeners_;
   for (auto& entry : listeners)
-    if (focusListeners_.count(entry.first)) Guard("focus listener", [&] { entry.second(hasFocus); });
+    if (focusListeners_->count(entry.first)) Guard("focus listener", [&] { entry.second(hasFocus); });
 }
 
 void App::Quit(int exitCode) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/anim/Invoke.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/anim/RoutineRunner.h"
@@ -86,8 +87,8 @@ class App {
   void RemoveHook(int token);
 
   // Focus: listeners hear false when the app loses focus and true when it comes back.
-  int AddFocusListener(std::function<void(bool hasFocus)> listener);  // returns a token
-  void RemoveFocusListener(int token);
+  // The connection removes the listener when it ends, and may outlive the app.
+  Connection AddFocusListener(std::function<void(bool hasFocus)> listener);
   void SetFocus(bool hasFocus);  // only a change reaches the listeners
   bool focused() const { return focused_; }
 
@@ -126,7 +127,8 @@ class App {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<AppBackend> backend_;
   std::map<int, std::pair<Hook, std::function<void()>>> hooks_;
-  std::map<int, std::function<void(bool)>> focusListeners_;
+  using FocusListeners = std::map<int, std::function<void(bool)>>;
+  std::shared_ptr<FocusListeners> focusListeners_ = std::make_shared<FocusListeners>();
   std::map<std::string, std::function<void(App&)>> scenes_;
   std::string pendingScene_;
   int nextToken_ = 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -16,40 +17,45 @@ class App;
 
 namespace services::ads {
 
-// A list of handlers that can be added and removed by token, called in the order added.
-// Removing a handler while the list is being called is safe.
+// A list of handlers called in the order added. Adding one gives back its connection, which
+// removes it when it ends; removing a handler while the list is being called is safe.
 template <class... Args>
 class AdEvent {
 public:
     using Handler = std::function<void(Args...)>;
-    int Add(Handler handler) {
-        handlers_.emplace_back(next_, std::move(handler));
-        return next_++;
+    engine::Connection Add(Handler handler) {
+        const int token = state_->next++;
+        state_->handlers.emplace_back(token, std::move(handler));
+        return engine::Connection([weak = std::weak_ptr<State>(state_), token] {
+            if (auto state = weak.lock())
+                for (auto& [t, h] : state->handlers)
+                    if (t == token) h = nullptr;
+        });
     }
-    void Remove(int token) {
-        for (auto& [t, h] : handlers_)
-            if (t == token) h = nullptr;
-    }
-    void Clear() { handlers_.clear(); }
+    void Clear() { state_->handlers.clear(); }
     std::size_t Count() const {
         std::size_t n = 0;
-        for (const auto& [t, h] : handlers_) n += h != nullptr;
+        for (const auto& [t, h] : state_->handlers) n += h != nullptr;
         return n;
     }
     void Invoke(Args... args) {
-        auto snapshot = handlers_;
+        auto state = state_;  // a handler may clear the list
+        auto snapshot = state->handlers;
         for (const auto& [token, handler] : snapshot) {
             // A handler removed by an earlier one in this same call is skipped.
             bool live = false;
-            for (const auto& [t, h] : handlers_) live = live || (t == token && h);
+            for (const auto& [t, h] : state->handlers) live = live || (t == token && h);
             if (live && handler) handler(args...);
         }
-        std::erase_if(handlers_, [](const auto& p) { return !p.second; });
+        std::erase_if(state->handlers, [](const auto& p) { return !p.second; });
     }
 
 private:
-    std::vector<std::pair<int, Handler>> handlers_;
-    int next_ = 1;
+    struct State {
+        std::vector<std::pair<int, Handler>> handlers;
+        int next = 1;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 enum class AdKind { Rewarded, Interstitial, Banner };

@@ -266,7 +266,7 @@ TEST(StartScene, HasTheLauncherAndTheFourLayersInOrder) {
 TEST(AppFocus, QuitLosesFocusFirstAndListenersHearChanges) {
   App app;
   std::vector<bool> heard;
-  app.AddFocusListener([&](bool f) { heard.push_back(f); });
+  auto listening = app.AddFocusListener([&](bool f) { heard.push_back(f); });
   app.SetFocus(false);
   app.SetFocus(false);
   app.SetFocus(true);

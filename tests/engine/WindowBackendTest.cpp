@@ -31,7 +31,7 @@ void Push(Uint32 type, Uint8 windowEvent = 0, int x = 0, int y = 0) {
 TEST(WindowBackend, WindowTakesTapsAndClosingLosesFocusBeforeQuitting) {
     App app(AppConfig{"resources", 1080, 1920, 440});
     std::vector<std::string> seen;
-    app.AddFocusListener([&](bool focus) { seen.push_back(focus ? "gained" : "lost"); });
+    auto listening = app.AddFocusListener([&](bool focus) { seen.push_back(focus ? "gained" : "lost"); });
     app.SetBackend(std::make_unique<WindowBackend>(app));
     EXPECT_FALSE(app.backend().headless());
     EXPECT_EQ(app.screenWidth(), 540);  // the window's pixels, not the headless default

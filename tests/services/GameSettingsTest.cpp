@@ -164,8 +164,8 @@ TEST_F(GameSettingsTest, DesktopPlaceholderCountsDownAndItsCloseButtonEndsTheAd)
     ads.Simulation().outcome = services::ads::AdOutcome::Manual;
     ads.SetPresenter(std::make_unique<services::ads::AdPlaceholder>(app, ads));
     std::vector<std::string> heard;
-    ads.rewardedReward.Add([&](const std::string&) { heard.push_back("reward"); });
-    ads.rewardedClosed.Add([&](const std::string&) { heard.push_back("close"); });
+    auto rewarded = ads.rewardedReward.Add([&](const std::string&) { heard.push_back("reward"); });
+    auto closed = ads.rewardedClosed.Add([&](const std::string&) { heard.push_back("close"); });
 
     ads.RequestRewarded("UNIT", false);
     ads.ShowRewarded("UNIT", "home");

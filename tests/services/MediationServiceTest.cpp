@@ -28,16 +28,16 @@ struct Listener {
                 ecpms.push_back(std::stod(nlohmann::json::parse(info).at("ecpm").get<std::string>()));
             };
         };
-        ads.rewardedImpression.Add(revenue("impression"));
-        ads.interstitialImpression.Add(revenue("interstitialImpression"));
-        ads.nativeImpression.Add(revenue("nativeImpression"));
-        ads.rewardedReward.Add(note("reward"));
-        ads.rewardedClosed.Add(note("close"));
-        ads.interstitialClosed.Add(note("interstitialClose"));
-        ads.rewardedClicked.Add(note("click"));
-        ads.rewardedError.Add([this](const std::string&, const std::string& e) { seen.push_back("error: " + e); });
-        ads.interstitialError.Add([this](const std::string&, const std::string& e) { seen.push_back("interstitialError: " + e); });
-        ads.nativeBannerLoaded.Add([this](const std::string&, double h) { seen.push_back("bannerLoaded " + std::to_string(int(h))); });
+        ads.rewardedImpression.Add(revenue("impression")).Release();
+        ads.interstitialImpression.Add(revenue("interstitialImpression")).Release();
+        ads.nativeImpression.Add(revenue("nativeImpression")).Release();
+        ads.rewardedReward.Add(note("reward")).Release();
+        ads.rewardedClosed.Add(note("close")).Release();
+        ads.interstitialClosed.Add(note("interstitialClose")).Release();
+        ads.rewardedClicked.Add(note("click")).Release();
+        ads.rewardedError.Add([this](const std::string&, const std::string& e) { seen.push_back("error: " + e); }).Release();
+        ads.interstitialError.Add([this](const std::string&, const std::string& e) { seen.push_back("interstitialError: " + e); }).Release();
+        ads.nativeBannerLoaded.Add([this](const std::string&, double h) { seen.push_back("bannerLoaded " + std::to_string(int(h))); }).Release();
     }
 };
 
@@ -140,11 +140,11 @@ TEST_F(MediationServiceTest, InterstitialAndHandlersRemovedMidCall) {
     ads.Simulation().loadSeconds = 0;
     Listener heard(ads);
     // A per-show handler that removes itself, as the wrapper's close handler does.
-    int token = 0;
+    engine::Connection perShowHandler;
     int perShow = 0;
-    token = ads.interstitialClosed.Add([&](const std::string&) {
+    perShowHandler = ads.interstitialClosed.Add([&](const std::string&) {
         ++perShow;
-        ads.interstitialClosed.Remove(token);
+        perShowHandler.Disconnect();
     });
     ads.RequestInterstitial(kInter, true);
     ASSERT_TRUE(ads.IsInterstitialReady(kInter));
