@@ -187,8 +187,8 @@ void ThemeAndPractiseData::Load() {
     PickPractiseScenes();
     practiceRewardCountCache = PracticeGetRewardCount();
 
-    EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &ThemeAndPractiseData::OnSecond);
-    EventCenter::AddListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
+    onSecond_ = EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &ThemeAndPractiseData::OnSecond);
+    onAppBack_ = EventCenter::AddListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
     listening_ = true;
     RefreshRed();
     themeExpired = false;
@@ -198,8 +198,8 @@ void ThemeAndPractiseData::Load() {
 void ThemeAndPractiseData::Remove() {
     if (!listening_) return;
     listening_ = false;
-    EventCenter::RemoveListener(Zel::EventType::UpdateEverySecond, this, &ThemeAndPractiseData::OnSecond);
-    EventCenter::RemoveListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
+    onSecond_.Disconnect();
+    onAppBack_.Disconnect();
 }
 
 void ThemeAndPractiseData::OnSecond() {

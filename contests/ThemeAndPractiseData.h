@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Connection.h"
 #include "contests/ContestTables.h"
 #include "contests/RankingNPCData.h"
 #include "services/jsonmap/OrderedDict.h"
@@ -20,7 +22,7 @@ class SaveFile;
 // three practice themes of the period, the practice rewards taken, and the badges that announce
 // a new period or a newly opened mode. Created on first use, it loads its saved state, rebuilds
 // what a finished period invalidates, and counts down on the one-second ticker.
-class ThemeAndPractiseData {
+class ThemeAndPractiseData : public engine::Object {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
@@ -126,6 +128,8 @@ private:
 
     Sources sources_;
     bool listening_ = false;
+    engine::Connection onSecond_;
+    engine::Connection onAppBack_;
 
     static inline std::unique_ptr<ThemeAndPractiseData> instance_;
 };

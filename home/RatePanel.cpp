@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kWindow = "RatePanel";
 
 template <class F>
-void OnClick(engine::Button& button, engine::Ref<RatePanel> self, F step) {
-    button.onClick.Add([self, step] {
+engine::Connection OnClick(engine::Button& button, engine::Ref<RatePanel> self, F step) {
+    return button.onClick.Add([self, step] {
         if (RatePanel* p = self.get()) (p->*step)();
     });
 }
@@ -41,7 +41,7 @@ void RatePanel::OnInit() {
     templatePath = Zel::AssetsDataPath::RatePanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::CanvasWindows;
-    Zel::EventCenter::AddListener(GameEventType::AFRateClickStar, this, &RatePanel::AFRateClickStar);
+    starClick_ = Zel::EventCenter::AddListener(GameEventType::AFRateClickStar, this, &RatePanel::AFRateClickStar);
 }
 
 void RatePanel::Inited() {
@@ -91,11 +91,11 @@ void RatePanel::InitText() {
 void RatePanel::InitButtonONClick() {
     engine::Ref<RatePanel> self(this);
     if (organic_) {
-        OnClick(*CloseButton, self, &RatePanel::OnCloseClick);
-        OnClick(*OKButton, self, &RatePanel::OnGoToStore);
+        buttonClicks_.push_back(OnClick(*CloseButton, self, &RatePanel::OnCloseClick));
+        buttonClicks_.push_back(OnClick(*OKButton, self, &RatePanel::OnGoToStore));
     } else {
-        OnClick(*closeButton, self, &RatePanel::OnCloseClick);
-        OnClick(*submitButton, self, &RatePanel::OnSubmitClick);
+        buttonClicks_.push_back(OnClick(*closeButton, self, &RatePanel::OnCloseClick));
+        buttonClicks_.push_back(OnClick(*submitButton, self, &RatePanel::OnSubmitClick));
     }
 }
 
@@ -117,7 +117,7 @@ void RatePanel::OpenAnimation() {
 }
 
 void RatePanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
-    Zel::EventCenter::RemoveListener(GameEventType::AFRateClickStar, this, &RatePanel::AFRateClickStar);
+    starClick_.Disconnect();
     PanelBase::Destroy(panel, name);
 }
 

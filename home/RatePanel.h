@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -55,4 +56,6 @@ private:
     engine::SceneObject* ActiveCard() const;
 
     bool organic_ = true;
+    engine::Connection starClick_;
+    std::vector<engine::Connection> buttonClicks_;
 };

@@ -42,9 +42,9 @@ void RewardCityPanel::Inited() {
     okText->SetText(homeparts::LanguageText(10048));
     engine::Ref<RewardCityPanel> self(this);
     for (engine::Button* button : {closeButton.get(), OKButton.get()})
-        button->onClick.Add([self] {
+        closeClicks_.push_back(button->onClick.Add([self] {
             if (RewardCityPanel* w = self.get()) w->OnClickClose();
-        });
+        }));
     GameManager::Instance()->exitpanel = ExitPanelType::rewardcitypanel;
 }
 

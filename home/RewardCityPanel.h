@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -30,4 +32,7 @@ public:
     void Destroy(Zel::PanelBase& panel, const std::string& name) override;
 
     void OnClickClose();
+
+private:
+    std::vector<engine::Connection> closeClicks_;
 };

@@ -43,7 +43,7 @@ void RewardPanel::OnInit() {
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::CanvasWindows;
     itemTemplate = &homeparts::Prefab(Zel::AssetsDataPath::RewardItemPrefab);
-    Zel::EventCenter::AddListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleItems);
+    recycle_ = Zel::EventCenter::AddListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleItems);
 }
 
 void RewardPanel::Inited() {
@@ -58,9 +58,9 @@ void RewardPanel::Inited() {
     TitleTxt->SetText(homeparts::LanguageText(10027));
     engine::Ref<RewardPanel> self(this);
     for (engine::Button* button : {closeButton.get(), OKButton.get()})
-        button->onClick.Add([self] {
+        closeClicks_.push_back(button->onClick.Add([self] {
             if (RewardPanel* w = self.get()) w->OnClickClose();
-        });
+        }));
     GameManager::Instance()->exitpanel = ExitPanelType::rewardpanel;
 }
 
@@ -135,7 +135,7 @@ void RewardPanel::CloseAnimation() {
 }
 
 void RewardPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
-    Zel::EventCenter::RemoveListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleItems);
+    recycle_.Disconnect();
     PanelBase::Destroy(panel, name);
     RewardManager::Instance().OnShowRewardPanelLoop();
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -36,4 +38,7 @@ public:
 private:
     engine::SceneObject& SpawnCell();
     void SettleScale();
+
+    engine::Connection recycle_;
+    std::vector<engine::Connection> closeClicks_;
 };

@@ -9,7 +9,7 @@ StarRate::StarRate(engine::SceneObject& star, int index) : transform(&star), ind
     if (engine::Image* image = starImage.get()) dimMaterial = image->material();
     if (engine::Button* button = starButton.get()) {
         const int i = index;
-        button->onClick.Add([i] { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, i); });
+        click_ = button->onClick.Add([i] { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, i); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/render/Material.h"
@@ -20,4 +21,7 @@ public:
     StarRate(engine::SceneObject& star, int index);
     void OnStarClick();
     void SetStarShow(bool show);
+
+private:
+    engine::Connection click_;
 };

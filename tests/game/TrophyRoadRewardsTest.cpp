@@ -91,7 +91,7 @@ protected:
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
         engine::RegisterUiComponents();
         RegisterGameTypes();
-        Zel::EventCenter::AddListener(GameEventType::Rate, &HomeOnRate);
+        Zel::EventCenter::AddListener(GameEventType::Rate, &HomeOnRate).Release();  // removed in TearDown
         g_rates = 0;
         Launch();
     }
