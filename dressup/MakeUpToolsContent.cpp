@@ -35,19 +35,16 @@ void MakeUpToolsContent::Init() {
     tools[BigEquipType::EyeShadow] = std::make_shared<MakeUpToolsItemState>(eyeShdow.get());
     tools[BigEquipType::EyeBrow] = std::make_shared<MakeUpToolsItemState>(eyeBrow.get());
     tools[BigEquipType::EyeLash] = std::make_shared<MakeUpToolsItemState>(eyeLash.get());
-    if (listening_) return;
-    listening_ = true;
-    Zel::EventCenter::AddListener(GameEventType::MakeUpContentAni, this, &MakeUpToolsContent::MakeUpContentAni);
-    Zel::EventCenter::AddListener(GameEventType::SwitchMakeUpTool, this, &MakeUpToolsContent::SwitchMakeUpTool);
-    Zel::EventCenter::AddListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool);
+    if (!listening_.empty()) return;
+    listening_.push_back(
+        Zel::EventCenter::AddListener(GameEventType::MakeUpContentAni, this, &MakeUpToolsContent::MakeUpContentAni));
+    listening_.push_back(
+        Zel::EventCenter::AddListener(GameEventType::SwitchMakeUpTool, this, &MakeUpToolsContent::SwitchMakeUpTool));
+    listening_.push_back(Zel::EventCenter::AddListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool));
 }
 
 void MakeUpToolsContent::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    Zel::EventCenter::RemoveListener(GameEventType::MakeUpContentAni, this, &MakeUpToolsContent::MakeUpContentAni);
-    Zel::EventCenter::RemoveListener(GameEventType::SwitchMakeUpTool, this, &MakeUpToolsContent::SwitchMakeUpTool);
-    Zel::EventCenter::RemoveListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool);
+    listening_.clear();
 }
 
 void MakeUpToolsContent::MakeUpContentAni(bool show) {

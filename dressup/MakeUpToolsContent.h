@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -31,5 +34,5 @@ protected:
 
 private:
     engine::SceneObject* ToolOf(BigEquipType type) const;
-    bool listening_ = false;
+    std::vector<engine::Connection> listening_;  // the three tool events, while they are heard
 };

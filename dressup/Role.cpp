@@ -71,8 +71,7 @@ void Role::OnCreate() {
         orderLayer[name] = engine::Ref<engine::SceneObject>(child);
         layerIndex.push_back(std::stoi(name));
     }
-    Zel::EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &Role::RecycleItemPools);
-    listening_ = true;
+    recycle_ = Zel::EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &Role::RecycleItemPools);
 }
 
 void Role::OnStart() {
@@ -98,8 +97,7 @@ void Role::OnStart() {
 }
 
 void Role::OnDestroy() {
-    if (listening_) Zel::EventCenter::RemoveListener(PoolRecycle::RecycleRoleItem, this, &Role::RecycleItemPools);
-    listening_ = false;
+    recycle_.Disconnect();
     if (Instance.get() == this) Instance = {};
 }
 

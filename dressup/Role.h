@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "dressup/WardrobeRecords.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/Component.h"
@@ -74,7 +75,7 @@ private:
     void SortLayers();
     static void ReturnChildren(engine::SceneObject& layer);
 
-    bool listening_ = false;
+    engine::Connection recycle_;
 };
 
 // Whether a category is drawn through a painted mask, and whether it belongs to the make-up menu.

@@ -6,6 +6,7 @@
 
 #include "DollTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
+#include "facespa/StudioDataManager.h"
 #include "game/PlayerPrefsData.h"
 
 using namespace dolltest;
@@ -115,7 +116,7 @@ TEST_F(Doll, ATappedPaintedItemStartsHiddenAndSlidesTheToolsInWhileTheDefaultLoo
     EXPECT_EQ(shows, 1);
     doll.role->CreateItem(Item(1001, BigEquipType::Dress, 30));
     EXPECT_EQ(shows, 1);
-    Zel::EventCenter::RemoveListener<bool>(GameEventType::MakeUpContentAni, token);
+    token.Disconnect();
 
     auto& masks = doll.Masks(BigEquipType::Lip);
     ASSERT_EQ(masks.size(), 2u);

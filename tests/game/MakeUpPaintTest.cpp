@@ -268,7 +268,7 @@ TEST_F(Painting, TheColumnSlidesOnUnscaledTimeAndHidingItTellsTheTutorial) {
     EXPECT_EQ(tutorialHides, 1);
     doll.run.Step(20, 1 / 60.f);
     EXPECT_FLOAT_EQ(column.rect().anchoredPosition().x, -102);
-    Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, token);
+    token.Disconnect();
 }
 
 TEST_F(Painting, AChosenLipstickShowsOnTheLipTool) {
@@ -327,8 +327,8 @@ TEST(LipToolInTheTutorial, PressingAndReleasingTheLipToolDriveTheTutorialOnlyWhi
         doll.pointer().PointerUp(at + Vec2{50, 50});
         doll.Frames();
         EXPECT_EQ(steps, tutorial ? std::vector<GuideType>{GuideType::ToPreviewButton} : std::vector<GuideType>{});
-        Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, hideToken);
-        Zel::EventCenter::RemoveListener<GuideType>(GuideType::GuideStep, stepToken);
+        hideToken.Disconnect();
+        stepToken.Disconnect();
     }
 }
 
