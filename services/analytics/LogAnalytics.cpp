@@ -29,8 +29,8 @@ LogAnalytics::LogAnalytics(engine::App& app) {
         if (LogAnalytics* analytics = self.get()) analytics->DeliverChecks();
     });
     // A check under way when the game goes (a short headless run) still reports before the files close.
-    app.AddFocusListener([this, alive](bool hasFocus) {
-        if (!hasFocus && alive.lock()) WaitForChecks();
+    focus_ = app.AddFocusListener([self = engine::Ref<LogAnalytics>(this)](bool hasFocus) {
+        if (LogAnalytics* analytics = self.get(); analytics && !hasFocus) analytics->WaitForChecks();
     });
 }
 

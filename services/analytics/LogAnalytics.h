@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "services/JsonLines.h"
 
@@ -81,6 +82,7 @@ private:
     std::mutex threadsMutex_;
     std::vector<std::thread> checks_;
     std::vector<std::pair<std::function<void(DependencyStatus)>, DependencyStatus>> finished_;
+    engine::Connection focus_;  // ended with the service
 };
 
 }  // namespace services::analytics
