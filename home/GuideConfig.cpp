@@ -124,21 +124,15 @@ GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner
     tip = &Need(root, "tip");
     tipText = Need(root, "tip/tipText").GetComponent<engine::Text>();
     rootButton = root.GetComponent<engine::Button>();
-    Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep);
-    Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger);
-    Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip);
-    listening_ = true;
+    listeners_ = {Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep),
+                  Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger),
+                  Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip)};
 }
 
-// The overlay removes them when it is destroyed; this is for a copy whose creation failed half way.
-GuideConfig::~GuideConfig() { RemoveListener(); }
+GuideConfig::~GuideConfig() = default;
 
 void GuideConfig::RemoveListener() {
-    if (!listening_) return;
-    listening_ = false;
-    Zel::EventCenter::RemoveListener(GuideType::GuideStep, this, &GuideConfig::ShowStep);
-    Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger);
-    Zel::EventCenter::RemoveListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip);
+    for (auto& c : listeners_) c.Disconnect();
 }
 
 void GuideConfig::Start() {

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "home/GuideType.h"
 
@@ -13,7 +17,7 @@ class Guide;
 
 // The overlay's steps: listens for them on the event bus and, per step, sets the mask's click
 // setting, the tip, the finger and the glow, and focuses the mask on the step's target.
-class GuideConfig {
+class GuideConfig : public engine::Object {
 public:
     // The tutorial's offsets and the glow's scale are in scene units of this many canvas units.
     static constexpr float kSceneUnit = 192;
@@ -57,5 +61,5 @@ private:
     float SceneUnitPixels() const;
     void CloseOverlay();
 
-    bool listening_ = false;
+    std::array<engine::Connection, 3> listeners_;
 };

@@ -27,7 +27,10 @@
 #include "engine/ui/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/core/Connection.h"
+#include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/MordaData.h"
 #include "framework/GameLanuch.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
@@ -78,17 +81,17 @@ protected:
         app::BuildStartScene(*app);
         Wait(5);  // the loading screen hands over to the home screen and opens the overlay
         heard.clear();
-        stepToken = Zel::EventCenter::AddListener(GuideType::GuideStep, [this](GuideType s) {
+        stepListener = Zel::EventCenter::AddListener(GuideType::GuideStep, [this](GuideType s) {
             heard.push_back(std::string(EnumName(s)) + Delay());
         });
-        hideToken = Zel::EventCenter::AddListener(GuideType::GuideHideFx, [this] { heard.push_back("hide" + Delay()); });
-        tipToken = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [this] { heard.push_back("300" + Delay()); });
+        hideListener = Zel::EventCenter::AddListener(GuideType::GuideHideFx, [this] { heard.push_back("hide" + Delay()); });
+        tipListener = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [this] { heard.push_back("300" + Delay()); });
         framesSinceMark = 0;
     }
     void TearDown() override {
-        Zel::EventCenter::RemoveListener<GuideType>(GuideType::GuideStep, stepToken);
-        Zel::EventCenter::RemoveListener(GuideType::GuideHideFx, hideToken);
-        Zel::EventCenter::RemoveListener(GuideType::GuideLipOnMouseDown, tipToken);
+        stepListener = {};
+        hideListener = {};
+        tipListener = {};
         app.reset();
         testsupport::ForgetGameRun();
         Zel::Tools::Reset();
@@ -146,7 +149,7 @@ protected:
         o.AddComponent<engine::Button>().onClick.Add([this, name, onTap] {
             log.push_back(name);
             if (onTap) onTap();
-        });
+        }).Release();
         return o;
     }
     // The object at a path, made of stretched groups where the scene has none yet.
@@ -227,7 +230,7 @@ protected:
     std::unique_ptr<engine::App> app;
     std::vector<std::string> heard, log;
     int framesSinceMark = 0;
-    Zel::EventCenter::Token stepToken = 0, hideToken = 0, tipToken = 0;
+    engine::Connection stepListener, hideListener, tipListener;
 };
 
 // --- the overlay and its mask ---
@@ -255,7 +258,7 @@ TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
     EXPECT_FALSE(covered.ok);
     EXPECT_NE(covered.message.find("covered by"), std::string::npos) << covered.message;
     bool fxWhenTapped = false;
-    start.GetComponent<engine::Button>()->onClick.Add([&] { fxWhenTapped = Fx().activeSelf(); });
+    auto startTap = start.GetComponent<engine::Button>()->onClick.Add([&] { fxWhenTapped = Fx().activeSelf(); });
     auto tapped = Play("tap CanvasRoot/Canvas/HomePanel(Clone)/StartButton\n");
     ASSERT_TRUE(tapped.ok) << tapped.message;
     EXPECT_EQ(log, (Heard{"StartButton"}));
@@ -320,7 +323,7 @@ TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
     log.clear();
     heard.clear();
     bool guideWhenTapped = false;
-    Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton")->GetComponent<engine::Button>()->onClick.Add([&] {
+    auto homeTap = Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton")->GetComponent<engine::Button>()->onClick.Add([&] {
         guideWhenTapped = PlayerPrefsData::IsGuide();
     });
     ASSERT_TRUE(Play("tap CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton\n").ok);
@@ -700,7 +703,7 @@ TEST_F(Tutorial, HooksThatSetFlagsAndTheClassifyBroadcast) {
     ctr.Guide_ToClassifyCLoset();
     GameManager::Instance()->CountryID = 5;
     ctr.GUide_SetCountryAndTheme();
-    Zel::EventCenter::RemoveListener<BigEquipType, ClassifyType>(GameEventType::ClassifyItem, token);
+    token.Disconnect();
     ASSERT_EQ(classified.size(), 1u);
     EXPECT_EQ(classified[0].first, BigEquipType::Lip);
     EXPECT_EQ(classified[0].second, ClassifyType::closet);
@@ -750,7 +753,7 @@ TEST_F(Tutorial, StoryAndStudioHooksActUntilTheirTutorialIsSaved) {
     ctr.Guide_story_ChapterSelect();
     ctr.Guide_story_ClickPlot();
     ctr.Guide_story_End();
-    Zel::EventCenter::RemoveListener<GuideType>(GuideType::GuideStep, token);
+    token.Disconnect();
     EXPECT_FALSE(savedAtRaise);
     EXPECT_TRUE(PlayerPrefsData::Guide_Story_Completed());
     EXPECT_EQ(heard, (Heard{"story_Guide_LevelSelect", "story_Guide_ChapterSelect", "story_Guide_ClickPlot", "story_Guide_End"}));
