@@ -29,7 +29,7 @@ void CityBannerScrollView::Initialize() {
     engine::Ref<CityBannerScrollView> self(this);
     b->onClick.Add([self] {
         if (CityBannerScrollView* cell = self.get()) cell->OnBannerClicked();
-    });
+    }).Release();
 }
 
 void CityBannerScrollView::OnBannerClicked() {

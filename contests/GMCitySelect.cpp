@@ -31,7 +31,7 @@ void GMCitySelect::OnCreate() {
         engine::Ref<GMCitySelect> self(this);
         button->onClick.Add([self] {
             if (GMCitySelect* s = self.get()) s->SetONClick();
-        });
+        }).Release();
     }
 }
 

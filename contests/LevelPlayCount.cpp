@@ -31,12 +31,12 @@ void LevelPlayCount::ReadTemplate(const nlohmann::json& s, engine::TemplateReade
 
 void LevelPlayCount::OnCreate() {
     Refresh();
-    Zel::EventCenter::AddListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh);
+    Zel::EventCenter::AddListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh).Release();
     if (Zel::ButtonBase* b = preLevel.get())
         b->onClick.Add([] {
             if (const int n = PlayerPrefsData::PlayCount(); n > 1) PlayerPrefsData::PlayCount(n - 1);
-        });
-    if (Zel::ButtonBase* b = nextLevel.get()) b->onClick.Add([] { PlayerPrefsData::PlayCount(PlayerPrefsData::PlayCount() + 1); });
+        }).Release();
+    if (Zel::ButtonBase* b = nextLevel.get()) b->onClick.Add([] { PlayerPrefsData::PlayCount(PlayerPrefsData::PlayCount() + 1); }).Release();
 }
 
 void LevelPlayCount::OnDestroy() { Zel::EventCenter::RemoveListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh); }

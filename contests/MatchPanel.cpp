@@ -94,7 +94,7 @@ void MatchPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::MatchPanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &MatchPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &MatchPanel::InitText).Release();
 }
 
 void MatchPanel::Inited() {
@@ -142,7 +142,7 @@ void MatchPanel::InitButtonOnClick() {
     engine::Ref<MatchPanel> self(this);
     StartButton->onClick.Add([self] {
         if (MatchPanel* p = self.get()) p->OnStartClick();
-    });
+    }).Release();
 }
 
 void MatchPanel::OnShow(const Zel::PanelArgs& para) {

@@ -29,7 +29,7 @@ void ScrollView::Initialize() {
     // A drag that settles on a banner makes it the selection.
     Carousel::onSelectionChanged.Add([self](int index) {
         if (ScrollView* view = self.get(); view && view->interactable) view->UpdateSelection(index);
-    });
+    }).Release();
 }
 
 void ScrollView::UpdateData(const std::vector<Zel::BaseItemData>& items) { UpdateContents(items); }

@@ -29,7 +29,7 @@ void VSPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::VSPanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::CanvasWindows;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &VSPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &VSPanel::InitText).Release();
 }
 
 void VSPanel::Inited() {

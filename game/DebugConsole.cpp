@@ -28,7 +28,7 @@ void DebugConsole::OnCreate() {
         b->onClick.Add([self] {
             DebugConsole* c = self.get();
             if (c && c->window.get()) c->window->SetActive(!c->window->activeSelf());
-        });
+        }).Release();
     }
 }
 

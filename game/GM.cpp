@@ -18,7 +18,7 @@ void GM::OnCreate() {
         engine::Ref<GM> self(this);
         b->onClick.Add([self] {
             if (GM* gm = self.get()) gm->Toggle();
-        });
+        }).Release();
     }
 }
 

@@ -20,7 +20,7 @@ void GMLanguageSelect::OnCreate() {
         engine::Ref<GMLanguageSelect> self(this);
         button->onClick.Add([self] {
             if (GMLanguageSelect* s = self.get()) s->SetONClick();
-        });
+        }).Release();
     }
 }
 

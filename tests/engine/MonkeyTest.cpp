@@ -34,7 +34,7 @@ struct Playground {
         image = &button.AddComponent<Image>();
         button.AddComponent<Button>().onClick.Add([this, onTap] {
             if (onTap == OnTap::Recolours) image->color = image->color.r > 0.5f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
-        });
+        }).Release();
         app->Step(1 / 60.f);
     }
 };
