@@ -26,6 +26,8 @@
 #include "framework/TableText.h"
 #include "game/GameConst.h"
 #include "home/StoreTableData.h"
+#include "services/story/Story.h"
+#include "story/StoryScriptChecks.h"
 
 namespace fs = std::filesystem;
 using Zel::CommonData;
@@ -502,6 +504,45 @@ private:
         for (const auto& [id, row] : d.dic_PlotData)
             if (!flags.count(row.FlagNumber))
                 Add("story_script", plotLines[id], "choice " + std::to_string(id) + " names chapter " + std::to_string(row.FlagNumber) + ", which Table/story lacks");
+        CheckStoryScripts(lines);
+    }
+
+    // Each playable chapter's script is held to what the story player needs; any other script
+    // in Story/ must at least load.
+    void CheckStoryScripts(std::map<int, std::size_t>& lines) {
+        CommonData& d = CommonData::Instance();
+        std::set<fs::path> checked;
+        for (const auto& [storyId, rows] : d.dic_Chapter_storyData) {
+            if (rows.empty() || rows.front()->isComingSoonOrNot) continue;
+            for (const StoryData* row : rows) {
+                const std::string name = "Story" + std::to_string(storyId) + "_" + std::to_string(row->flag);
+                fs::path script = resources_ / "Story" / (name + ".json");
+                if (!fs::exists(script)) script.replace_extension(".txt");
+                if (!fs::exists(script)) {
+                    Add("story", lines[row->ID], "chapter " + std::to_string(row->ID) + " has no script Story/" + name);
+                    continue;
+                }
+                checked.insert(script);
+                for (std::string& reason : StoryScriptChecks::Chapter(ReadAll(script), row->flag))
+                    faults_.push_back({script.string(), 1, std::move(reason)});
+            }
+        }
+        if (!fs::is_directory(resources_ / "Story")) return;
+        for (const auto& entry : fs::directory_iterator(resources_ / "Story")) {
+            if (checked.count(entry.path()) || !entry.is_regular_file()) continue;
+            try {
+                services::story::Story story(ReadAll(entry.path()));
+            } catch (const services::story::StoryError& e) {
+                faults_.push_back({entry.path().string(), 1, e.what()});
+            }
+        }
+    }
+
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     void CheckTexts() {

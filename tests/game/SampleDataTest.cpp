@@ -55,6 +55,7 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(fs::path(VESTRO_RESOURCES_DIR) / "Table", root_ / "Table");
+        fs::copy(fs::path(VESTRO_RESOURCES_DIR) / "Story", root_ / "Story");
     }
     ~BrokenCopy() { fs::remove_all(root_); }
     fs::path Table(const std::string& name) const { return root_ / "Table" / (name + ".json"); }
@@ -237,6 +238,54 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
             found |= line.rfind(where, 0) == 0 && line.find(c.expected) != std::string::npos;
         EXPECT_TRUE(found) << c.what << ": no line starting " << where << " with \"" << c.expected << "\" in\n" << run.output;
     }
+}
+
+TEST(SampleData, CheckerHoldsEachChapterScriptToWhatTheStoryPlayerNeeds) {
+    struct Case {
+        const char* what;
+        const char* script;  // under Story/
+        const char* from;    // text replaced in it
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"script that does not load", "Story1_9001", "\"goto\"", "\"goto\"", ""},  // replaced below
+        {"unknown jump target", "Story1_9003", "{\"goto\": \"rejoin\"}", "{\"goto\": \"rejion\"}", "unknown target \"rejion\""},
+        {"marker line misspelt", "Story1_9004", "(Pemrose go home)", "(Pemrose goes home)", "in that order"},
+        {"scene change after the dress-up", "Story1_9004", "(Change the Scene)", "(Dress up)", "in that order"},
+        {"partner choice without Peter", "Story1_9003", "\"text\": \"Peter\", \"goto\"", "\"text\": \"Paul\", \"goto\"",
+         "without a choice of \"John\" and \"Peter\""},
+        {"chapter without its dress-up", "Story1_9002", "(Dress up)", "(Dress on)", "never reaches \"(Dress up)\""},
+        {"dress-up where no strip opens", "Story1_9001", "All right. Let me find the right outfit.", "(Dress up)", "no outfit strip"},
+        {"undeclared partner variable", "Story1_9004", "\"ManImage\": \"Peter_normal\"", "\"ManIcon\": \"Peter_normal\"",
+         "undeclared variable \"ManImage\""},
+        {"function the player does not bind", "Story1_9002", "\"DefaultScene\"", "\"Background\"", "\"Background\" is not bound"},
+        {"position given as a text", "Story1_9001", "[\"ShowPlayer\", 1]", "[\"ShowPlayer\", \"1\"]", "takes an int"},
+        {"tag without its group", "Story1_9002", "\"Grace_smile\"", "\"smile\"", "tag \"smile\""},
+        {"portrait without its group", "Story1_9003", "\"Icon\", \"John_normal\"", "\"Icon\", \"John\"", "portrait \"John\""},
+    };
+    for (const Case& c : cases) {
+        BrokenCopy copy;
+        const fs::path script = copy.Root() / "Story" / (std::string(c.script) + ".json");
+        std::string text = ReadFile(script);
+        if (std::string(c.what) == "script that does not load") {
+            text = text.substr(0, text.size() / 2);
+        } else {
+            ASSERT_NE(text.find(c.from), std::string::npos) << c.what;
+            text = Replace(text, c.from, c.to);
+        }
+        WriteFile(script, text);
+        CheckerRun run = Checker(copy.Root());
+        EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
+        const std::string where = script.string() + ":1: ";
+        EXPECT_NE(run.output.find(where + (*c.expected ? "" : "story script, line")), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.what << "\n" << run.output;
+    }
+
+    BrokenCopy missing;
+    fs::remove(missing.Root() / "Story" / "Story1_9002.json");
+    CheckerRun run = Checker(missing.Root());
+    EXPECT_NE(run.output.find(missing.Table("story").string() + ":3: chapter 2 has no script Story/Story1_9002"), std::string::npos) << run.output;
 }
 
 }  // namespace
