@@ -29,6 +29,12 @@
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
 #include "home/StoreWindow.h"
+#include "story/ChapterItem.h"
+#include "story/ChapterSelectPanel.h"
+#include "story/LockAnimation.h"
+#include "story/StoryLevelItem.h"
+#include "story/StorySelectPanel.h"
+#include "story/UnLockStoryOrChapterPanel.h"
 
 void RegisterGameTypes() {
     bool known = false;
@@ -66,4 +72,11 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<RatePanel>("RatePanel");
     Zel::PanelController::Register<MatchPanel>("MatchPanel");
     Zel::PanelController::Register<VSPanel>("VSPanel");
+
+    engine::ComponentRegistry::Register<StoryLevelItem>("StoryLevelItem");
+    engine::ComponentRegistry::Register<ChapterItem>("ChapterItem");
+    engine::ComponentRegistry::Register<LockAnimation>("LockAnimation");
+    Zel::PanelController::Register<StorySelectPanel>("StorySelectPanel");
+    Zel::PanelController::Register<ChapterSelectPanel>("ChapterSelectPanel");
+    Zel::PanelController::Register<UnLockStoryOrChapterPanel>("UnLockStoryOrChapterPanel");
 }
