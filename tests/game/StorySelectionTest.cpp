@@ -367,4 +367,32 @@ TEST_F(StorySelection, ChapterBackReturnsToTheBooks) {
     EXPECT_FALSE(IsOpen("ChapterSelectPanel"));
 }
 
+TEST_F(StorySelection, AScriptedPlayerBuysAndOpensAChapter) {
+    Launch();
+    Zel::GameData::Instance().Diamond(40);
+    OpenStories();
+    const std::string stories = std::string(kStories) + "/LevelContent/Viewport/Content/CellGroup(Clone)";
+    const std::string chapters = std::string(kChapters) + "/LevelContent/Viewport/Content/CellGroup(Clone)";
+    const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    const std::string script = "screenshot " + (shots / "story-script-1-books.png").string() + "\n"
+                               "tap " + stories + "/StorySelectItem(Clone)001\n"
+                               "wait 0.5\n"
+                               "expect " + std::string(kChapters) + " active\n"
+                               "tap " + chapters + "/ChapterItem(Clone)002\n"
+                               "wait 0.5\n"
+                               "screenshot " + (shots / "story-script-2-dialog.png").string() + "\n"
+                               "tap " + std::string(kDialog) + "/Content/ConfirmButton\n"
+                               "wait 1.5\n"
+                               "screenshot " + (shots / "story-script-3-bought.png").string() + "\n"
+                               "tap " + chapters + "/ChapterItem(Clone)002\n"
+                               "wait 0.5\n";
+    auto result = engine::ScriptRunner(*app, 0.05f).Run(script);
+    ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
+    EXPECT_TRUE(IsOpen("StoryPanel"));
+    EXPECT_EQ(GameManager::Instance()->chapterData->flag, 9002);
+    EXPECT_EQ(Zel::GameData::Instance().Diamond(), 10);
+    EXPECT_TRUE(PlayerPrefsData::ChapterUnLockState(1, 9002));
+}
+
 }  // namespace
