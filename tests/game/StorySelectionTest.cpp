@@ -10,7 +10,7 @@
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
@@ -94,7 +94,7 @@ protected:
     // Start-up past the loading screen, with `prefs` set in the store first.
     void Launch(const std::function<void()>& prefs = {}) {
         Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         PlayerPrefsData::IsGuideComplete(true);
         PlayerPrefsData::Guide_Story_Completed(true);
         if (prefs) prefs();
