@@ -19,7 +19,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
-#include "story/GuideHooks.h"
+#include "home/GuideCtr.h"
 #include "story/StorySelectPanel.h"
 #include "story/StoryTables.h"
 #include "story/UnLockStoryOrChapterPanel.h"
@@ -62,7 +62,7 @@ void ChapterSelectPanel::InitGrid() {
     gridView->OnCellClicked([self](int id) {
         if (ChapterSelectPanel* p = self.get()) p->OnChapterClick(id);
     });
-    storyguide::GuideCtr::Instance().Guide_story_ChapterSelect();
+    GuideCtr::Instance().Guide_story_ChapterSelect();
 }
 
 void ChapterSelectPanel::OnChapterClick(int rowId) {

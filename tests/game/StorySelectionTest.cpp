@@ -199,7 +199,9 @@ TEST_F(StorySelection, StoryCellsShowProgressAndTheComingSoonBookIgnoresTouches)
         });
         OpenStories();
         engine::SceneObject* book = Cell(kStories, "StorySelectItem", 1);
-        ASSERT_NE(book, nullptr) << "the tutorial finds the first book by this name";
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(Find(std::string(kStories) + "/LevelContent/Viewport/Content/#1/StorySelectItem(Clone)001"), book)
+            << "the tutorial finds the first book by this path";
         EXPECT_EQ(TextOf(book, "Title"), Language(25001));
         EXPECT_EQ(TextOf(book, "SliderProgress/Text"), c.progress);
         EXPECT_FLOAT_EQ(book->Find("SliderProgress/Fill")->GetComponent<engine::Image>()->fillAmount, c.fill);
@@ -269,6 +271,8 @@ TEST_F(StorySelection, ConfirmTakesThePriceSavesAndOpensOnlyThatLock) {
     engine::SceneObject* second = Cell(kChapters, "ChapterItem", 2);
     engine::SceneObject* third = Cell(kChapters, "ChapterItem", 3);
     ASSERT_TRUE(second && third);
+    EXPECT_EQ(Find(std::string(kChapters) + "/LevelContent/Viewport/Content/#1/ChapterItem(Clone)001"), Cell(kChapters, "ChapterItem", 1))
+        << "the tutorial finds the first chapter by this path";
     EXPECT_EQ(AlphaOf(second, "Lock"), 1.f);
     EXPECT_EQ(TextOf(second, "Lock/Diamond/Text"), "30");
     EXPECT_EQ(AlphaOf(Cell(kChapters, "ChapterItem", 1), "Lock"), 0.f) << "a free chapter shows no lock";
