@@ -32,7 +32,7 @@ void ChapterItem::Initialize() {
     chapterID = 0;
     if (!addEvented) {
         addEvented = true;
-        Zel::EventCenter::AddListener(StoryEvent::ChapterUnLockAni, this, &ChapterItem::UnLockAni);
+        Zel::EventCenter::AddListener(StoryEvent::ChapterUnLockAni, this, &ChapterItem::UnLockAni).Release();
     }
 }
 
@@ -54,7 +54,7 @@ void ChapterItem::UpdateContent(const Zel::BaseItemData& item) {
         engine::Ref<ChapterItem> self(this);
         button->onClick.Add([self] {
             if (ChapterItem* cell = self.get()) cell->OnClick();
-        });
+        }).Release();
     }
 }
 

@@ -32,7 +32,7 @@ void ChapterSelectPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::ChapterSelectPanel;
     cacheType = Zel::CacheType::Cache;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &ChapterSelectPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &ChapterSelectPanel::InitText).Release();
 }
 
 void ChapterSelectPanel::Inited() {
@@ -46,7 +46,7 @@ void ChapterSelectPanel::Inited() {
     engine::Ref<ChapterSelectPanel> self(this);
     _Component.BackButton->onClick.Add([self] {
         if (ChapterSelectPanel* p = self.get()) p->OnBack();
-    });
+    }).Release();
     InitGrid();
     if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->HideBanner();
 }

@@ -58,7 +58,7 @@ void StoryLevelItem::UpdateContent(const Zel::BaseItemData& item) {
         engine::Ref<StoryLevelItem> self(this);
         button->onClick.Add([self] {
             if (StoryLevelItem* cell = self.get()) cell->OnClick();
-        });
+        }).Release();
     }
     Zel::Helper::SetActive(*SliderProgress_CG, true);
     UpdateProgress();

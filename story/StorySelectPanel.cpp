@@ -29,7 +29,7 @@ void StorySelectPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::StorySelectPanel;
     cacheType = Zel::CacheType::Cache;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &StorySelectPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &StorySelectPanel::InitText).Release();
 }
 
 void StorySelectPanel::Inited() {
@@ -43,7 +43,7 @@ void StorySelectPanel::Inited() {
     engine::Ref<StorySelectPanel> self(this);
     _Component.BackHomeButton->onClick.Add([self] {
         if (StorySelectPanel* p = self.get()) p->OnBackHome();
-    });
+    }).Release();
     InitGrid();
     if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->HideBanner();
 }

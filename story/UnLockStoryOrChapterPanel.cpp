@@ -31,7 +31,7 @@ void UnLockStoryOrChapterPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::UnLockStoryOrChapterPanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText).Release();
 }
 
 void UnLockStoryOrChapterPanel::Inited() {
@@ -48,10 +48,10 @@ void UnLockStoryOrChapterPanel::Inited() {
     engine::Ref<UnLockStoryOrChapterPanel> self(this);
     cancelButton->onClick.Add([self] {
         if (auto* p = self.get()) p->OnCancel();
-    });
+    }).Release();
     confirmButton->onClick.Add([self] {
         if (auto* p = self.get()) p->OnConfirm();
-    });
+    }).Release();
 }
 
 void UnLockStoryOrChapterPanel::InitText() {
