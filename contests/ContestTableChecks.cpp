@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/CommonData.h"
+#include "game/GameConst.h"
 #include "framework/TableManager.h"
 
 namespace ContestTableChecks {
@@ -132,6 +133,48 @@ std::vector<TableFault> ThemeBanners(const jsonmap::OrderedDict<int, Theme_match
         if (row.SceneID.empty())
             faults.push_back({"Table/theme_match", line, "banner " + std::to_string(id) + " has no background"});
         ++line;
+    }
+    return faults;
+}
+
+std::vector<TableFault> Outfits(const Zel::CommonData& data) {
+    std::vector<TableFault> faults;
+    auto has = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+    auto offered = [&](int category, int theme) {
+        int count = 0;
+        auto countIn = [&](const auto* list) {
+            if (list)
+                for (const GameItemBase* item : *list)
+                    count += has(item->appearScene, GameConst::ALLID) || has(item->appearScene, theme);
+        };
+        countIn(data.dic_DressData.Find(static_cast<BigEquipType>(category)));
+        countIn(data.dic_MakeData.Find(static_cast<BigEquipType>(category)));
+        return count;
+    };
+    const std::string table = "Table/NPC_dress";
+    std::size_t line = 2;
+    for (const auto& [id, row] : data.dic_NPCDress) {
+        const std::string outfit = "outfit " + std::to_string(id);
+        if (const ThemeData* theme = data.dic_ThemeData.Find(row.Scene)) {
+            for (int type : row.part) {
+                if (!has(theme->type, type))
+                    faults.push_back({table, line, outfit + " uses category " + std::to_string(type) + ", which theme " +
+                                                       std::to_string(row.Scene) + " does not offer"});
+                else if (offered(type, row.Scene) < 2)
+                    faults.push_back({table, line, outfit + " needs two items of category " + std::to_string(type) +
+                                                       " in theme " + std::to_string(row.Scene)});
+            }
+        }
+        ++line;
+    }
+    for (const auto& [id, theme] : data.dic_ThemeData) {
+        if (!has(theme.use, DressSceneType::MainLine)) continue;
+        const auto* outfits = data.dic_ThemeNPCDress.Find(id);
+        bool best = false;
+        if (outfits)
+            for (const NPCDress* o : *outfits) best |= o->wheterBestOrNot;
+        if (!best)
+            faults.push_back({table, 1, "main-line theme " + std::to_string(id) + " needs opponent outfits with one marked best"});
     }
     return faults;
 }

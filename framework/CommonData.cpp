@@ -51,6 +51,7 @@ void CommonData::LoadTables() {
     IndexCountries();
     ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(*this));
     IndexItems();
+    ContestTableChecks::ThrowFirst(ContestTableChecks::Outfits(*this));
     IndexChapters();
     IndexPlots();
 }

@@ -102,6 +102,29 @@ TEST_F(ContestTablesLoad, DataThatWouldBreakAReaderStopsTheGameAndTheChecker) {
         {"a banner without a background",
          [](const TableCopy& t) { t.Replace("theme_match", "[\"theme_bg_902_a\",\"theme_bg_902_b\"]", "[]"); },
          "theme_match", 3, "banner 2 has no background"},
+        {"an opponent outfit in a category its theme lacks",
+         [](const TableCopy& t) { t.Replace("NPC_dress", "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12]", "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12,2]"); },
+         "NPC_dress", 2, "outfit 1 uses category 2, which theme 101 does not offer"},
+        {"an opponent outfit category with one item in its theme",
+         [](const TableCopy& t) {
+             for (const char* id : {"6000", "6001", "6002"})
+                 t.Replace("alldressup", std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[999]",
+                           std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[102]");
+             for (const char* id : {"6005", "6006", "6007"})
+                 t.Replace("alldressup", std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[999]",
+                           std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[102]");
+         },
+         "NPC_dress", 3, "outfit 2 needs two items of category 6 in theme 101"},
+        {"a main-line theme whose outfits have no best one",
+         [](const TableCopy& t) { t.Replace("NPC_dress", "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":true}", "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":false}"); },
+         "NPC_dress", 1, "main-line theme 101 needs opponent outfits with one marked best"},
+        {"a main-line theme without outfits",
+         [](const TableCopy& t) {
+             std::vector<std::string> lines = t.Lines("NPC_dress");
+             std::erase_if(lines, [](const std::string& line) { return line.find("\"Scene\":101,") != std::string::npos; });
+             t.Save("NPC_dress", lines);
+         },
+         "NPC_dress", 1, "main-line theme 101 needs opponent outfits with one marked best"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
