@@ -27,7 +27,7 @@ const char* kStageTemplate = R"({"name": "UI", "rect": {"anchorMin": [0, 0], "an
     {"name": "PlayerContent", "rect": {"size": [0, 0]}},
     {"name": "DialogContent", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
      "components": [{"type": "CanvasGroup", "alpha": 0}],
-     "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+     "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"type": "RectMask"}],
        "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 300]}}]}]}]})";
 
 struct StageRun : DollRun {
