@@ -171,6 +171,7 @@ void ThemeAndPractiseData::Load() {
     const Zel::CommonData& data = Zel::CommonData::Instance();
     ContestTableChecks::ThrowFirst(ContestTableChecks::League(rankRewards, data));
     ContestTableChecks::ThrowFirst(ContestTableChecks::ThemeBanners(ThemeData, data));
+    ContestTableChecks::ThrowFirst(ContestTableChecks::Outfits(data));
 
     const int themeHours = GlobalInt("ranking_refreshtime");
     const int practiseHours = GlobalInt("practice_refreshtime");

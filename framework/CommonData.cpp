@@ -51,7 +51,6 @@ void CommonData::LoadTables() {
     IndexCountries();
     ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(*this));
     IndexItems();
-    ContestTableChecks::ThrowFirst(ContestTableChecks::Outfits(*this));
     IndexChapters();
     IndexPlots();
 }
