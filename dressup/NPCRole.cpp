@@ -104,15 +104,13 @@ NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::sh
     if (fxContent)
         for (engine::SceneObject* child : fxContent->children()) fxSpawnList.emplace_back(child);
 
-    Zel::EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &NPCRole::RecycleRoleItems);
-    listening_ = true;
+    recycleListener_ = Zel::EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &NPCRole::RecycleRoleItems);
 }
 
 NPCRole::~NPCRole() { Clean(); }
 
 void NPCRole::Clean() {
-    if (listening_) Zel::EventCenter::RemoveListener(PoolRecycle::RecycleRoleItem, this, &NPCRole::RecycleRoleItems);
-    listening_ = false;
+    recycleListener_.Disconnect();
 }
 
 void NPCRole::ShowTime() {

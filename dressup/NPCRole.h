@@ -8,6 +8,8 @@
 #include "dressup/NPCDress.h"
 #include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -24,7 +26,7 @@
 // Writes an outfit fallback to the log.
 void LogOutfitFallback(const std::string& message);
 
-class NPCRole {
+class NPCRole : public engine::Object {
 public:
     static constexpr const char* kTemplate = "Vestro/Prefabs/Items/NPCRole";
     static constexpr float kMakeUpScale = 0.335f;
@@ -86,7 +88,7 @@ private:
     void ShowTime();
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool listening_ = false;
+    engine::Connection recycleListener_;
 };
 
 template <class T>

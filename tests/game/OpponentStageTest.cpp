@@ -9,6 +9,7 @@
 
 #include "DollTestSupport.h"
 #include "dressup/DressStage.h"
+#include "engine/core/Connection.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
@@ -35,18 +36,18 @@ struct StageRun : DollRun {
     std::unique_ptr<DressStage> stage;
     std::vector<std::pair<GameEventType, float>> events;
     float clock = 0;
-    std::vector<std::pair<GameEventType, Zel::EventCenter::Token>> tokens;
+    std::vector<engine::Connection> tokens;
 
     StageRun() {
         for (const char* path : {NPCRole::kTemplate, DressStage::kDialogTemplate, DialogPK::kEmjioTemplate})
             run.Write(path, Shipped(path));
         run.Write("Test/Stage", kStageTemplate);
         for (GameEventType key : {GameEventType::PKMask, GameEventType::PlayEffectScore})
-            tokens.emplace_back(key, Zel::EventCenter::AddListener(key, [this, key] { events.emplace_back(key, clock); }));
+            tokens.push_back(Zel::EventCenter::AddListener(key, [this, key] { events.emplace_back(key, clock); }));
     }
     ~StageRun() {
         stage.reset();
-        for (auto& [key, token] : tokens) Zel::EventCenter::RemoveListener(key, token);
+        tokens.clear();
     }
     void BuildStage(float screenHeight = 1920) {
         ui = engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/Stage"), Canvas());
