@@ -16,8 +16,12 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "game/RedPointManager.h"
+#include "home/DotItem.h"
 #include "home/GuideCtr.h"
 #include "home/RewardManager.h"
+#include "home/StoreData.h"
+#include "home/WatchDynamicsData.h"
 
 // A new process-long manager with state of a run goes here, and only here.
 void ForgetGameManagers() {
@@ -39,4 +43,8 @@ void ForgetGameManagers() {
     GuideCtr::Reset();
     PlayFx::GetInstance()->Forget();
     StudioDataManager::GetInstance()->Forget();
+    RedPointManager::Reset();
+    StoreData::Reset();
+    WatchDynamicsData::Reset();
+    DotItemManager::Reset();
 }

@@ -21,13 +21,17 @@
 #include "game/GMLanguageSelect.h"
 #include "game/ImpIGame.h"
 #include "game/RewardCurrencyWindow.h"
+#include "home/DotItem.h"
 #include "home/GameLoadingPanel.h"
 #include "home/Guide.h"
 #include "home/GuidePanel.h"
+#include "home/HomeComponent.h"
 #include "home/HomePanel.h"
+#include "home/HomeRoadPoint.h"
 #include "home/RatePanel.h"
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
+#include "home/SettingPanel.h"
 #include "home/StoreWindow.h"
 #include "story/ChapterItem.h"
 #include "story/ChapterSelectPanel.h"
@@ -35,6 +39,7 @@
 #include "story/StoryLevelItem.h"
 #include "story/StorySelectPanel.h"
 #include "story/UnLockStoryOrChapterPanel.h"
+#include "home/Switch.h"
 
 void RegisterGameTypes() {
     bool known = false;
@@ -61,6 +66,10 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<GMCitySelect>("GMCitySelect");
     engine::ComponentRegistry::Register<GMLanguageSelect>("GMLanguageSelect");
     engine::ComponentRegistry::Register<DebugConsole>("DebugConsole");
+    engine::ComponentRegistry::Register<HomeComponent>("HomeComponent");
+    engine::ComponentRegistry::Register<HomeRoadPoint>("HomeRoadPoint");
+    engine::ComponentRegistry::Register<DotItem>("DotItem");
+    engine::ComponentRegistry::Register<Switch>("Switch");
 
     Zel::PanelController::Register<GameLoadingPanel>("GameLoadingPanel");
     Zel::PanelController::Register<HomePanel>("HomePanel");
@@ -79,4 +88,5 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<StorySelectPanel>("StorySelectPanel");
     Zel::PanelController::Register<ChapterSelectPanel>("ChapterSelectPanel");
     Zel::PanelController::Register<UnLockStoryOrChapterPanel>("UnLockStoryOrChapterPanel");
+    Zel::PanelController::Register<SettingPanel>("SettingPanel");
 }
