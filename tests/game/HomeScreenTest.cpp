@@ -1,0 +1,599 @@
+// The home screen and the settings window as a player meets them: the game is started on the
+// sample data in a data folder of its own, taps go through the input layer, and the checks read
+// what the screen shows, what was saved and what the sound manager plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/StartScene.h"
+#include "contests/ThemeAndPractiseData.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AudioSystem.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/CommonData.h"
+#include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
+#include "framework/GameLanuch.h"
+#include "framework/LocalDataManager.h"
+#include "framework/MordaData.h"
+#include "framework/PanelController.h"
+#include "framework/SoundManager.h"
+#include "framework/SoundPath.h"
+#include "framework/TableText.h"
+#include "framework/WidgetComponents.h"
+#include "framework/Tools.h"
+#include "game/GameManager.h"
+#include "game/GameTypes.h"
+#include "game/PlayerPrefsData.h"
+#include "game/RedPointManager.h"
+#include "home/DotItem.h"
+#include "home/GuideType.h"
+#include "home/HomePanel.h"
+#include "home/HomeRoadPoint.h"
+#include "home/RewardManager.h"
+#include "home/WatchDynamicsData.h"
+#include "services/analytics/ProductAnalytics.h"
+#include "support/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHome = "CanvasRoot/Canvas/HomePanel(Clone)";
+constexpr const char* kSetting = "CanvasRoot/Canvas/SettingPanel(Clone)";
+constexpr int kLastRow = 31;  // the road's end in the sample data: nothing left to judge
+
+std::vector<GuideType> g_steps;
+void RecordStep(GuideType step) { g_steps.push_back(step); }
+
+class HomeScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir = fs::temp_directory_path() / ("home-screen-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
+        engine::RegisterUiComponents();
+        Zel::RegisterWidgetComponents();
+        RegisterGameTypes();
+        g_steps.clear();
+        Zel::EventCenter::AddListener(GuideType::GuideStep, &RecordStep);
+    }
+    void TearDown() override {
+        app.reset();
+        Zel::EventCenter::RemoveListener(GuideType::GuideStep, &RecordStep);
+        Forget();
+        fs::remove_all(dir);
+    }
+    static void Forget() {
+        testsupport::ForgetGameRun();
+        Zel::LocalDataManager::Reset();
+        Zel::Tools::Reset();
+    }
+    // A new process on the data folder, up to the home screen. `prefs` runs on the saved
+    // preferences before the start; a returning player has finished the tutorial.
+    void Launch(std::function<void()> prefs = {}, bool returning = true) {
+        Forget();
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        if (returning) PlayerPrefsData::IsGuideComplete(true);
+        if (prefs) prefs();
+        engine::Log::Clear();
+        engine::AppConfig config;
+        config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        app = std::make_unique<engine::App>(config);
+        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
+        Zel::GameLanuch::Register({});
+        app::BuildStartScene(*app);
+        Wait(5);
+        ASSERT_TRUE(IsOpen("HomePanel"));
+    }
+    // A new install on an empty data folder.
+    void Fresh() {
+        app.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void Restart() {
+        app->SetFocus(false);
+        app.reset();
+        Launch();
+    }
+    // A player whose road is judged to its end, so that no reward window stands over the screen.
+    void LaunchAt(int trophies) {
+        Launch([trophies] {
+            PlayerPrefsData::TrophyCount(trophies);
+            PlayerPrefsData::GetRewardID(kLastRow);
+        });
+    }
+    // Back from a mode: the home screen is built anew.
+    void ReopenHome() {
+        Zel::PanelController& panels = Zel::PanelController::Instance();
+        panels.Close("HomePanel");
+        Wait(0.1f);
+        panels.Open("HomePanel");
+        Wait(0.1f);
+    }
+    void Wait(float seconds, float dt = 0.05f) {
+        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
+    }
+    void Tap(const std::string& path) {
+        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
+        ASSERT_TRUE(result.ok) << result.message;
+        Wait(0.4f);
+    }
+    bool IsOpen(const std::string& name) {
+        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
+        return p && !p->isCaching && p->panelTransform.get();
+    }
+    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
+    engine::SceneObject& Home(const std::string& part) {
+        engine::SceneObject* o = Find(std::string(kHome) + "/" + part);
+        if (!o) throw std::runtime_error("no home part " + part);
+        return *o;
+    }
+    bool Shown(const std::string& homePart) { return Home(homePart).activeInHierarchy(); }
+    std::string TextAt(const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    std::vector<std::string> EventNames() {
+        std::vector<std::string> names;
+        for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
+            if (line["kind"] == "event") names.push_back(line["name"]);
+        return names;
+    }
+    bool Sent(const std::string& event) {
+        for (const std::string& name : EventNames())
+            if (name == event) return true;
+        return false;
+    }
+    static const std::string& Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
+    int Count(const std::string& path) { return RedPointManager::Instance().GetRedpointCount(path); }
+    void Screenshot(const std::string& name) {
+        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
+        fs::create_directories(out);
+        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::App> app;
+};
+
+// "event_unlock" is 80 and "studio_unlock" 100 in the sample data.
+TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
+    struct Case {
+        int trophies;
+        bool ranking, studio;
+    };
+    for (const Case c : {Case{0, false, false}, Case{79, false, false}, Case{80, true, false}, Case{99, true, false},
+                         Case{100, true, true}}) {
+        SCOPED_TRACE(c.trophies);
+        Fresh();
+        LaunchAt(c.trophies);
+        EXPECT_EQ(Shown("rightBtns/rankingBtn/lock"), !c.ranking);
+        EXPECT_EQ(Shown("downToggles/studioToggle/lock"), !c.studio);
+        EXPECT_EQ(Shown("downToggles/studioToggle/GuideFx"), c.studio);
+
+        const std::string theme = RedPointManager::Instance().Theme();
+        const int themeBadge = Count(theme);
+        engine::Log::Clear();
+        Tap(std::string(kHome) + "/rightBtns/rankingBtn");
+        Tap(std::string(kHome) + "/downToggles/studioToggle");
+        EXPECT_EQ(Sent("vorla_eventstart"), c.ranking);
+        EXPECT_EQ(ThemeAndPractiseData::instance().IsTouchThemeBtn(), c.ranking);
+        EXPECT_EQ(Count(theme), c.ranking ? 0 : themeBadge);
+        EXPECT_EQ(engine::Log::Contains("RankingWindow"), c.ranking);
+        EXPECT_EQ(Sent("vorla_studiostart"), c.studio);
+        EXPECT_EQ(PlayerPrefsData::StudioButtonClicked(), c.studio);
+        EXPECT_EQ(engine::Log::Contains("StudioPlayerPanel"), c.studio);
+        app.reset();
+    }
+}
+
+TEST_F(HomeScreen, TheStudioTabGlowsUntilItsFirstTapAndNeverAfter) {
+    LaunchAt(100);
+    EXPECT_TRUE(Shown("downToggles/studioToggle/GuideFx"));
+    ReopenHome();
+    EXPECT_TRUE(Shown("downToggles/studioToggle/GuideFx"));
+    Tap(std::string(kHome) + "/downToggles/studioToggle");
+    EXPECT_FALSE(Shown("downToggles/studioToggle/GuideFx"));
+    EXPECT_TRUE(GameManager::Instance()->isStuidoGuide);
+    Restart();
+    EXPECT_FALSE(Shown("downToggles/studioToggle/GuideFx"));
+}
+
+TEST_F(HomeScreen, EachSideButtonsBadgeFollowsItsBranchOfTheTree) {
+    LaunchAt(100);
+    RedPointManager& red = RedPointManager::Instance();
+    struct Case {
+        const char* badge;
+        std::string leaf;
+    };
+    const std::vector<Case> cases{{"rightBtns/rankingBtn/red", red.Theme_ranking()},
+                                  {"rightBtns/practiseBtn/red", red.Practise_refesh()},
+                                  {"rightBtns/storeBtn/red", red.Store_freeGift()},
+                                  {"rightBtns/phoneBtn/red", red.Post_newPost()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badge);
+        red.SetPointCount(c.leaf, 1);
+        EXPECT_TRUE(Shown(c.badge));
+        red.SetPointCount(c.leaf, 0);
+        EXPECT_FALSE(Shown(c.badge));
+    }
+    // A closed screen leaves no handler behind on the tree.
+    Zel::PanelController::Instance().Close("HomePanel");
+    Wait(0.1f);
+    for (const Case& c : cases) red.SetPointCount(c.leaf, 1);
+    EXPECT_FALSE(engine::Log::Contains("HomePanel", engine::LogLevel::Error));
+}
+
+TEST_F(HomeScreen, BadgesAtOpeningComeFromTheFreeGiftTheNewPostAndTheContestPeriods) {
+    Launch([] {
+        PlayerPrefsData::TrophyCount(100);
+        PlayerPrefsData::GetRewardID(kLastRow);
+    });
+    // A first start: the gift waits, both periods are new, nothing is posted.
+    EXPECT_TRUE(Shown("rightBtns/storeBtn/red"));
+    EXPECT_TRUE(Shown("rightBtns/rankingBtn/red"));
+    EXPECT_TRUE(Shown("rightBtns/practiseBtn/red"));
+    EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
+
+    WatchDynamicsData::instance().IsNewPost(true);
+    ReopenHome();
+    EXPECT_TRUE(Shown("rightBtns/phoneBtn/red"));
+    Tap(std::string(kHome) + "/rightBtns/phoneBtn");
+    EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
+    EXPECT_TRUE(Sent("vorla_poststart"));
+    Restart();
+    EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
+
+    // The practice button has no gate; its tap records the touch and lowers its badge.
+    Tap(std::string(kHome) + "/rightBtns/practiseBtn");
+    EXPECT_TRUE(ThemeAndPractiseData::instance().IsTouchPracticeBtn());
+    EXPECT_FALSE(Shown("rightBtns/practiseBtn/red"));
+    EXPECT_TRUE(Sent("vorla_practicestart"));
+}
+
+TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
+    LaunchAt(100);
+    struct Case {
+        const char* button;
+        const char* screen;
+        const char* event;  // analytics, or ""
+    };
+    for (const Case& c : {Case{"LeftContent/SetButton", "SettingPanel", ""},
+                          Case{"StartButton", "MatchPanel", "vorla_startmatch"},
+                          Case{"LeftContent/HeadButton", "HeadSelectPanel", ""},
+                          Case{"rightBtns/rankingBtn", "RankingWindow", "vorla_eventstart"},
+                          Case{"rightBtns/phoneBtn", "WatchDynamicsPanel", "vorla_poststart"},
+                          Case{"rightBtns/storeBtn", "StoreWindow", ""},
+                          Case{"rightBtns/practiseBtn", "PractiseEventWindow", "vorla_practicestart"},
+                          Case{"downToggles/studioToggle", "StudioPlayerPanel", "vorla_studiostart"},
+                          Case{"downToggles/storyToggle", "StorySelectPanel", "vorla_storystart"}}) {
+        SCOPED_TRACE(c.button);
+        if (!IsOpen("HomePanel")) Zel::PanelController::Instance().Open("HomePanel");
+        Wait(0.1f);
+        engine::Log::Clear();
+        Tap(std::string(kHome) + "/" + c.button);
+        if (Zel::PanelController::IsRegistered(c.screen)) {
+            EXPECT_TRUE(IsOpen(c.screen));
+            Zel::PanelController::Instance().Close(c.screen);
+            Wait(0.2f);
+        } else {
+            EXPECT_TRUE(engine::Log::Contains(std::string("the screen ") + c.screen + " is missing"));
+        }
+        if (*c.event) {
+            EXPECT_TRUE(Sent(c.event));
+        }
+    }
+    EXPECT_TRUE(PlayerPrefsData::StoryButtonClicked());
+    EXPECT_FALSE(GameManager::Instance()->isStuidoGuide);
+
+    // The home tab does nothing.
+    ReopenHome();
+    engine::Log::Clear();
+    const std::size_t events = EventNames().size();
+    Tap(std::string(kHome) + "/downToggles/homeToggle");
+    EXPECT_EQ(EventNames().size(), events);
+    EXPECT_FALSE(engine::Log::Contains("is missing"));
+}
+
+TEST_F(HomeScreen, TheStartButtonLocksAfterItsTapOnlyDuringTheTutorial) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial);
+        Fresh();
+        g_steps.clear();
+        Launch({}, !tutorial);
+        ASSERT_EQ(PlayerPrefsData::IsGuide(), tutorial);
+        EXPECT_EQ(g_steps, tutorial ? std::vector<GuideType>{GuideType::HomeStartButton} : std::vector<GuideType>{});
+        if (tutorial) Screenshot("home-first-start.png");
+        Tap(std::string(kHome) + "/StartButton");
+        EXPECT_EQ(Home("StartButton").GetComponent<engine::Button>()->interactable, !tutorial);
+        EXPECT_TRUE(PlayerPrefsData::GuideStepFlag(1));
+        EXPECT_EQ(Sent("vorla_startmatch"), !tutorial);
+        app.reset();
+    }
+}
+
+TEST_F(HomeScreen, BackFromTheTutorialContestTheScreenPointsAtThePhoneOnce) {
+    Launch();
+    g_steps.clear();
+    GameManager::Instance()->guide_mainLinebackHome = true;
+    ReopenHome();
+    EXPECT_EQ(g_steps, std::vector<GuideType>{GuideType::HomePostButton});
+    EXPECT_FALSE(GameManager::Instance()->guide_mainLinebackHome);
+    ReopenHome();
+    EXPECT_EQ(g_steps.size(), 1u);
+}
+
+// Sample road: 32 rows, every betweenPoint 0; row 1 is Rome (0), 7 Paris (60), 2 clothes (10).
+TEST_F(HomeScreen, TheRoadLaysEveryRowOnTheSineAndScrollsTheNextRowToTheSamePlace) {
+    struct Case {
+        int trophies, index;
+    };
+    float targetY = NAN;
+    for (const Case c : {Case{0, 0}, Case{130, 15}, Case{432, kLastRow}}) {
+        SCOPED_TRACE(c.index);
+        Fresh();
+        Launch([c] {
+            PlayerPrefsData::TrophyCount(c.trophies);
+            PlayerPrefsData::GetRewardID(c.index);
+        });
+        auto& dots = DotItemManager::Instance().allDotItem;
+        ASSERT_EQ(dots.size(), 32u);
+        for (int i = 0; i < 32; ++i) {
+            const engine::Vec2 p = dots[i]->rect().anchoredPosition();
+            const float x = 300 * std::sin(static_cast<float>(1 - i + 90) / 90.0f * 3.1415927f * 6.0f);
+            EXPECT_NEAR(p.x, x, 0.01f) << i;
+            EXPECT_FLOAT_EQ(p.y, 900 + 145.0f * i) << i;
+        }
+        // The content holds the whole road: 32 x 145 + 900 + 50 - 1920 beyond the screen.
+        HomeRoadPoint* road = Home("RoadScroll").GetComponent<HomeRoadPoint>();
+        EXPECT_FLOAT_EQ(road->extra, 3670);
+        engine::LayoutRect& content = Home("RoadScroll/Viewport/Content").rect();
+        // Its top is 450 above the road's extra height, its bottom where the template puts it.
+        EXPECT_FLOAT_EQ(content.sizeDelta().y, 3670 + 450 + 2370);
+        // Whatever the row, the one to reach next comes to rest at the same height on screen.
+        const float y = dots[static_cast<std::size_t>(RewardManager::RoadIndex())]->rect().position().y;
+        EXPECT_GT(y, 300);
+        EXPECT_LT(y, 1700);
+        if (std::isnan(targetY)) targetY = y;
+        EXPECT_NEAR(y, targetY, 0.5f);
+        if (c.index == 15) Screenshot("home-road-middle.png");
+        app.reset();
+    }
+}
+
+TEST_F(HomeScreen, DotsLightUpOnceTheirTrophiesAreReached) {
+    for (const int trophies : {0, 60}) {
+        SCOPED_TRACE(trophies);
+        Fresh();
+        LaunchAt(trophies);
+        auto& dots = DotItemManager::Instance().allDotItem;
+        ASSERT_EQ(dots.size(), 32u);
+        DotItem& clothes = *dots[2];  // 10 trophies, label above
+        EXPECT_TRUE(clothes.RT_RewardNotStart->activeSelf());
+        EXPECT_EQ(clothes.RewardStart_Img->enabled(), trophies >= 10);
+        EXPECT_EQ(clothes.Img_RewardNotStart->enabled(), trophies < 10);
+        EXPECT_TRUE(clothes.RT_UpBar->activeSelf());
+        EXPECT_FALSE(clothes.RT_DownBar->activeSelf());
+        EXPECT_EQ(clothes.Txt_UpText->text, "10");
+        DotItem& pictures = *dots[3];  // 20 trophies, label below
+        EXPECT_TRUE(pictures.RT_DownBar->activeSelf());
+        EXPECT_EQ(pictures.Txt_DownText->text, "20");
+        EXPECT_EQ(pictures.RewardStart_Img->enabled(), trophies >= 20);
+        DotItem& rome = *dots[1];
+        EXPECT_TRUE(rome.RT_City->activeSelf());
+        EXPECT_TRUE(rome.CityShadow_Img->enabled()) << "Rome is always shadowed";
+        EXPECT_FALSE(rome.RT_UpBar->activeSelf());
+        EXPECT_FALSE(rome.RT_DownBar->activeSelf());
+        DotItem& paris = *dots[7];
+        EXPECT_EQ(paris.CityShadow_Img->enabled(), trophies < 60);
+        EXPECT_EQ(paris.Txt_CityName->text, Language(paris.trophyRoad->language));
+        DotItem& mode = *dots[6];  // the practice mode at 50, label above
+        EXPECT_TRUE(mode.upModel->activeSelf());
+        EXPECT_EQ(mode.upmodelTxt->text, Language(mode.trophyRoad->languageid));
+        DotItem& start = *dots[0];  // a plain step
+        EXPECT_TRUE(start.RT_DotNotOpen->activeSelf());
+        EXPECT_TRUE(start.DotOPen->enabled());
+        if (trophies == 60) Screenshot("home-returning.png");
+        app.reset();
+    }
+}
+
+TEST_F(HomeScreen, AfterAContestTheRewardsComeOneByOneAndThenTheRatingPromptOnce) {
+    for (const int plays : {3, 4}) {
+        SCOPED_TRACE(plays);
+        Fresh();
+        Launch();
+        ASSERT_FALSE(IsOpen("RewardPanel"));
+        // A contest brought 30 trophies: rows at 10, 20 and 30 (clothes, pictures, make-up).
+        PlayerPrefsData::TrophyCount(30);
+        PlayerPrefsData::PlayCount(plays);
+        ReopenHome();
+        EXPECT_EQ(GameManager::Instance()->rewardDataList.size(), 3u) << "judged as the screen was built";
+        EXPECT_FALSE(IsOpen("RewardPanel")) << "the notices wait half a second";
+        Wait(0.6f);
+        for (int shown = 0; shown < 3; ++shown) {
+            ASSERT_TRUE(IsOpen("RewardPanel")) << shown;
+            EXPECT_FALSE(IsOpen("RatePanel"));
+            Tap("CanvasRoot/CanvasWindows/RewardPanel(Clone)/Content/OKButton");
+        }
+        EXPECT_FALSE(IsOpen("RewardPanel"));
+        EXPECT_EQ(IsOpen("RatePanel"), plays > 3);
+        EXPECT_EQ(PlayerPrefsData::HavedRate(), plays > 3);
+        if (IsOpen("RatePanel")) Zel::PanelController::Instance().Close("RatePanel");
+        Wait(0.5f);
+        // The next contest: no second prompt, rated or not.
+        PlayerPrefsData::TrophyCount(40);
+        ReopenHome();
+        Wait(0.6f);
+        Tap("CanvasRoot/CanvasWindows/RewardPanel(Clone)/Content/OKButton");
+        EXPECT_FALSE(IsOpen("RatePanel"));
+    }
+}
+
+// The settings window, opened from the home screen's settings button.
+class SettingScreen : public HomeScreen {
+protected:
+    void OpenSettings() {
+        Tap(std::string(kHome) + "/LeftContent/SetButton");
+        ASSERT_TRUE(IsOpen("SettingPanel"));
+    }
+    std::string SwitchAt(const char* which) { return std::string(kSetting) + "/Content/" + which + "/background"; }
+    float KnobX(const char* which) { return Find(SwitchAt(which) + "/Front")->rect().localPosition().x; }
+    std::string KnobText(const char* which) { return TextAt(SwitchAt(which) + "/Front/Text"); }
+    Zel::SoundManager& Sound() { return *Zel::SoundManager::Instance(); }
+};
+
+TEST_F(SettingScreen, EachKnobShowsItsSavedSideAtOnceAndTheMusicPlaysOn) {
+    struct Case {
+        bool music, sound;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::to_string(c.music) + std::to_string(c.sound));
+        Fresh();
+        LaunchAt(0);
+        PlayerPrefsData::Music(c.music);
+        PlayerPrefsData::Sound(c.sound);
+        const bool menuPlaying = Sound().activeBGM->isPlaying();
+        Zel::PanelController::Instance().Open("SettingPanel");
+        app->Step(0.0f);
+        EXPECT_FLOAT_EQ(KnobX("Music"), c.music ? 68.5f : -68.5f);
+        EXPECT_FLOAT_EQ(KnobX("Sound"), c.sound ? 68.5f : -68.5f);
+        EXPECT_EQ(KnobText("Music"), Language(c.music ? 10042 : 10043));
+        EXPECT_EQ(KnobText("Sound"), Language(c.sound ? 10042 : 10043));
+        EXPECT_EQ(Sound().activeBGM->isPlaying(), menuPlaying);
+        EXPECT_FALSE(Sound().DressBGM->isPlaying());
+        app.reset();
+    }
+}
+
+TEST_F(SettingScreen, TheMusicSwitchStopsEveryMusicAndRestartsTheScreensOwn) {
+    struct Case {
+        GameScene scene;
+        engine::AudioSource* (*source)(Zel::SoundManager&);
+        const char* clip;
+    };
+    const std::vector<Case> cases{
+        {GameScene::HomePanel, [](Zel::SoundManager& s) { return s.activeBGM.get(); }, "MenuBGM"},
+        {GameScene::Dresspanel, [](Zel::SoundManager& s) { return s.DressBGM.get(); }, "DressBGM"},
+        {GameScene::FaceSpaPanel, [](Zel::SoundManager& s) { return s.FaceSpaBGM.get(); }, "studio_BGM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
+        Fresh();
+        LaunchAt(0);
+        OpenSettings();
+        GameManager::Instance()->gameScene = c.scene;
+        Tap(SwitchAt("Music"));
+        EXPECT_FALSE(PlayerPrefsData::Music());
+        EXPECT_FLOAT_EQ(KnobX("Music"), -68.5f);
+        EXPECT_EQ(KnobText("Music"), Language(10043));
+        EXPECT_FLOAT_EQ(Sound().activeBGM->volume, 0.0f) << "the menu music faded out";
+        EXPECT_FALSE(Sound().DressBGM->isPlaying());
+        EXPECT_FALSE(Sound().FaceSpaBGM->isPlaying());
+
+        Tap(SwitchAt("Music"));
+        EXPECT_TRUE(PlayerPrefsData::Music());
+        EXPECT_FLOAT_EQ(KnobX("Music"), 68.5f);
+        EXPECT_EQ(KnobText("Music"), Language(10042));
+        engine::AudioSource* own = c.source(Sound());
+        EXPECT_TRUE(own->isPlaying());
+        ASSERT_TRUE(own->clip);
+        EXPECT_EQ(own->clip->Name(), c.clip);
+        if (c.scene == GameScene::FaceSpaPanel) {
+            EXPECT_FALSE(Sound().DressBGM->isPlaying());
+        }
+        if (c.scene != GameScene::HomePanel) {
+            EXPECT_FLOAT_EQ(Sound().activeBGM->volume, 0.0f);
+        }
+        if (c.scene == GameScene::HomePanel) Screenshot("settings.png");
+        app.reset();
+    }
+    // Saved: the next start stays silent.
+    Fresh();
+    LaunchAt(0);
+    OpenSettings();
+    Tap(SwitchAt("Music"));
+    Restart();
+    EXPECT_FALSE(PlayerPrefsData::Music());
+    EXPECT_FALSE(Zel::SoundManager::Instance()->activeBGM->isPlaying());
+}
+
+TEST_F(SettingScreen, TheSoundSwitchSilencesTheEffectsUntilTurnedOnAgain) {
+    LaunchAt(0);
+    OpenSettings();
+    Tap(SwitchAt("Sound"));
+    EXPECT_FALSE(PlayerPrefsData::Sound());
+    EXPECT_FLOAT_EQ(KnobX("Sound"), -68.5f);
+    EXPECT_FLOAT_EQ(KnobX("Music"), 68.5f) << "the other switch stays";
+    EXPECT_TRUE(PlayerPrefsData::Music());
+    Sound().PlayEffect(Zel::SoundPath::TOPUP);
+    Sound().PlaySound();
+    Sound().PlayPK("PK");
+    EXPECT_EQ(Sound().activeEffect->oneShotsPlaying(), 0);
+    EXPECT_EQ(Sound().audio->oneShotsPlaying(), 0);
+    EXPECT_FALSE(Sound().PK->isPlaying());
+
+    Tap(SwitchAt("Sound"));
+    EXPECT_TRUE(PlayerPrefsData::Sound());
+    EXPECT_EQ(KnobText("Sound"), Language(10042));
+    Sound().PlayEffect(Zel::SoundPath::TOPUP);
+    EXPECT_EQ(Sound().activeEffect->oneShotsPlaying(), 1);
+}
+
+TEST_F(SettingScreen, ALanguageChangeRelabelsTheWindowAndBothKnobs) {
+    LaunchAt(0);
+    PlayerPrefsData::Sound(false);
+    OpenSettings();
+    auto& texts = Zel::CommonData::Instance().LanguageData;
+    texts.at(10042).text = "AN";
+    texts.at(10043).text = "AUS";
+    texts.at(10004).text = "Einstellungen";
+    Zel::EventCenter::Broadcast(MutiLanguageType::UpdateMutiLanguage);
+    EXPECT_EQ(KnobText("Music"), "AN");
+    EXPECT_EQ(KnobText("Sound"), "AUS");
+    EXPECT_EQ(TextAt(std::string(kSetting) + "/Content/TitleTxt"), "Einstellungen");
+    EXPECT_EQ(TextAt(std::string(kSetting) + "/Content/Music/background/On"), "AN");
+}
+
+TEST_F(SettingScreen, ClosingTheWindowAnnouncesItOnceAndLeavesTheSwitchesBehind) {
+    LaunchAt(0);
+    OpenSettings();
+    std::vector<std::string> closed;
+    const auto token = Zel::EventCenter::AddListener(Zel::PanelEventType::PanelClose,
+                                                     [&closed](std::string name) { closed.push_back(std::move(name)); });
+    Tap(std::string(kSetting) + "/Content/CloseButton");
+    Zel::EventCenter::RemoveListener<std::string>(Zel::PanelEventType::PanelClose, token);
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), "SettingPanel"), 1);
+    EXPECT_FALSE(IsOpen("SettingPanel"));
+    EXPECT_EQ(Find(kSetting), nullptr);
+    // The switches are gone with it: a later change reaches nothing that is freed.
+    PlayerPrefsData::Music(false);
+    PlayerPrefsData::Music(true);
+    EXPECT_FALSE(engine::Log::Contains("Switch", engine::LogLevel::Error));
+}
+
+}  // namespace
