@@ -15,6 +15,7 @@
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "framework/WidgetComponents.h"
 #include "game/CurrencyBarGroup.h"
 #include "game/DebugConsole.h"
 #include "game/GM.h"
@@ -46,6 +47,8 @@ void RegisterGameTypes() {
     for (const auto& type : Zel::Tools::GetType<Zel::IGame>()) known = known || type.name == "ImpIGame";
     if (!known) Zel::Tools::RegisterType<Zel::IGame, ImpIGame>("ImpIGame");
 
+    // The game's templates are built from the framework's widgets (the home screen's buttons).
+    Zel::RegisterWidgetComponents();
     engine::ComponentRegistry::Register<CurrencyBarGroup>("CurrencyBarGroup");
     engine::ComponentRegistry::Register<DressPanelComponent>("DressPanelComponent");
     engine::ComponentRegistry::Register<Role>("Role");
