@@ -374,6 +374,10 @@ TEST_F(HomeScreen, TheRoadLaysEveryRowOnTheSineAndScrollsTheNextRowToTheSamePlac
         engine::LayoutRect& content = Home("RoadScroll/Viewport/Content").rect();
         // Its top is 450 above the road's extra height, its bottom where the template puts it.
         EXPECT_FLOAT_EQ(content.sizeDelta().y, 3670 + 450 + 2370);
+        // Row 15 (130 trophies) is judged as the screen is built, before the road is laid out.
+        if (c.index == 15) {
+            EXPECT_EQ(RewardManager::RoadIndex(), 16);
+        }
         // Whatever the row, the one to reach next comes to rest at the same height on screen.
         const float y = dots[static_cast<std::size_t>(RewardManager::RoadIndex())]->rect().position().y;
         EXPECT_GT(y, 300);
