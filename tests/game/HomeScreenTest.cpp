@@ -23,6 +23,7 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -334,6 +335,15 @@ TEST_F(HomeScreen, TheStartButtonLocksAfterItsTapOnlyDuringTheTutorial) {
         EXPECT_EQ(Sent("vorla_startmatch"), !tutorial);
         app.reset();
     }
+}
+
+TEST_F(HomeScreen, TheProfilePictureFollowsTheSavedChoice) {
+    Launch([] { PlayerPrefsData::CurrentHeadImg(3); });
+    auto picture = [this] { return Home("LeftContent/HeadButton/HeadItemImg").GetComponent<engine::Image>()->sprite(); };
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->Name(), "3");
+    PlayerPrefsData::CurrentHeadImg(7);
+    EXPECT_EQ(picture()->Name(), "7");
 }
 
 TEST_F(HomeScreen, BackFromTheTutorialContestTheScreenPointsAtThePhoneOnce) {
