@@ -120,10 +120,10 @@ protected:
         Launch();
     }
     // A player whose road is judged to its end, so that no reward window stands over the screen.
-    void LaunchAt(int trophies) {
-        Launch([trophies] {
+    void LaunchAt(int trophies, int roadIndex = kLastRow) {
+        Launch([trophies, roadIndex] {
             PlayerPrefsData::TrophyCount(trophies);
-            PlayerPrefsData::GetRewardID(kLastRow);
+            PlayerPrefsData::GetRewardID(roadIndex);
         });
     }
     // Back from a mode: the home screen is built anew.
@@ -403,7 +403,7 @@ TEST_F(HomeScreen, DotsLightUpOnceTheirTrophiesAreReached) {
     for (const int trophies : {0, 60}) {
         SCOPED_TRACE(trophies);
         Fresh();
-        LaunchAt(trophies);
+        LaunchAt(trophies, 9);  // the next row, diamonds at 70, lies ahead
         auto& dots = DotItemManager::Instance().allDotItem;
         ASSERT_EQ(dots.size(), 32u);
         DotItem& clothes = *dots[2];  // 10 trophies, label above
