@@ -17,7 +17,7 @@
 #include "contests/ThemeAndPractiseData.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/AudioSource.h"
@@ -95,7 +95,7 @@ protected:
     // preferences before the start; a returning player has finished the tutorial.
     void Launch(std::function<void()> prefs = {}, bool returning = true) {
         Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::PlayerPrefs>(dir / "prefs.json"));
+        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         if (returning) PlayerPrefsData::IsGuideComplete(true);
         if (prefs) prefs();
         engine::Log::Clear();
