@@ -1,12 +1,14 @@
 // The tutorial as a new player meets it: the overlay over the screens, its steps, the mask that
 // lets only the step's target be tapped, the glow, tip and finger, and the hooks that screens
-// call. The screens that hold most targets are stood in for by fixture objects at their paths.
+// call. The home screen is the real one; the screens that hold the other targets are stood in for
+// by fixture objects at their paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ using engine::Vec2;
 constexpr float kFrame = 0.01f;
 using Heard = std::vector<std::string>;
 constexpr const char* kOverlay = "CanvasRoot/CanvasWindows/GuidePanel(Clone)/Guide";
+constexpr const char* kHomeStart = "CanvasRoot/Canvas/HomePanel(Clone)/StartButton";
 
 // The lip tool: pressing and painting call the hooks as the real tool does.
 struct LipTool : engine::Component, engine::PointerDownHandler, engine::BeginDragHandler, engine::DragHandler,
@@ -169,7 +172,17 @@ protected:
         for (const std::string& h : heard) out.push_back(h.substr(0, h.find('@')));
         return out;
     }
-    SceneObject& HomeStart() { return At("CanvasRoot/Canvas/HomePanel(Clone)/StartButton", {0, -500}); }
+    // The home screen's own start button, centred and sized so the cases place it in design
+    // coordinates; each tap adds its name to `log`.
+    SceneObject& HomeStart() {
+        SceneObject* o = Find(kHomeStart);
+        if (!o) throw std::runtime_error("the home screen has no start button");
+        o->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        o->rect().SetSizeDelta({180, 120});
+        o->rect().SetAnchoredPosition({0, -500});
+        o->GetComponent<engine::Button>()->onClick.Add([this] { log.push_back("StartButton"); });
+        return *o;
+    }
 
     // The dress-up screen as far as the tutorial sees it: the closet tab, ten item strips with two
     // cells each (strip 0 dresses, strip 9 lipsticks), the right-hand menus, the preview, submit
@@ -237,8 +250,13 @@ protected:
 
 TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
     ASSERT_TRUE(PanelOpen());
-    // The home screen does not hold its start button yet: the first step says so and locks nothing.
-    EXPECT_TRUE(engine::Log::Contains("HomePanel(Clone)/StartButton", engine::LogLevel::Error));
+    // The first step finds the home screen's start button and locks the rest.
+    EXPECT_FALSE(engine::Log::Contains("HomePanel(Clone)/StartButton", engine::LogLevel::Error));
+    EXPECT_TRUE(MaskTakesClicks());
+    EXPECT_EQ(Focus(), Find(kHomeStart));
+    // A step whose screen is not open says so and locks nothing.
+    GuideCtr::Instance().Guide_MatchButton();
+    EXPECT_TRUE(engine::Log::Contains("MatchPanel(Clone)/BG/StartButton", engine::LogLevel::Error));
     EXPECT_FALSE(MaskTakesClicks());
 
     SceneObject& start = HomeStart();
@@ -369,6 +387,9 @@ TEST_F(Tutorial, MaskDeliversOneClickToTheTargetAloneAndSwallowsTheRest) {
         EXPECT_EQ(log, c.clicks) << c.tapped->name();
         EXPECT_EQ(!Fx().activeSelf(), c.actionRan) << c.tapped->name();
     }
+    // The start button opened the matching screen over the home screen; back to the home screen.
+    Zel::PanelController::Instance().Close("MatchPanel");
+    Step(2);
     // With the mask no longer taking clicks, taps reach whatever is on top under it.
     Overlay()->SetGuideMIngRaycast(false);
     log.clear();
@@ -524,7 +545,9 @@ TEST_F(Tutorial, LipFingerShowsOnlyUntilTheLipToolIsTouched) {
 TEST_F(Tutorial, EndClearsTheFlagFreesTheCurrencyButtonsAndClosesTheOverlayWithItsTimers) {
     HomeStart();
     Guide* overlay = Overlay();
-    ASSERT_EQ(overlay->target.get(), nullptr);  // its first step found no start button
+    GuideCtr::Instance().Guide_MatchButton();  // the matching screen is not open: no target
+    ASSERT_EQ(overlay->target.get(), nullptr);
+    heard.clear();
     GuideCtr& ctr = GuideCtr::Instance();
     ctr.Guide_DressFirstItemButton();  // DressItem is due in 0.1 s
     Mark();
