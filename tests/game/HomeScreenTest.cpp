@@ -597,10 +597,10 @@ TEST_F(SettingScreen, ClosingTheWindowAnnouncesItOnceAndLeavesTheSwitchesBehind)
     LaunchAt(0);
     OpenSettings();
     std::vector<std::string> closed;
-    const auto token = Zel::EventCenter::AddListener(Zel::PanelEventType::PanelClose,
+    auto token = Zel::EventCenter::AddListener(Zel::PanelEventType::PanelClose,
                                                      [&closed](std::string name) { closed.push_back(std::move(name)); });
     Tap(std::string(kSetting) + "/Content/CloseButton");
-    Zel::EventCenter::RemoveListener<std::string>(Zel::PanelEventType::PanelClose, token);
+    token.Disconnect();
     EXPECT_EQ(std::count(closed.begin(), closed.end(), "SettingPanel"), 1);
     EXPECT_FALSE(IsOpen("SettingPanel"));
     EXPECT_EQ(Find(kSetting), nullptr);
