@@ -62,9 +62,9 @@ void HomePanel::OnInit() {
     templatePath = Zel::AssetsDataPath::HomePanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &HomePanel::InitText);
-    Zel::EventCenter::AddListener(GameEventType::SetCurrentHeadImg, this, &HomePanel::RefreshHeadIcon);
-    Zel::EventCenter::AddListener(GameEventType::Rate, this, &HomePanel::OnRate);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &HomePanel::InitText).Release();
+    Zel::EventCenter::AddListener(GameEventType::SetCurrentHeadImg, this, &HomePanel::RefreshHeadIcon).Release();
+    Zel::EventCenter::AddListener(GameEventType::Rate, this, &HomePanel::OnRate).Release();
     if (GameManager* gm = GameManager::Instance()) gm->gameScene = GameScene::HomePanel;
 }
 
@@ -122,7 +122,7 @@ void HomePanel::InitButtonOnClick() {
     auto on = [self](engine::Button& button, void (HomePanel::*step)()) {
         button.onClick.Add([self, step] {
             if (HomePanel* p = self.get()) (p->*step)();
-        });
+        }).Release();
     };
     on(*SetButton, &HomePanel::OnSetClick);
     on(*StartButton, &HomePanel::OnStartClick);

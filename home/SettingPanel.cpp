@@ -18,7 +18,7 @@ void SettingPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::SettingPanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &SettingPanel::InitText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &SettingPanel::InitText).Release();
 }
 
 void SettingPanel::Inited() {
@@ -59,7 +59,7 @@ void SettingPanel::InitButtonOnClick() {
     engine::Ref<SettingPanel> self(this);
     CloseButton->onClick.Add([self] {
         if (SettingPanel* p = self.get()) p->OnCloseClick();
-    });
+    }).Release();
 }
 
 void SettingPanel::OnShow(const Zel::PanelArgs& para) {

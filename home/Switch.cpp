@@ -28,14 +28,14 @@ void Switch::OnCreate() {
     SetSwitch();
     const Zel::AudioSetting key =
         _SoundType == SoundType::MUSIC ? Zel::AudioSetting::MusicSetting : Zel::AudioSetting::SoundSetting;
-    Zel::EventCenter::AddListener(key, this, &Switch::ApplySwitch);
+    Zel::EventCenter::AddListener(key, this, &Switch::ApplySwitch).Release();
     isOpened = true;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &Switch::RefreshStateText);
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &Switch::RefreshStateText).Release();
     if (engine::Button* button = object().GetComponent<engine::Button>()) {
         engine::Ref<Switch> self(this);
         button->onClick.Add([self] {
             if (Switch* s = self.get()) s->OnClick();
-        });
+        }).Release();
     }
 }
 

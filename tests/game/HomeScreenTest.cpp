@@ -78,7 +78,7 @@ protected:
         Zel::RegisterWidgetComponents();
         RegisterGameTypes();
         g_steps.clear();
-        Zel::EventCenter::AddListener(GuideType::GuideStep, &RecordStep);
+        Zel::EventCenter::AddListener(GuideType::GuideStep, &RecordStep).Release();
     }
     void TearDown() override {
         app.reset();
@@ -277,7 +277,12 @@ TEST_F(HomeScreen, BadgesAtOpeningComeFromTheFreeGiftTheNewPostAndTheContestPeri
 }
 
 TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
-    LaunchAt(100);
+    // A returning player past the story's own tutorial, whose overlay would stand over the screen.
+    Launch([] {
+        PlayerPrefsData::TrophyCount(100);
+        PlayerPrefsData::GetRewardID(kLastRow);
+        PlayerPrefsData::Guide_Story_Completed(true);
+    });
     struct Case {
         const char* button;
         const char* screen;

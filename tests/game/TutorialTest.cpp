@@ -180,7 +180,7 @@ protected:
         o->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         o->rect().SetSizeDelta({180, 120});
         o->rect().SetAnchoredPosition({0, -500});
-        o->GetComponent<engine::Button>()->onClick.Add([this] { log.push_back("StartButton"); });
+        o->GetComponent<engine::Button>()->onClick.Add([this] { log.push_back("StartButton"); }).Release();
         return *o;
     }
 
