@@ -16,6 +16,8 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "dressup/DressUpMananger.h"
+#include "dressup/ToClassifyItem.h"
 #include "game/RedPointManager.h"
 #include "home/DotItem.h"
 #include "home/GuideCtr.h"
@@ -41,6 +43,8 @@ void ForgetGameManagers() {
     AttributionSDK::Reset();
     RewardManager::Reset();
     GuideCtr::Reset();
+    DressUpMananger::Reset();
+    ToClassifyItem::Reset();
     PlayFx::GetInstance()->Forget();
     StudioDataManager::GetInstance()->Forget();
     RedPointManager::Reset();

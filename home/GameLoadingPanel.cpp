@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ui/Slider.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/UiTweens.h"
 #include "framework/AssetsDataPath.h"

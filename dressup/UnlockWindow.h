@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Ref.h"
+
+class DressPanelComponent;
+class LittleItem;
+
+// The item unlock window of the dress-up screen and its not-enough-gold window: a locked cell's
+// price in gold or a rewarded video, either of which hands the unlock back to the cell. Lives as
+// long as one opening of the screen and listens to ShowUnLockPanel and CloseUnLockPanel.
+class UnlockWindow {
+public:
+    explicit UnlockWindow(DressPanelComponent& panel);
+    ~UnlockWindow();
+    UnlockWindow(const UnlockWindow&) = delete;
+    UnlockWindow& operator=(const UnlockWindow&) = delete;
+
+    void ShowUnLockPanel(bool show, LittleItem* cell);
+    void CloseUnLockPanel();
+
+    // The cell of the latest showing; its buttons act on it until the next showing.
+    struct Context {
+        engine::Ref<LittleItem> cell;
+        int price = 0;
+    };
+    std::shared_ptr<Context> current;
+
+private:
+    void Pay(const std::shared_ptr<Context>& context);
+    void OpenNotEnoughGold(const std::shared_ptr<Context>& context);
+    void CloseNotEnoughGold();
+    static void Reward(const std::shared_ptr<Context>& context);
+    engine::Ref<DressPanelComponent> panel_;
+};
