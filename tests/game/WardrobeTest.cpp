@@ -85,6 +85,7 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
         w.Tap(w.CellOf(locked).object());
         ASSERT_TRUE(w.UnlockShowing());
         EXPECT_EQ(w.panel->coin_txt->text, "700");
+        EXPECT_NE(w.panel->unlockTitle->text.find("700"), std::string::npos) << w.panel->unlockTitle->text;
         w.Shot("wardrobe-unlock-window.png");
         w.Tap(w.panel->coinButton->object());
         EXPECT_EQ(Zel::GameData::Instance().Gold(), 0);

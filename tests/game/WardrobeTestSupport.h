@@ -23,6 +23,7 @@
 #include "framework/CommonData.h"
 #include "framework/FrameworkEvents.h"
 #include "engine/render/Display.h"
+#include "engine/ui/UiAssets.h"
 #include "framework/GameData.h"
 #include "framework/Helper.h"
 #include "game/GameConst.h"
@@ -104,7 +105,7 @@ inline const char* kScreenTemplate = R"({"name": "Wardrobe", "rect": {"anchorMin
     {"name": "bottom", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": [0, 120], "size": [1000, 140]},
      "components": [{"type": "Image", "color": "#F4E6EEFF"}],
      "children": [{"name": "pages", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}]},
-    {"name": "unlock", "rect": {"size": [500, 360]}, "components": [{"type": "CanvasGroup"}, {"type": "Image", "color": "#FFFFFFFF"}],
+    {"name": "unlock", "rect": {"size": [500, 360]}, "components": [{"type": "CanvasGroup"}, {"type": "Image", "color": "#7A4E8CFF"}],
      "children": [
        {"name": "title", "rect": {"pos": [0, 120], "size": [460, 50]}, "components": [{"type": "Text", "size": 28}]},
        {"name": "coin", "rect": {"pos": [-110, -80], "size": [180, 80]}, "components": [{"type": "Image", "color": "#F3C03BFF"}, {"type": "Button"}],
@@ -159,6 +160,11 @@ public:
     void Build(const std::vector<BigEquipType>& dress, const std::vector<BigEquipType>& make) {
         BuildTools();
         BuildDoll(DressSceneType::Theme);
+        game().ScaleOffset = 1;
+        for (auto [image, path] : {std::pair{role->body_img.get(), "Vestro/UI/Role/body"}, {role->head_img.get(), "Vestro/UI/Role/face"}}) {
+            image->SetSprite(engine::UiAssets::LoadSprite(path));
+            image->SetNativeSize();
+        }
         screen = engine::Instantiate(T("Test/Wardrobe"), Canvas());
         panel = screen->GetComponent<DressPanelComponent>();
         window = std::make_unique<UnlockWindow>(*panel);
