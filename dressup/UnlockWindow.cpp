@@ -34,6 +34,11 @@ UnlockWindow::UnlockWindow(DressPanelComponent& panel) : panel_(&panel) {
 }
 
 UnlockWindow::~UnlockWindow() {
+    // The buttons' actions point back here; a screen that outlives this window must not call them.
+    if (DressPanelComponent* p = panel_.get()) {
+        for (engine::Button* b : {p->watchAdsButton.get(), p->coinButton.get(), p->cancleButton.get(), p->confirm_watchadsButton.get()})
+            if (b) b->onClick.RemoveAll();
+    }
     Zel::EventCenter::RemoveListener(GameEventType::ShowUnLockPanel, this, &UnlockWindow::ShowUnLockPanel);
     Zel::EventCenter::RemoveListener(GameEventType::CloseUnLockPanel, this, &UnlockWindow::CloseUnLockPanel);
 }
