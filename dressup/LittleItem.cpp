@@ -73,6 +73,7 @@ void LittleItem::Init(GameItemBase& record) {
     if (!fresh && at->second)
         throw std::logic_error("a second cell for item " + std::to_string(record.ID) + " on one screen");
     at->second = this;
+    registeredId_ = record.ID;
     if (button) {
         button->onClick.RemoveAll();
         button->onClick.Add([this] { ButtonOnClick(); });
@@ -256,10 +257,10 @@ void LittleItem::ExpireTimedUnlock() {
     unlockTimeRoutine = {};
 }
 
+// Uses the id kept at registration: the record may already be gone when the scene is torn down.
 void LittleItem::OnDestroy() {
+    if (!registeredId_) return;
     auto& cells = GameManager::Instance()->dic_LittleItem;
-    if (gameItemBase) {
-        auto it = cells.find(gameItemBase->ID);
-        if (it != cells.end() && it->second.get() == this) cells.erase(it);
-    }
+    auto it = cells.find(*registeredId_);
+    if (it != cells.end() && it->second.get() == this) cells.erase(it);
 }

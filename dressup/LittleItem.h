@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dressup/WardrobeRecords.h"
@@ -70,5 +71,5 @@ private:
     void OnTutorialVideoDone();
     void ExpireTimedUnlock();
     engine::Image* Badge() const;
-    bool listening_ = false;
+    std::optional<int> registeredId_;
 };
