@@ -76,7 +76,7 @@ void LittleItem::Init(GameItemBase& record) {
     registeredId_ = record.ID;
     if (button) {
         button->onClick.RemoveAll();
-        button->onClick.Add([this] { ButtonOnClick(); });
+        click_ = button->onClick.Add([this] { ButtonOnClick(); });
     }
     Mark(false);
     Lock = Child<engine::Image>(cell, "Lock");

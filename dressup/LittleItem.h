@@ -6,6 +6,7 @@
 #include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -72,4 +73,5 @@ private:
     void ExpireTimedUnlock();
     engine::Image* Badge() const;
     std::optional<int> registeredId_;
+    engine::Connection click_;
 };

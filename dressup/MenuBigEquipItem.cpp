@@ -75,7 +75,7 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
     game.dic_MenuBigEquipItem[row.typeID] = this;
     if (button) {
         button->onClick.RemoveAll();
-        button->onClick.Add([this] { ButtonOnClick(); });
+        click_ = button->onClick.Add([this] { ButtonOnClick(); });
     }
     SetSelectState(game.CurrentDressBigEquipType == row.typeID);
 
@@ -100,10 +100,7 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
         if (Dis()) Dis()->SetText(TextWithArg(10018, std::to_string(row.unlockTropies)));
     }
     lockedTapCount = 0;
-    if (!listening_) {
-        Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
-        listening_ = true;
-    }
+    mouseDown_ = Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
 }
 
 engine::SceneObject* MenuBigEquipItem::Tip() {
@@ -240,11 +237,7 @@ void MenuBigEquipItem::SwitchToMake() {
         swap();
 }
 
-void MenuBigEquipItem::Release() {
-    if (!listening_) return;
-    Zel::EventCenter::RemoveListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
-    listening_ = false;
-}
+void MenuBigEquipItem::Release() { mouseDown_.Disconnect(); }
 
 BigEquipTypeContent& BigEquipTypeContent::Create(engine::SceneObject& page, MenuContent menu) {
     auto& c = page.AddComponent<BigEquipTypeContent>();

@@ -4,6 +4,7 @@
 
 #include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -56,7 +57,7 @@ private:
     void Swap(BigEquipType& current);
     engine::Ref<engine::Text> typeTxt_, dis_;
     engine::Ref<engine::Image> red_;
-    bool listening_ = false;
+    engine::Connection click_, mouseDown_;
 };
 
 // One menu page (dress-up or make-up), registered by its menu.

@@ -29,18 +29,12 @@ const char* GoldScene(DressSceneType type) {
 }  // namespace
 
 UnlockWindow::UnlockWindow(DressPanelComponent& panel) : panel_(&panel) {
-    Zel::EventCenter::AddListener(GameEventType::ShowUnLockPanel, this, &UnlockWindow::ShowUnLockPanel);
-    Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, this, &UnlockWindow::CloseUnLockPanel);
+    show_ = Zel::EventCenter::AddListener(GameEventType::ShowUnLockPanel, [this](bool show, LittleItem* cell) { ShowUnLockPanel(show, cell); });
+    close_ = Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { CloseUnLockPanel(); });
 }
 
 UnlockWindow::~UnlockWindow() {
-    // The buttons' actions point back here; a screen that outlives this window must not call them.
-    if (DressPanelComponent* p = panel_.get()) {
-        for (engine::Button* b : {p->watchAdsButton.get(), p->coinButton.get(), p->cancleButton.get(), p->confirm_watchadsButton.get()})
-            if (b) b->onClick.RemoveAll();
-    }
-    Zel::EventCenter::RemoveListener(GameEventType::ShowUnLockPanel, this, &UnlockWindow::ShowUnLockPanel);
-    Zel::EventCenter::RemoveListener(GameEventType::CloseUnLockPanel, this, &UnlockWindow::CloseUnLockPanel);
+    // The buttons' actions point back here; their connections go with this window.
 }
 
 void UnlockWindow::ShowUnLockPanel(bool show, LittleItem* cell) {
@@ -57,13 +51,13 @@ void UnlockWindow::ShowUnLockPanel(bool show, LittleItem* cell) {
     if (p->unlockTitle) p->unlockTitle->SetText(TextWithArg(10133, price));
     if (p->watchAdsButton) {
         p->watchAdsButton->onClick.RemoveAll();
-        p->watchAdsButton->onClick.Add([context] {
+        watch_ = p->watchAdsButton->onClick.Add([context] {
             if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->PlayStimulateAds([context] { Reward(context); }, "");
         });
     }
     if (p->coinButton) {
         p->coinButton->onClick.RemoveAll();
-        p->coinButton->onClick.Add([this, context] { Pay(context); });
+        coin_ = p->coinButton->onClick.Add([this, context] { Pay(context); });
     }
 }
 
@@ -97,14 +91,14 @@ void UnlockWindow::OpenNotEnoughGold(const std::shared_ptr<Context>& context) {
     if (!p) return;
     if (p->cancleButton) {
         p->cancleButton->onClick.RemoveAll();
-        p->cancleButton->onClick.Add([this] {
+        cancel_ = p->cancleButton->onClick.Add([this] {
             Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
             CloseNotEnoughGold();
         });
     }
     if (p->confirm_watchadsButton) {
         p->confirm_watchadsButton->onClick.RemoveAll();
-        p->confirm_watchadsButton->onClick.Add([this, context] {
+        confirmWatch_ = p->confirm_watchadsButton->onClick.Add([this, context] {
             Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance();
             if (ads && ads->PlayStimulateAds([context] { Reward(context); }, "")) CloseNotEnoughGold();
         });

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 class DressPanelComponent;
@@ -32,4 +33,5 @@ private:
     void CloseNotEnoughGold();
     static void Reward(const std::shared_ptr<Context>& context);
     engine::Ref<DressPanelComponent> panel_;
+    engine::Connection show_, close_, watch_, coin_, cancel_, confirmWatch_;
 };

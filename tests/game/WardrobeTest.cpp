@@ -43,13 +43,10 @@ bool Contains(const std::vector<int>& list, int id) { return std::find(list.begi
 // Events in the order they go out.
 struct EventLog {
     std::vector<std::string> seen;
-    std::vector<std::pair<GameEventType, Zel::EventCenter::Token>> tokens;
+    std::vector<engine::Connection> tokens;
     EventLog() {
-        tokens.push_back({GameEventType::CloseUnLockPanel, Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { seen.push_back("close"); })});
-        tokens.push_back({GameEventType::PreViewState, Zel::EventCenter::AddListener(GameEventType::PreViewState, [this] { seen.push_back("preview"); })});
-    }
-    ~EventLog() {
-        for (auto [key, token] : tokens) Zel::EventCenter::RemoveListener<>(key, token);
+        tokens.push_back(Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { seen.push_back("close"); }));
+        tokens.push_back(Zel::EventCenter::AddListener(GameEventType::PreViewState, [this] { seen.push_back("preview"); }));
     }
 };
 
@@ -147,8 +144,8 @@ TEST(Wardrobe, AGrantedUnlockClosesTheWindowSavesWearsAndFilesTheCell) {
         });
         cell.IsForeverUnLock = true;
         cell.CallBack(c.source);
-        Zel::EventCenter::RemoveListener<>(GameEventType::CloseUnLockPanel, close);
-        Zel::EventCenter::RemoveListener<BigEquipType, ClassifyType, LittleItem*>(GameEventType::DynamicClassify, file);
+        close.Disconnect();
+        file.Disconnect();
         EXPECT_EQ(log.seen, (std::vector<std::string>{"close", "preview", "file"}));
         EXPECT_TRUE(lockedAtClose);
         EXPECT_TRUE(wornAtFile);
@@ -245,7 +242,7 @@ TEST(Wardrobe, ALipstickGoesToTheLipToolButTheNoneLipstickDoesNot) {
     w.CellOf(12001).CallBack("gold");
     w.CellOf(12000).ButtonOnClick();
     w.CellOf(12002).ButtonOnClick();
-    Zel::EventCenter::RemoveListener<GameItemBase>(GameEventType::LipstickTool, token);
+    token.Disconnect();
     EXPECT_EQ(handed, (std::vector<int>{12001, 12002}));
 }
 

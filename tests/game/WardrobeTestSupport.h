@@ -149,8 +149,6 @@ public:
     }
     ~WardrobeRun() {
         window.reset();
-        Zel::EventCenter::RemoveListener<BigEquipType, ClassifyType>(GameEventType::ClassifyItem, classify_);
-        Zel::EventCenter::RemoveListener<BigEquipType, ClassifyType, LittleItem*>(GameEventType::DynamicClassify, dynamic_);
     }
 
     static const engine::Template& T(const char* path) { return *engine::Resources::Load<engine::Template>(path); }
@@ -265,7 +263,7 @@ private:
     // The screen's default look: a category offering no "none" cell is skipped by the rules.
     static void DefaultLook(GameItemBase& none) { DressUpMananger::Instance().OnClickItem(none, true); }
 
-    Zel::EventCenter::Token classify_ = 0, dynamic_ = 0;
+    engine::Connection classify_, dynamic_;
 };
 
 }  // namespace wardrobetest

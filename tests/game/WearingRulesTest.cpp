@@ -67,7 +67,7 @@ TEST_P(WearingRules, CallsTheCellsAndRecordsTheWornItem) {
     if (c.clearInstead)
         rules.ClearByType(c.type);
     for (const Step& s : c.taps) rules.OnClickItem(record(s.id), s.isDefault);
-    Zel::EventCenter::RemoveListener<bool>(GameEventType::MakeUpContentAni, token);
+    token.Disconnect();
     g_calls = nullptr;
 
     EXPECT_EQ(calls, c.calls);
