@@ -167,7 +167,7 @@ public:
         panel = screen->GetComponent<DressPanelComponent>();
         window = std::make_unique<UnlockWindow>(*panel);
         Zel::Helper::SetActive(*panel->unlockPanel_CG, false);
-        panel->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel); });
+        closeClick_ = panel->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel); });
         panel->confirmPanel_CG->alpha = 0;
         panel->confirmPanel_CG->blocksRaycasts = false;
 
@@ -263,7 +263,7 @@ private:
     // The screen's default look: a category offering no "none" cell is skipped by the rules.
     static void DefaultLook(GameItemBase& none) { DressUpMananger::Instance().OnClickItem(none, true); }
 
-    engine::Connection classify_, dynamic_;
+    engine::Connection classify_, dynamic_, closeClick_;
 };
 
 }  // namespace wardrobetest
