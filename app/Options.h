@@ -8,23 +8,23 @@
 namespace app {
 
 struct Options {
-  bool headless = false;               // --headless: no window
-  int frames = -1;                     // --frames N: stop after N frames (-1: run until quit)
-  std::string dataDir;                 // --data-dir DIR: saves and preferences
-  std::string resourcesDir;            // --resources DIR: resources root
-  std::string settingsFile;            // --settings FILE: settings file instead of the data folder's
-  std::optional<std::uint32_t> seed;   // --seed N: random seed
-  std::optional<int> width, height;    // --size WxH: screen pixels
-  std::optional<float> dpi;            // --dpi N: screen density
-  std::string screenshot;              // --screenshot FILE.png: picture of the last frame
-  std::string script;                  // --script FILE: scripted taps and checks
-  double monkey = 0;                   // --monkey SECONDS: random play for that long (0: none)
-  bool help = false;                   // --help
+    bool headless = false;              // --headless: no window
+    int frames = -1;                    // --frames N: stop after N frames (-1: run until quit)
+    std::string dataDir;                // --data-dir DIR: saves and preferences
+    std::string resourcesDir;           // --resources DIR: resources root
+    std::string settingsFile;           // --settings FILE: settings file instead of the data folder's
+    std::optional<std::uint32_t> seed;  // --seed N: random seed
+    std::optional<int> width, height;   // --size WxH: screen pixels
+    std::optional<float> dpi;           // --dpi N: screen density
+    std::string screenshot;             // --screenshot FILE.png: picture of the last frame
+    std::string script;                 // --script FILE: scripted taps and checks
+    double monkey = 0;                  // --monkey SECONDS: random play for that long (0: none)
+    bool help = false;                  // --help
 };
 
 struct ParseResult {
-  Options options;
-  std::string error;  // empty when the command line was good
+    Options options;
+    std::string error;  // empty when the command line was good
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);  // args without the program name

@@ -32,8 +32,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (ec) engine::Log::Error("cannot create the data folder " + data.string() + ": " + ec.message());
-    const std::filesystem::path file =
-        options.settingsFile.empty() ? data / services::GameSettings::kFileName : std::filesystem::path(options.settingsFile);
+    const std::filesystem::path file = options.settingsFile.empty() ? data / services::GameSettings::kFileName
+                                                                    : std::filesystem::path(options.settingsFile);
 
     auto& settings = app.Service<services::GameSettings>();
     settings = services::GameSettings::LoadOrCreate(file);
@@ -74,7 +74,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::AdsSettings::Instance().Set(settings.ads.appKey, settings.ads.rewardedUnit, settings.ads.interstitialUnit,
                                      settings.ads.bannerUnit);
 
-    app.Service<services::analytics::ProductAnalytics>().SetFile(data / services::analytics::ProductAnalytics::kFileName);
+    app.Service<services::analytics::ProductAnalytics>().SetFile(data /
+                                                                 services::analytics::ProductAnalytics::kFileName);
     auto& second = app.Service<services::analytics::LogAnalytics>();
     second.SetFile(data / services::analytics::LogAnalytics::kFileName);
     second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)
@@ -93,9 +94,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     android.SetPermissionAnswer(settings.android.permissionAnswer);
     android.SetLinksOpen(desktop);
     android.SetLanguageOverride(settings.language);
-    Zel::LanguageManager::SetSystemLanguageSource([&android] {
-        return static_cast<Zel::SystemLanguage>(static_cast<int>(android.GetSystemLanguage()));
-    });
+    Zel::LanguageManager::SetSystemLanguageSource(
+        [&android] { return static_cast<Zel::SystemLanguage>(static_cast<int>(android.GetSystemLanguage())); });
     // Waits for the launcher's receiver (ConnectLauncher).
     if (!settings.android.splashAdEcpm.empty()) android.SendMessage("GetSplashAdEcpm", settings.android.splashAdEcpm);
     return settings;

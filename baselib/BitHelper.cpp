@@ -43,7 +43,7 @@ int32_t Reset(T& value, int32_t position) {
 }  // namespace
 
 #define VANTOR_BIT_OPS(T)                                                                   \
-    bool BitHelper::BitCheck(T value, int32_t position) { return Check(value, position); } \
+    bool BitHelper::BitCheck(T value, int32_t position) { return Check(value, position); }  \
     int32_t BitHelper::BitSetN(T& value, int32_t position) { return Set(value, position); } \
     int32_t BitHelper::BitResetN(T& value, int32_t position) { return Reset(value, position); }
 

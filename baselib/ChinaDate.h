@@ -19,9 +19,9 @@ public:
     static int GetDaysByMonth(int year, int month);
     static DateTime GetMondayDateByDate(const DateTime& date);
 
-    static constexpr std::array<int, 24> termMinutes = {
-        0,      21208,  42467,  63836,  85337,  107014, 128867, 150921, 173149, 195551, 218072, 240693,
-        263343, 285989, 308563, 331033, 353350, 375494, 397447, 419210, 440795, 462224, 483532, 504758};
+    static constexpr std::array<int, 24> termMinutes = {0,      21208,  42467,  63836,  85337,  107014, 128867, 150921,
+                                                        173149, 195551, 218072, 240693, 263343, 285989, 308563, 331033,
+                                                        353350, 375494, 397447, 419210, 440795, 462224, 483532, 504758};
 
 private:
     friend struct ChinaDateInspector;

@@ -19,7 +19,7 @@ const char* const kAnimalChars[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "�
 const char* const kDigitChars[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 const char* const kDayUnitChars[] = {"日", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 const char* const kDayTensChars[] = {"初", "十", "廿", "卅"};
-const char* const kLunarMonthNames[] = {"出错", "正月", "二月", "三月", "四月", "五月", "六月",
+const char* const kLunarMonthNames[] = {"出错", "正月", "二月", "三月", "四月",   "五月", "六月",
                                         "七月", "八月", "九月", "十月", "十一月", "腊月"};
 const char* const kMansionNames[] = {"角木蛟", "亢金龙", "氐土貉", "房日兔", "心月狐", "尾火虎", "箕水豹",
                                      "斗木獬", "牛金牛", "女土蝠", "虚日鼠", "危月燕", "室火猪", "壁水獝",

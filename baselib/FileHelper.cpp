@@ -128,8 +128,8 @@ int32_t FileHelper::CopyFile(const std::string& source, const std::string& targe
     int32_t code = EnsureFolderOf(target);
     if (code != CErrCode::ERR_CommonSuccess) return code;
     std::error_code ec;
-    bool copied = fs::copy_file(source, target,
-                                overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+    bool copied =
+        fs::copy_file(source, target, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
     return ec || !copied ? CErrCode::ERR_ASSET_FILE_COPY_ERROR : CErrCode::ERR_CommonSuccess;
 }
 

@@ -15,8 +15,8 @@
 
 namespace Vantor::Base::Net {
 namespace {
-using ErrCode::CErrCode;
 using asio::ip::tcp;
+using ErrCode::CErrCode;
 
 // Every frame starts with its length, read into the receive buffer before anything else, so the
 // buffer can never be smaller than that header however small a size the caller asks for.
@@ -83,8 +83,8 @@ void NetAsyncTCPClient::Raise(NetState state, const std::string& message) {
     std::lock_guard lock(mutex_);
     const auto snapshot = subscribers_;
     for (const auto& [token, subscriber] : snapshot) {
-        const bool stillThere = std::any_of(subscribers_.begin(), subscribers_.end(),
-                                            [t = token](const auto& s) { return s.first == t; });
+        const bool stillThere =
+            std::any_of(subscribers_.begin(), subscribers_.end(), [t = token](const auto& s) { return s.first == t; });
         if (!stillThere) continue;
         try {
             subscriber(state, message);
@@ -172,8 +172,7 @@ bool NetAsyncTCPClient::RecvCallback(int32_t bytes) {
     std::lock_guard lock(mutex_);
     try {
         if (bytes <= 0 || bytes > recvRemaining_) {
-            throw std::invalid_argument("received byte count " + std::to_string(bytes) +
-                                        " does not fit the frame");
+            throw std::invalid_argument("received byte count " + std::to_string(bytes) + " does not fit the frame");
         }
         recvOffset_ += bytes;
         recvRemaining_ -= bytes;
@@ -182,14 +181,13 @@ bool NetAsyncTCPClient::RecvCallback(int32_t bytes) {
             return true;
         }
         if (readingHead_) {
-            const int32_t length = static_cast<int32_t>(
-                uint32_t{recvBuffer_[0]} | uint32_t{recvBuffer_[1]} << 8 |
-                uint32_t{recvBuffer_[2]} << 16 | uint32_t{recvBuffer_[3]} << 24);
+            const int32_t length =
+                static_cast<int32_t>(uint32_t{recvBuffer_[0]} | uint32_t{recvBuffer_[1]} << 8 |
+                                     uint32_t{recvBuffer_[2]} << 16 | uint32_t{recvBuffer_[3]} << 24);
             // Checked before anything is allocated: a peer must not make the client reserve an
             // arbitrary amount or wrap the offsets.
             if (length <= 0 || int64_t{length} > maxFrameSize_.load()) {
-                throw std::length_error("frame length " + std::to_string(length) +
-                                        " is out of range");
+                throw std::length_error("frame length " + std::to_string(length) + " is out of range");
             }
             readingHead_ = false;
             recvRemaining_ = length;

@@ -150,4 +150,3 @@ void NetBitStream::DeserialString(std::string& text) {
 }
 
 }  // namespace Vantor::Base::Net
-

@@ -37,9 +37,7 @@ void CheckUrl(const std::string& url) {
     if (s != "http" && s != "https") throw SetupError("The URI scheme \"" + s + "\" is not supported");
 }
 
-bool IsTokenChar(unsigned char c) {
-    return c > 0x20 && c < 0x7F && !std::strchr("()<>@,;:\\\"/[]?={}", c);
-}
+bool IsTokenChar(unsigned char c) { return c > 0x20 && c < 0x7F && !std::strchr("()<>@,;:\\\"/[]?={}", c); }
 
 // Cookies go into a request header: a name or value that could end the header or add another
 // cookie is refused.

@@ -41,13 +41,13 @@ public:
                           const CookieCollection* cookies = nullptr);
     // As GET, with ERR_BASE_NET_HTTP_POSTEXCEPTION for a failed setup; the form goes out as
     // application/x-www-form-urlencoded.
-    int CreatePostResponse(const std::string& url, ResponseDelegate callback, const HttpForm* form,
-                           int timeoutMs, const CookieCollection* cookies = nullptr);
+    int CreatePostResponse(const std::string& url, ResponseDelegate callback, const HttpForm* form, int timeoutMs,
+                           const CookieCollection* cookies = nullptr);
     void Reset();
 
 private:
-    int Run(const std::string& url, ResponseDelegate callback, const HttpForm* form, bool post,
-            int timeoutMs, const CookieCollection* cookies);
+    int Run(const std::string& url, ResponseDelegate callback, const HttpForm* form, bool post, int timeoutMs,
+            const CookieCollection* cookies);
 
     ResponseDelegate m_Callback;
     NetHttpRequestState m_State;

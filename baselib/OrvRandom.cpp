@@ -51,8 +51,6 @@ uint32_t OrvRandom::Next(uint32_t a, uint32_t b) {
     return low + Next() % span;
 }
 
-uint32_t OrvRandom::NextPercent() {
-    return Next() % static_cast<uint32_t>(BATTLE_RANDOM_MAX + 1);
-}
+uint32_t OrvRandom::NextPercent() { return Next() % static_cast<uint32_t>(BATTLE_RANDOM_MAX + 1); }
 
 }  // namespace Vantor::Base::Random

@@ -90,8 +90,8 @@ Ssl<BIGNUM> ElementNumber(const std::string& xml, const std::string& name) {
 }
 
 const char* const kPrivateNames[] = {"P", "Q", "DP", "DQ", "InverseQ", "D"};
-const char* const kPrivateParams[] = {OSSL_PKEY_PARAM_RSA_FACTOR1,   OSSL_PKEY_PARAM_RSA_FACTOR2,
-                                      OSSL_PKEY_PARAM_RSA_EXPONENT1, OSSL_PKEY_PARAM_RSA_EXPONENT2,
+const char* const kPrivateParams[] = {OSSL_PKEY_PARAM_RSA_FACTOR1,      OSSL_PKEY_PARAM_RSA_FACTOR2,
+                                      OSSL_PKEY_PARAM_RSA_EXPONENT1,    OSSL_PKEY_PARAM_RSA_EXPONENT2,
                                       OSSL_PKEY_PARAM_RSA_COEFFICIENT1, OSSL_PKEY_PARAM_RSA_D};
 
 Ssl<EVP_PKEY> LoadXmlKey(const std::string& xml, bool withPrivate) {
@@ -136,8 +136,8 @@ std::optional<std::string> ToXml(const EVP_PKEY* key, bool withPrivate) {
     auto e = Param(key, OSSL_PKEY_PARAM_RSA_E, 0);
     if (!n || !e) return std::nullopt;
     const size_t k = n->size();
-    std::string xml = "<RSAKeyValue><Modulus>" + Base64Encode(*n) + "</Modulus><Exponent>" + Base64Encode(*e) +
-                      "</Exponent>";
+    std::string xml =
+        "<RSAKeyValue><Modulus>" + Base64Encode(*n) + "</Modulus><Exponent>" + Base64Encode(*e) + "</Exponent>";
     if (withPrivate) {
         for (size_t i = 0; i < 6; ++i) {
             auto v = Param(key, kPrivateParams[i], i == 5 ? k : (k + 1) / 2);
@@ -205,9 +205,8 @@ int32_t RSACryptoHelper::Decrypt(const std::vector<uint8_t>& data, std::vector<u
 #ifdef OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION
     // A bad ciphertext must fail rather than decrypt to random bytes.
     unsigned int noImplicitRejection = 0;
-    OSSL_PARAM reject[] = {
-        OSSL_PARAM_construct_uint(OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION, &noImplicitRejection),
-        OSSL_PARAM_construct_end()};
+    OSSL_PARAM reject[] = {OSSL_PARAM_construct_uint(OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION, &noImplicitRejection),
+                           OSSL_PARAM_construct_end()};
     EVP_PKEY_CTX_set_params(ctx.get(), reject);
 #endif
     size_t outLength = 0;

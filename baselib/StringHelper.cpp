@@ -76,7 +76,7 @@ int32_t StringHelper::QuickValidate(const std::string& pattern, std::optional<st
     try {
         std::regex re(pattern, std::regex::ECMAScript);
         return std::regex_search(text->begin(), text->end(), re) ? CErrCode::ERR_CommonSuccess
-                                                                  : CErrCode::ERR_BASE_STRING_NOTMATCH_ERROR;
+                                                                 : CErrCode::ERR_BASE_STRING_NOTMATCH_ERROR;
     } catch (const std::regex_error&) {
         return CErrCode::ERR_BASE_STRING_PARAMETER_ERROR;
     }

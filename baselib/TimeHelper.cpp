@@ -11,16 +11,15 @@ using Vantor::Base::ErrCode::CErrCode;
 
 const DateTime kUnixEpochUtc{1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc};
 
-const char* const kDatePatterns[] = {"yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "yyyy/MM/dd", "yyyy年MM月dd日", "MM-dd",
-                                     "MM/dd",      "MM月dd日",            "yyyy-MM",    "yyyy/MM",        "yyyy年MM月"};
+const char* const kDatePatterns[] = {
+    "yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "yyyy/MM/dd", "yyyy年MM月dd日", "MM-dd", "MM/dd", "MM月dd日", "yyyy-MM",
+    "yyyy/MM",    "yyyy年MM月"};
 
 bool IsUnset(const DateTime& d) { return d.Ticks() == 0; }
 
 }  // namespace
 
-DateTime TimeHelper::ConvertTimeStampToTime(double seconds) {
-    return kUnixEpochUtc.AddSeconds(seconds).ToLocalTime();
-}
+DateTime TimeHelper::ConvertTimeStampToTime(double seconds) { return kUnixEpochUtc.AddSeconds(seconds).ToLocalTime(); }
 
 double TimeHelper::ConvertTimeToTimestamp(const DateTime& date) {
     DateTime utc = date.Kind() == DateTimeKind::Utc ? date : date.ToUniversalTime();

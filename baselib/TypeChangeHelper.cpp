@@ -74,7 +74,8 @@ int32_t TypeChangeHelper::ConvertBase(const std::string& text, int fromBase, int
         if (fromBase == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) first += 2;
         uint32_t pattern = 0;
         auto r = std::from_chars(first, last, pattern, fromBase);
-        if (first == last || r.ec != std::errc() || r.ptr != last) return CErrCode::ERR_BASE_TYPE_CHANGE_EXCEPTION_ERROR;
+        if (first == last || r.ec != std::errc() || r.ptr != last)
+            return CErrCode::ERR_BASE_TYPE_CHANGE_EXCEPTION_ERROR;
         number = static_cast<int32_t>(pattern);
     }
 

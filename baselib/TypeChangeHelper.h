@@ -70,8 +70,8 @@ struct IsMap<T, std::void_t<typename T::key_type, typename T::mapped_type>> : st
 template <typename T, typename = void>
 struct IsList : std::false_type {};
 template <typename T>
-struct IsList<T, std::void_t<typename T::value_type, decltype(std::declval<T&>().push_back(
-                                                         std::declval<typename T::value_type>()))>>
+struct IsList<T, std::void_t<typename T::value_type,
+                             decltype(std::declval<T&>().push_back(std::declval<typename T::value_type>()))>>
     : std::bool_constant<!std::is_same_v<T, std::string>> {};
 
 std::string Trim(const std::string& text);

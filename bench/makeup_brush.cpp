@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "dressup/MakeUpMask.h"
-#include "engine/render/AlphaMask.h"
 #include "engine/core/App.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/MaskedPicture.h"
+#include "engine/render/AlphaMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MaskedPicture.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ void BM_DragFrameOverMasksWholeUploads(benchmark::State& state) {
                 const int cy = static_cast<int>(from.y + (to.y - from.y) * t) - 960 + kSize / 2;
                 for (int j = cy - 15; j < cy + 15; ++j)
                     for (int x = cx - 15; x < cx + 15; ++x)
-                        if ((x - cx) * (x - cx) + (j - cy) * (j - cy) <= 225 && x >= 0 && j >= 0 && x < kSize && j < kSize) {
+                        if ((x - cx) * (x - cx) + (j - cy) * (j - cy) <= 225 && x >= 0 && j >= 0 && x < kSize &&
+                            j < kSize) {
                             engine::Color32 px = mask.GetPixel(x, j);
                             if (px.a != value) {
                                 px.a = value;

@@ -130,12 +130,14 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 // From its first frame to the bar's end, logo, bar and runner moving.
 void BM_LoadingScreen(benchmark::State& state) {
-    RunScreen(state, [](engine::App& app) { Frames(app, 2); }, 240);
+    RunScreen(
+        state, [](engine::App& app) { Frames(app, 2); }, 240);
 }
 BENCHMARK(BM_LoadingScreen)->Unit(benchmark::kMillisecond);
 
 void BM_HomeScreen(benchmark::State& state) {
-    RunScreen(state, [](engine::App& app) { Frames(app, 330); }, -1);
+    RunScreen(
+        state, [](engine::App& app) { Frames(app, 330); }, -1);
 }
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 

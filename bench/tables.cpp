@@ -15,10 +15,10 @@
 
 namespace {
 
-const char* const kTables[] = {"default_language", "profile",  "global",      "country",      "name",
-                               "dressup",          "makeup",   "alldressup",  "faceDressup",  "win_lose_count",
-                               "NPC_dress",        "trophyRoadUnlock", "Comment", "pkbg",     "reward",
-                               "studio_intro",     "makeup_tool", "story",     "story_script"};
+const char* const kTables[] = {"default_language", "profile",          "global",     "country",     "name",
+                               "dressup",          "makeup",           "alldressup", "faceDressup", "win_lose_count",
+                               "NPC_dress",        "trophyRoadUnlock", "Comment",    "pkbg",        "reward",
+                               "studio_intro",     "makeup_tool",      "story",      "story_script"};
 
 const std::map<std::string, std::string, std::less<>>& Texts() {
     static const std::map<std::string, std::string, std::less<>> texts = [] {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/App.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/render/Display.h"
-#include "engine/ui/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -22,12 +22,14 @@ static void BM_Frame300Images100Texts(benchmark::State& state) {
     canvas.AddComponent<CanvasScaler>();
     auto tex = std::make_shared<Texture>(128, 128);
     for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) tex->SetPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 90, 255});
+        for (int x = 0; x < 128; ++x)
+            tex->SetPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 90, 255});
     auto sprite = Sprite::FromTexture(tex, "cell");
     for (int i = 0; i < 300; ++i) {
         SceneObject& o = app.scene().Create("Image" + std::to_string(i), &canvas);
         o.rect().SetSizeDelta({120, 120});
-        o.rect().SetAnchoredPosition({static_cast<float>((i % 15) * 70 - 490), static_cast<float>((i / 15) * 90 - 900)});
+        o.rect().SetAnchoredPosition(
+            {static_cast<float>((i % 15) * 70 - 490), static_cast<float>((i / 15) * 90 - 900)});
         o.AddComponent<Image>().SetSprite(sprite);
     }
     for (int i = 0; i < 100; ++i) {

@@ -15,8 +15,12 @@ void AniEvent::Event() {
 void AniEvent::CloseVSPanel() { Zel::PanelController::Instance().Close("VSPanel"); }
 
 void AniEvent::OnAnimationEvent(std::string_view function) {
-    if (function == "Event") Event();
-    else if (function == "CloseVSPanel") CloseVSPanel();
-    else if (function == "PlayDressBGM") PlayDressBGM();
-    else throw std::invalid_argument("AniEvent: no receiver \"" + std::string(function) + "\"");
+    if (function == "Event")
+        Event();
+    else if (function == "CloseVSPanel")
+        CloseVSPanel();
+    else if (function == "PlayDressBGM")
+        PlayDressBGM();
+    else
+        throw std::invalid_argument("AniEvent: no receiver \"" + std::string(function) + "\"");
 }

@@ -14,9 +14,11 @@
 void CityBannerScrollView::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     BaseItem::ReadTemplate(s, reader);
     if (auto it = s.find("animator"); it != s.end())
-        reader.BindRef(*it, [this](engine::SceneObject* o) { animator = o ? o->GetComponent<engine::Animator>() : nullptr; });
+        reader.BindRef(
+            *it, [this](engine::SceneObject* o) { animator = o ? o->GetComponent<engine::Animator>() : nullptr; });
     if (auto it = s.find("message"); it != s.end())
-        reader.BindRef(*it, [this](engine::SceneObject* o) { message = o ? o->GetComponent<engine::Text>() : nullptr; });
+        reader.BindRef(*it,
+                       [this](engine::SceneObject* o) { message = o ? o->GetComponent<engine::Text>() : nullptr; });
     if (auto it = s.find("image"); it != s.end())
         reader.BindRef(*it, [this](engine::SceneObject* o) { image = o ? o->GetComponent<engine::Image>() : nullptr; });
 }
@@ -27,9 +29,11 @@ void CityBannerScrollView::Initialize() {
     if (!b) return;
     b->onClick.RemoveAll();
     engine::Ref<CityBannerScrollView> self(this);
-    b->onClick.Add([self] {
-        if (CityBannerScrollView* cell = self.get()) cell->OnBannerClicked();
-    }).Release();
+    b->onClick
+        .Add([self] {
+            if (CityBannerScrollView* cell = self.get()) cell->OnBannerClicked();
+        })
+        .Release();
 }
 
 void CityBannerScrollView::OnBannerClicked() {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "framework/CommonData.h"
-#include "game/GameConst.h"
 #include "framework/TableManager.h"
+#include "game/GameConst.h"
 
 namespace ContestTableChecks {
 
@@ -63,7 +63,8 @@ std::vector<TableFault> Countries(const Zel::CommonData& data) {
     return faults;
 }
 
-std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>& brackets, const Zel::CommonData& data) {
+std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>& brackets,
+                               const Zel::CommonData& data) {
     std::vector<TableFault> faults;
     std::vector<bool> covered(kLeagueSlots, false);
     std::size_t line = 2;
@@ -74,8 +75,9 @@ std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>&
         } else {
             if (row.rankingScore[0] >= row.rankingScore[1])
                 faults.push_back({"Table/rank_reward", line,
-                                  "bracket " + std::to_string(id) + ": rankingScore [" + std::to_string(row.rankingScore[0]) +
-                                      ", " + std::to_string(row.rankingScore[1]) + ") holds no score"});
+                                  "bracket " + std::to_string(id) + ": rankingScore [" +
+                                      std::to_string(row.rankingScore[0]) + ", " + std::to_string(row.rankingScore[1]) +
+                                      ") holds no score"});
             for (int slot = std::max(0, row.ranking[0]); slot < std::min(kLeagueSlots, row.ranking[1]); ++slot)
                 covered[static_cast<std::size_t>(slot)] = true;
         }
@@ -86,8 +88,9 @@ std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>&
                           "no bracket covers league slot " + std::to_string(gap - covered.begin()) + " of 0 to 499"});
 
     if (data.dic_PlayerNameData.Count() < kLeagueSlots)
-        faults.push_back({"Table/name", 1,
-                          "the league needs 500 names, one a row, not " + std::to_string(data.dic_PlayerNameData.Count())});
+        faults.push_back(
+            {"Table/name", 1,
+             "the league needs 500 names, one a row, not " + std::to_string(data.dic_PlayerNameData.Count())});
     if (data.dic_HeadImgSelectData.empty())
         faults.push_back({"Table/profile", 1, "the league needs at least one profile picture"});
 
@@ -98,10 +101,12 @@ std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>&
         open += row.unlock <= 0;
     }
     if (practice < 3)
-        faults.push_back({"Table/country", 1,
-                          "practice draws three themes without Theme in use, but there are " + std::to_string(practice)});
+        faults.push_back(
+            {"Table/country", 1,
+             "practice draws three themes without Theme in use, but there are " + std::to_string(practice)});
     else if (open == 0)
-        faults.push_back({"Table/country", 1, "practice needs a theme without Theme in use that is open from 0 trophies"});
+        faults.push_back(
+            {"Table/country", 1, "practice needs a theme without Theme in use that is open from 0 trophies"});
 
     struct Global {
         const char* key;
@@ -117,19 +122,22 @@ std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>&
         std::optional<int> value = WholeNumber(row->paraml);
         if (!value || (g.positive && *value <= 0))
             faults.push_back({"Table/global", LineOf(data.GlobalTable, std::string(g.key)),
-                              std::string("\"") + g.key + "\" must be " + (g.positive ? "a whole number of hours above 0" : "a whole number") +
-                                  ", not \"" + row->paraml + "\""});
+                              std::string("\"") + g.key + "\" must be " +
+                                  (g.positive ? "a whole number of hours above 0" : "a whole number") + ", not \"" +
+                                  row->paraml + "\""});
     }
     return faults;
 }
 
-std::vector<TableFault> ThemeBanners(const jsonmap::OrderedDict<int, Theme_match>& banners, const Zel::CommonData& data) {
+std::vector<TableFault> ThemeBanners(const jsonmap::OrderedDict<int, Theme_match>& banners,
+                                     const Zel::CommonData& data) {
     std::vector<TableFault> faults;
     std::size_t line = 2;
     for (const auto& [id, row] : banners) {
         if (!data.dic_ThemeData.ContainsKey(row.theme))
             faults.push_back({"Table/theme_match", line,
-                              "banner " + std::to_string(id) + " plays theme " + std::to_string(row.theme) + ", which Table/country lacks"});
+                              "banner " + std::to_string(id) + " plays theme " + std::to_string(row.theme) +
+                                  ", which Table/country lacks"});
         if (row.SceneID.empty())
             faults.push_back({"Table/theme_match", line, "banner " + std::to_string(id) + " has no background"});
         ++line;
@@ -158,11 +166,13 @@ std::vector<TableFault> Outfits(const Zel::CommonData& data) {
         if (const ThemeData* theme = data.dic_ThemeData.Find(row.Scene)) {
             for (int type : row.part) {
                 if (!has(theme->type, type))
-                    faults.push_back({table, line, outfit + " uses category " + std::to_string(type) + ", which theme " +
-                                                       std::to_string(row.Scene) + " does not offer"});
+                    faults.push_back({table, line,
+                                      outfit + " uses category " + std::to_string(type) + ", which theme " +
+                                          std::to_string(row.Scene) + " does not offer"});
                 else if (offered(type, row.Scene) < 2)
-                    faults.push_back({table, line, outfit + " needs two items of category " + std::to_string(type) +
-                                                       " in theme " + std::to_string(row.Scene)});
+                    faults.push_back({table, line,
+                                      outfit + " needs two items of category " + std::to_string(type) + " in theme " +
+                                          std::to_string(row.Scene)});
             }
         }
         ++line;
@@ -174,7 +184,8 @@ std::vector<TableFault> Outfits(const Zel::CommonData& data) {
         if (outfits)
             for (const NPCDress* o : *outfits) best |= o->wheterBestOrNot;
         if (!best)
-            faults.push_back({table, 1, "main-line theme " + std::to_string(id) + " needs opponent outfits with one marked best"});
+            faults.push_back(
+                {table, 1, "main-line theme " + std::to_string(id) + " needs opponent outfits with one marked best"});
     }
     return faults;
 }

@@ -30,7 +30,8 @@ std::vector<TableFault> Countries(const Zel::CommonData& data);
 std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>& brackets, const Zel::CommonData& data);
 
 // Each theme-contest banner plays a known theme and has a background to draw.
-std::vector<TableFault> ThemeBanners(const jsonmap::OrderedDict<int, Theme_match>& banners, const Zel::CommonData& data);
+std::vector<TableFault> ThemeBanners(const jsonmap::OrderedDict<int, Theme_match>& banners,
+                                     const Zel::CommonData& data);
 
 // The opponent's outfits: every row's categories are its theme's, each with two items offered
 // there; every main-line theme has rows, one of them marked best for a losing player.

@@ -7,13 +7,13 @@
 
 // A contest theme of "Table/country"; `ID` is the theme id.
 struct ThemeData : Zel::JsonBase {
-    std::string SceneID;               // background of main-line and practice contests
-    std::vector<DressSceneType> use;   // holding Theme: a theme-contest row, never grouped by city
+    std::string SceneID;              // background of main-line and practice contests
+    std::vector<DressSceneType> use;  // holding Theme: a theme-contest row, never grouped by city
     int cityID = 0;
     int cityName = 0;
-    int unlock = 0;                    // trophies
-    int topicName = 0;                 // text id of the theme's name
-    std::vector<int> type;             // the theme's wardrobe categories
+    int unlock = 0;         // trophies
+    int topicName = 0;      // text id of the theme's name
+    std::vector<int> type;  // the theme's wardrobe categories
 
     static constexpr auto JsonFields() {
         using R = ThemeData;

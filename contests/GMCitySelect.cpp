@@ -29,9 +29,11 @@ void GMCitySelect::OnCreate() {
     if (!devPanel.get()) devPanel = object().GetComponentInParent<GM>();
     if (auto* button = GetComponent<Zel::ButtonBase>()) {
         engine::Ref<GMCitySelect> self(this);
-        button->onClick.Add([self] {
-            if (GMCitySelect* s = self.get()) s->SetONClick();
-        }).Release();
+        button->onClick
+            .Add([self] {
+                if (GMCitySelect* s = self.get()) s->SetONClick();
+            })
+            .Release();
     }
 }
 
@@ -50,7 +52,8 @@ void GMCitySelect::SetONClick() {
     game->dressSceneType = DressSceneType::MainLine;
     const std::vector<int> names = Zel::CommonData::Instance().dic_PlayerNameData.Keys();
     if (!names.empty())
-        game->NPCNameID = names[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(names.size())))];
+        game->NPCNameID =
+            names[static_cast<std::size_t>(engine::Random::Get().Range(0, static_cast<int>(names.size())))];
 
     Zel::PanelController& panels = Zel::PanelController::Instance();
     panels.Open("VSPanel");

@@ -33,13 +33,18 @@ void LevelPlayCount::OnCreate() {
     Refresh();
     Zel::EventCenter::AddListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh).Release();
     if (Zel::ButtonBase* b = preLevel.get())
-        b->onClick.Add([] {
-            if (const int n = PlayerPrefsData::PlayCount(); n > 1) PlayerPrefsData::PlayCount(n - 1);
-        }).Release();
-    if (Zel::ButtonBase* b = nextLevel.get()) b->onClick.Add([] { PlayerPrefsData::PlayCount(PlayerPrefsData::PlayCount() + 1); }).Release();
+        b->onClick
+            .Add([] {
+                if (const int n = PlayerPrefsData::PlayCount(); n > 1) PlayerPrefsData::PlayCount(n - 1);
+            })
+            .Release();
+    if (Zel::ButtonBase* b = nextLevel.get())
+        b->onClick.Add([] { PlayerPrefsData::PlayCount(PlayerPrefsData::PlayCount() + 1); }).Release();
 }
 
-void LevelPlayCount::OnDestroy() { Zel::EventCenter::RemoveListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh); }
+void LevelPlayCount::OnDestroy() {
+    Zel::EventCenter::RemoveListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh);
+}
 
 void LevelPlayCount::Refresh() {
     const int played = PlayerPrefsData::PlayCount();

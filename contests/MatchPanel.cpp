@@ -75,7 +75,8 @@ void MatchPanel::HeadAni::StartRoulette() {
 void MatchPanel::HeadAni::Tick() {
     if (pictures_.empty()) return;
     index_ = (index_ + 1) % static_cast<int>(pictures_.size());
-    if (engine::Image* image = HeadImg.get()) image->SetSprite(ProfilePicture(pictures_[static_cast<std::size_t>(index_)]));
+    if (engine::Image* image = HeadImg.get())
+        image->SetSprite(ProfilePicture(pictures_[static_cast<std::size_t>(index_)]));
 }
 
 void MatchPanel::HeadAni::End() {
@@ -140,9 +141,11 @@ void MatchPanel::InitText() {
 
 void MatchPanel::InitButtonOnClick() {
     engine::Ref<MatchPanel> self(this);
-    StartButton->onClick.Add([self] {
-        if (MatchPanel* p = self.get()) p->OnStartClick();
-    }).Release();
+    StartButton->onClick
+        .Add([self] {
+            if (MatchPanel* p = self.get()) p->OnStartClick();
+        })
+        .Release();
 }
 
 void MatchPanel::OnShow(const Zel::PanelArgs& para) {
@@ -171,7 +174,8 @@ void MatchPanel::PickCountryAndTheme() {
 
     std::vector<const ThemeData*> rows;
     for (const auto& [id, row] : data.dic_ThemeData) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](const ThemeData* a, const ThemeData* b) { return a->unlock < b->unlock; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ThemeData* a, const ThemeData* b) { return a->unlock < b->unlock; });
     const int trophies = PlayerPrefsData::TrophyCount();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if ((*it)->unlock <= trophies) {

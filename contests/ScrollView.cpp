@@ -27,9 +27,11 @@ void ScrollView::Initialize() {
         if (view && view->interactable) view->SelectCell(index);
     };
     // A drag that settles on a banner makes it the selection.
-    Carousel::onSelectionChanged.Add([self](int index) {
-        if (ScrollView* view = self.get(); view && view->interactable) view->UpdateSelection(index);
-    }).Release();
+    Carousel::onSelectionChanged
+        .Add([self](int index) {
+            if (ScrollView* view = self.get(); view && view->interactable) view->UpdateSelection(index);
+        })
+        .Release();
 }
 
 void ScrollView::UpdateData(const std::vector<Zel::BaseItemData>& items) { UpdateContents(items); }

@@ -69,9 +69,7 @@ ThemeAndPractiseData::ThemeAndPractiseData(Sources sources) : sources_(std::move
     practiseCandidates.reserve(5);
 }
 
-ThemeAndPractiseData::~ThemeAndPractiseData() {
-    Remove();
-}
+ThemeAndPractiseData::~ThemeAndPractiseData() { Remove(); }
 
 ThemeAndPractiseData::TimePoint ThemeAndPractiseData::Now() const {
     return sources_.now ? sources_.now() : std::chrono::system_clock::now();
@@ -120,8 +118,12 @@ std::vector<int> ThemeAndPractiseData::PractiseId() { return Store().Get(practis
 void ThemeAndPractiseData::PractiseId(const std::vector<int>& ids) { Store().Set(practiseIdListKey, ids); }
 
 bool ThemeAndPractiseData::IsTouchThemeBtn() { return Store().Get("ThemeAndPractiseData_IsTouchThemeBtnStr", false); }
-void ThemeAndPractiseData::IsTouchThemeBtn(bool touched) { Store().Set("ThemeAndPractiseData_IsTouchThemeBtnStr", touched); }
-bool ThemeAndPractiseData::IsTouchPracticeBtn() { return Store().Get("ThemeAndPractiseData_IsTouchPracticeBtnStr", false); }
+void ThemeAndPractiseData::IsTouchThemeBtn(bool touched) {
+    Store().Set("ThemeAndPractiseData_IsTouchThemeBtnStr", touched);
+}
+bool ThemeAndPractiseData::IsTouchPracticeBtn() {
+    return Store().Get("ThemeAndPractiseData_IsTouchPracticeBtnStr", false);
+}
 void ThemeAndPractiseData::IsTouchPracticeBtn(bool touched) {
     Store().Set("ThemeAndPractiseData_IsTouchPracticeBtnStr", touched);
 }
@@ -218,15 +220,19 @@ void ThemeAndPractiseData::OnAppBack(float) {
 void ThemeAndPractiseData::SyncTheme() {
     const std::int64_t d = SecondsUntil(Theme_time());
     const int remaining = RemainingTime(d, GlobalInt("ranking_refreshtime"));
-    if (d <= 0) RenewTheme(remaining);
-    else themeRemaining = remaining;
+    if (d <= 0)
+        RenewTheme(remaining);
+    else
+        themeRemaining = remaining;
 }
 
 void ThemeAndPractiseData::SyncPractise() {
     const std::int64_t d = SecondsUntil(Practise_time());
     const int remaining = RemainingTime(d, GlobalInt("practice_refreshtime"));
-    if (d <= 0) RenewPractise(remaining);
-    else practiseRemaining = remaining;
+    if (d <= 0)
+        RenewPractise(remaining);
+    else
+        practiseRemaining = remaining;
 }
 
 void ThemeAndPractiseData::RenewTheme(int remaining) {
@@ -268,8 +274,9 @@ void ThemeAndPractiseData::RebuildLeaderboard() {
         }
         // Descending by score; equal scores keep the order they were drawn in, as a bubble
         // sort that never swaps equals would leave them.
-        std::stable_sort(NPCDataList.begin(), NPCDataList.end(),
-                         [](const RankingNPCData& a, const RankingNPCData& b) { return a.rankingScore > b.rankingScore; });
+        std::stable_sort(NPCDataList.begin(), NPCDataList.end(), [](const RankingNPCData& a, const RankingNPCData& b) {
+            return a.rankingScore > b.rankingScore;
+        });
 
         const std::vector<int> heads = data.dic_HeadImgSelectData.Keys();
         const int headCount = static_cast<int>(heads.size());
@@ -340,8 +347,8 @@ void ThemeAndPractiseData::PickPractiseScenes() {
         practiseId.push_back(practiseCandidates[k]);
         practiseCandidates.erase(practiseCandidates.begin() + static_cast<std::ptrdiff_t>(k));
     }
-    const bool anyOpen = std::any_of(practiseId.begin(), practiseId.end(),
-                                     [this](int id) { return Contains(haveSceneIDList, id); });
+    const bool anyOpen =
+        std::any_of(practiseId.begin(), practiseId.end(), [this](int id) { return Contains(haveSceneIDList, id); });
     if (!anyOpen) {
         // The other picks are all locked, so the open theme never repeats one of them.
         const auto at = static_cast<std::size_t>(Draw(0, kPracticeThemes));

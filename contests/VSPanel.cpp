@@ -55,7 +55,8 @@ void VSPanel::InitComponent() {
     if (engine::Image* image = playerHeadImage.get()) {
         const std::string name = std::to_string(PlayerPrefsData::CurrentHeadImg());
         Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
-        auto sprite = loaders.loader ? loaders.loader->GetGroupAssetsFromAB(Zel::AssetsDataPath::ProfileAB, name) : nullptr;
+        auto sprite =
+            loaders.loader ? loaders.loader->GetGroupAssetsFromAB(Zel::AssetsDataPath::ProfileAB, name) : nullptr;
         image->SetSprite(sprite ? sprite : engine::Sprite::Missing(name));
     }
     if (engine::Image* image = npcHeadImage.get()) image->SetSprite(GameManager::Instance()->NPCHead);

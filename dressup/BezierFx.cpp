@@ -35,11 +35,9 @@ void BezierFx::Fly(engine::SceneObject& flying) {
     auto points = BezierPath::Sample(p0, p1, p2, sampleCount);
     // The callback may outlive this object (the screen drops its flights when it closes).
     std::function<void()> done = onComplete;
-    BezierPath::Follow(flying, std::move(points), timeValue * 0.5f, 10)
-        .Delay(0.4f)
-        .OnComplete([done] {
-            Utility::TimerSpawn(0, 10, 0.3f, [done] {
-                if (done) done();
-            });
+    BezierPath::Follow(flying, std::move(points), timeValue * 0.5f, 10).Delay(0.4f).OnComplete([done] {
+        Utility::TimerSpawn(0, 10, 0.3f, [done] {
+            if (done) done();
         });
+    });
 }

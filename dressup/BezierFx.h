@@ -8,7 +8,8 @@
 // point, then calls back: the score hearts of the dress-up screen.
 class BezierFx {
 public:
-    BezierFx(engine::SceneObject& item, engine::SceneObject& flyTarget, float timeValue, std::function<void()> onComplete);
+    BezierFx(engine::SceneObject& item, engine::SceneObject& flyTarget, float timeValue,
+             std::function<void()> onComplete);
     virtual ~BezierFx() = default;
 
     engine::Ref<engine::SceneObject> item;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SceneObject;

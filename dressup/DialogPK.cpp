@@ -62,8 +62,10 @@ engine::SceneObject* DialogPK::Chat(const DialogData& row) {
     if (row.emoji_effect != 0) {
         engine::SceneObject* holder = bubble->Find("Content/Head/Effect");
         const std::string path = kEffectPrefix + std::to_string(row.emoji_effect);
-        if (const auto* fx = engine::Resources::Load<engine::Template>(path); fx && holder) engine::Instantiate(*fx, holder);
-        else engine::Log::Warning("chat: no emoji effect \"" + path + "\"");
+        if (const auto* fx = engine::Resources::Load<engine::Template>(path); fx && holder)
+            engine::Instantiate(*fx, holder);
+        else
+            engine::Log::Warning("chat: no emoji effect \"" + path + "\"");
     }
 
     maxTextWidth = static_cast<float>(engine::Random::Get().Range(500, 700));

@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // The dress-up screen's references into its own template: the unlock and not-enough-gold

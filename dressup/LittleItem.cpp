@@ -128,7 +128,11 @@ void LittleItem::ButtonOnClick() {
     if (PlayerPrefsData::IsGuide()) {
         if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) {
             engine::Ref<LittleItem> self(this);
-            ads->PlayStimulateAds([self] { if (self) self->OnTutorialVideoDone(); }, "");
+            ads->PlayStimulateAds(
+                [self] {
+                    if (self) self->OnTutorialVideoDone();
+                },
+                "");
         }
         return;
     }
@@ -158,7 +162,8 @@ void LittleItem::CallBack(const std::string& source) {
     PlayFx::GetInstance()->PlayWearOnFx();
     Zel::EventCenter::Broadcast(GameEventType::PreViewState);
     LipstickTool();
-    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::closet, this);
+    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::closet,
+                                this);
     if (source == "rwd") GameManager::Instance()->isShowedRewardAD = true;
     GuideAfterClick();
     AnalyticsMgr::Instance().UnLockItem(gameItemBase->ID, std::string(EnumName(gameItemBase->BigEquipTypeID)), source);
@@ -238,7 +243,8 @@ engine::Routine LittleItem::UnlockTime() {
         const std::int64_t left = end - NowSeconds();
         if (self->unlockTimeText) {
             char text[16];
-            std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left > 0 ? left / 3600 : 0), static_cast<int>(left > 0 ? left / 60 % 60 : 0));
+            std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left > 0 ? left / 3600 : 0),
+                          static_cast<int>(left > 0 ? left / 60 % 60 : 0));
             self->unlockTimeText->SetText(text);
         }
         if (left <= 0) {
@@ -253,7 +259,8 @@ void LittleItem::ExpireTimedUnlock() {
     if (unlockTimeObj) unlockTimeObj->SetActive(false);
     SetUnLock(false);
     Zel::LocalDataManager::Instance().SaveGlobleData(UnlockKeyID(), false);
-    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::store, this);
+    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::store,
+                                this);
     unlockTimeRoutine = {};
 }
 

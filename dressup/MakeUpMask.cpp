@@ -5,8 +5,8 @@
 
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameManager.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/AlphaMask.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Image.h"
-#include "engine/render/Material.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/AlphaMask.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 
 // The paintable mask beside a painted make-up picture on the doll. The picture shows only where
 // its mask is opaque; while a drag of its category's tool runs (the image is then a raycast

@@ -7,8 +7,8 @@
 
 #include "dressup/GameEventType.h"
 #include "dressup/MakeUpToolsItemState.h"
-#include "engine/core/Template.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Template.h"
 #include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"
 #include "game/GameManager.h"
@@ -40,12 +40,11 @@ void MakeUpToolsContent::Init() {
         Zel::EventCenter::AddListener(GameEventType::MakeUpContentAni, this, &MakeUpToolsContent::MakeUpContentAni));
     listening_.push_back(
         Zel::EventCenter::AddListener(GameEventType::SwitchMakeUpTool, this, &MakeUpToolsContent::SwitchMakeUpTool));
-    listening_.push_back(Zel::EventCenter::AddListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool));
+    listening_.push_back(
+        Zel::EventCenter::AddListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool));
 }
 
-void MakeUpToolsContent::OnDestroy() {
-    listening_.clear();
-}
+void MakeUpToolsContent::OnDestroy() { listening_.clear(); }
 
 void MakeUpToolsContent::MakeUpContentAni(bool show) {
     engine::SceneObject* column = MakeUpOperationContent.get();

@@ -4,9 +4,9 @@
 #include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 // The column of make-up tools beside the doll: one tool per painted category, one showing at a
 // time. It registers the tools and their mask lists, slides in and out, switches the tool and

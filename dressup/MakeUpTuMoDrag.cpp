@@ -4,9 +4,9 @@
 
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsItemState.h"
-#include "engine/render/Camera.h"
-#include "engine/core/SceneObject.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"

@@ -5,8 +5,8 @@
 #include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerEvent.h"
 
 class MakeUpMask;
 class MakeUpToolsItemState;

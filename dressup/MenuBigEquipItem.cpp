@@ -92,7 +92,8 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
         if (LockBG) LockBG->SetActive(false);
         if (LockIcon) LockIcon->object().SetActive(false);
         if (Red())
-            Red()->object().SetActive(PlayerPrefsData::GetRedMenuItem(name) && !PlayerPrefsData::GetRedMenuItemClick(name));
+            Red()->object().SetActive(PlayerPrefsData::GetRedMenuItem(name) &&
+                                      !PlayerPrefsData::GetRedMenuItemClick(name));
     } else {
         if (LockBG) LockBG->SetActive(true);
         if (LockIcon) LockIcon->object().SetActive(true);
@@ -100,7 +101,8 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
         if (Dis()) Dis()->SetText(TextWithArg(10018, std::to_string(row.unlockTropies)));
     }
     lockedTapCount = 0;
-    mouseDown_ = Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
+    mouseDown_ =
+        Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
 }
 
 engine::SceneObject* MenuBigEquipItem::Tip() {
@@ -199,7 +201,8 @@ void MenuBigEquipItem::ShowTip(bool show) {
 
 void MenuBigEquipItem::SwitchToDress() {
     GameManager& game = *GameManager::Instance();
-    if (auto it = game.dic_BigEquipTypeContent.find(MenuContent::DressUp); it != game.dic_BigEquipTypeContent.end() && it->second)
+    if (auto it = game.dic_BigEquipTypeContent.find(MenuContent::DressUp);
+        it != game.dic_BigEquipTypeContent.end() && it->second)
         it->second->ResetScrollRect();
     Select(game.CurrentDressBigEquipType, false);
     Select(game.CurrentDressDefaultBigEquipType, true);
@@ -219,7 +222,8 @@ void MenuBigEquipItem::SwitchToDress() {
 
 void MenuBigEquipItem::SwitchToMake() {
     GameManager& game = *GameManager::Instance();
-    if (auto it = game.dic_BigEquipTypeContent.find(MenuContent::MakeUp); it != game.dic_BigEquipTypeContent.end() && it->second)
+    if (auto it = game.dic_BigEquipTypeContent.find(MenuContent::MakeUp);
+        it != game.dic_BigEquipTypeContent.end() && it->second)
         it->second->ResetScrollRect();
     Select(game.CurrentMakeBigEquipType, false);
     Select(game.CurrentDefaultMakeBigEquipType, true);

@@ -51,11 +51,13 @@ void RunOnLauncher(engine::Routine routine) {
 }
 }  // namespace
 
-NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::shared_ptr<engine::Sprite> head, int nameId) {
+NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::shared_ptr<engine::Sprite> head,
+                 int nameId) {
     Zel::CommonData& data = Zel::CommonData::Instance();
     transform = engine::Ref<engine::SceneObject>(&root);
     dollRect = engine::Ref<engine::SceneObject>(root.Find("Player"));
-    if (engine::SceneObject* s = root.Find("shadow")) shadow = engine::Ref<engine::Image>(s->GetComponent<engine::Image>());
+    if (engine::SceneObject* s = root.Find("shadow"))
+        shadow = engine::Ref<engine::Image>(s->GetComponent<engine::Image>());
     if (dollRect) dollCG = engine::Ref<engine::CanvasGroup>(dollRect->GetComponent<engine::CanvasGroup>());
     root.SetParent(parent, false);
     root.rect().SetLocalScale(1);
@@ -72,17 +74,21 @@ NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::sh
 
     if (engine::SceneObject* h = root.Find("HeadImg")) {
         HeadImg = engine::Ref<engine::Image>(h->GetComponent<engine::Image>());
-        if (engine::SceneObject* t = h->Find("Text")) NameTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
+        if (engine::SceneObject* t = h->Find("Text"))
+            NameTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
     }
     if (HeadImg) HeadImg->SetSprite(std::move(head));
     if (NameTxt) {
-        if (const auto* name = data.dic_PlayerNameData.Find(nameId)) NameTxt->SetText(name->Name);
-        else LogOutfitFallback("opponent: no name " + std::to_string(nameId));
+        if (const auto* name = data.dic_PlayerNameData.Find(nameId))
+            NameTxt->SetText(name->Name);
+        else
+            LogOutfitFallback("opponent: no name " + std::to_string(nameId));
     }
 
     AppearEffect = engine::Ref<engine::SceneObject>(root.Find("AppearEffect"));
     TimeTip = engine::Ref<engine::SceneObject>(root.Find("TimeTip"));
-    if (engine::SceneObject* t = root.Find("TimeTip/Time")) TimeTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
+    if (engine::SceneObject* t = root.Find("TimeTip/Time"))
+        TimeTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
     if (engine::SceneObject* t = root.Find("TimeTip/ContentTxt"))
         ContentTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
     ShowTime();
@@ -109,9 +115,7 @@ NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::sh
 
 NPCRole::~NPCRole() { Clean(); }
 
-void NPCRole::Clean() {
-    recycleListener_.Disconnect();
-}
+void NPCRole::Clean() { recycleListener_.Disconnect(); }
 
 void NPCRole::ShowTime() {
     if (!TimeTxt) return;
@@ -137,24 +141,28 @@ void NPCRole::WearDefaults() {
     GameManager& game = *GameManager::Instance();
     const bool dress = game.dic_MenuBigEquipItem.count(BigEquipType::Dress) > 0;
     for (int id : GlobalIds("origin_other")) {
-        if (const auto* item = data.dic_MakeUpData.Find(id)) StartWearing(*item);
-        else LogOutfitFallback("opponent defaults: no make-up item " + std::to_string(id));
+        if (const auto* item = data.dic_MakeUpData.Find(id))
+            StartWearing(*item);
+        else
+            LogOutfitFallback("opponent defaults: no make-up item " + std::to_string(id));
     }
     for (int id : GlobalIds(dress ? "origin_dressup" : "origin_upper_lower")) {
-        if (const auto* item = data.dic_DressUpData.Find(id)) StartWearing(*item);
-        else LogOutfitFallback("opponent defaults: no dress item " + std::to_string(id));
+        if (const auto* item = data.dic_DressUpData.Find(id))
+            StartWearing(*item);
+        else
+            LogOutfitFallback("opponent defaults: no dress item " + std::to_string(id));
     }
 }
 
 void NPCRole::WearOutfit() {
     Zel::CommonData& data = Zel::CommonData::Instance();
     GameManager& game = *GameManager::Instance();
-    const NPCDress* row = ChooseOutfit(data.dic_ThemeNPCDress.Find(game.themeID), game.playerWon, engine::Random::Get());
+    const NPCDress* row =
+        ChooseOutfit(data.dic_ThemeNPCDress.Find(game.themeID), game.playerWon, engine::Random::Get());
     if (!row) return;
     Utility::DebugLog("npc dress rendom ID:   " + std::to_string(row->ID));
     std::vector<int> dress, makeUp;
-    for (int type : row->part)
-        (data.dic_DressUpEquipTypeData.ContainsKey(type) ? dress : makeUp).push_back(type);
+    for (int type : row->part) (data.dic_DressUpEquipTypeData.ContainsKey(type) ? dress : makeUp).push_back(type);
     std::mt19937 random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     for (int type : dress) {
         auto it = game.dic_DressItemData.find(static_cast<BigEquipType>(type));

@@ -101,4 +101,3 @@ const T* NPCRole::ChooseItem(const std::vector<T*>& list, std::mt19937& random, 
     LogOutfitFallback("opponent outfit: category " + std::to_string(category) + " offers one item, wearing it");
     return list.front();
 }
-

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Connection.h"
 #include "dressup/WardrobeRecords.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // The player's doll on the dress-up screen. Every worn item is a pooled picture in a numbered

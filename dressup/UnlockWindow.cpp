@@ -19,17 +19,18 @@
 namespace {
 const char* GoldScene(DressSceneType type) {
     switch (type) {
-    case DressSceneType::MainLine: return "home";
-    case DressSceneType::Theme: return "event";
-    case DressSceneType::Practise: return "practise";
-    case DressSceneType::FromFaceSpa: return "studio";
+        case DressSceneType::MainLine: return "home";
+        case DressSceneType::Theme: return "event";
+        case DressSceneType::Practise: return "practise";
+        case DressSceneType::FromFaceSpa: return "studio";
     }
     return "";
 }
 }  // namespace
 
 UnlockWindow::UnlockWindow(DressPanelComponent& panel) : panel_(&panel) {
-    show_ = Zel::EventCenter::AddListener(GameEventType::ShowUnLockPanel, [this](bool show, LittleItem* cell) { ShowUnLockPanel(show, cell); });
+    show_ = Zel::EventCenter::AddListener(GameEventType::ShowUnLockPanel,
+                                          [this](bool show, LittleItem* cell) { ShowUnLockPanel(show, cell); });
     close_ = Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { CloseUnLockPanel(); });
 }
 
@@ -52,7 +53,8 @@ void UnlockWindow::ShowUnLockPanel(bool show, LittleItem* cell) {
     if (p->watchAdsButton) {
         p->watchAdsButton->onClick.RemoveAll();
         watch_ = p->watchAdsButton->onClick.Add([context] {
-            if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->PlayStimulateAds([context] { Reward(context); }, "");
+            if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance())
+                ads->PlayStimulateAds([context] { Reward(context); }, "");
         });
     }
     if (p->coinButton) {
@@ -62,7 +64,8 @@ void UnlockWindow::ShowUnLockPanel(bool show, LittleItem* cell) {
 }
 
 void UnlockWindow::CloseUnLockPanel() {
-    if (DressPanelComponent* p = panel_.get(); p && p->unlockPanel_CG) Zel::Helper::SetActive(*p->unlockPanel_CG, false);
+    if (DressPanelComponent* p = panel_.get(); p && p->unlockPanel_CG)
+        Zel::Helper::SetActive(*p->unlockPanel_CG, false);
 }
 
 void UnlockWindow::Reward(const std::shared_ptr<Context>& context) {

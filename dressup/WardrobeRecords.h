@@ -28,10 +28,9 @@ enum class BigEquipType {
 };
 
 inline std::string_view EnumName(BigEquipType type) {
-    static constexpr std::string_view names[] = {"Dress",   "UpCoat", "DownWaist", "Shoes",   "Bag",
-                                                 "Acc",     "NeckLace", "Earrings", "Glasses", "Tattoo",
-                                                 "Hair",    "Lip",    "Eyes",      "Face",    "EyeLash",
-                                                 "EyeShadow", "EyeBrow", "Scene_Dec"};
+    static constexpr std::string_view names[] = {
+        "Dress",  "UpCoat", "DownWaist", "Shoes", "Bag",  "Acc",     "NeckLace",  "Earrings", "Glasses",
+        "Tattoo", "Hair",   "Lip",       "Eyes",  "Face", "EyeLash", "EyeShadow", "EyeBrow",  "Scene_Dec"};
     int i = static_cast<int>(type);
     return i >= 1 && i <= 18 ? names[i - 1] : std::string_view{"?"};
 }
@@ -60,12 +59,11 @@ struct GameBigTypeDataBase : Zel::JsonBase {
 
     static constexpr auto JsonFields() {
         using R = GameBigTypeDataBase;
-        return jsonmap::Fields(Zel::JsonBase::JsonFields(), jsonmap::Field{"path", &R::path},
-                               jsonmap::Field{"DeleteID", &R::DeleteID}, jsonmap::Field{"typeID", &R::typeID},
-                               jsonmap::Field{"wearOrnot", &R::wearOrnot},
-                               jsonmap::Field{"unlockTropies", &R::unlockTropies},
-                               jsonmap::Field{"language", &R::language}, jsonmap::Field{"Score", &R::Score},
-                               jsonmap::Field{"Score_ad", &R::Score_ad});
+        return jsonmap::Fields(
+            Zel::JsonBase::JsonFields(), jsonmap::Field{"path", &R::path}, jsonmap::Field{"DeleteID", &R::DeleteID},
+            jsonmap::Field{"typeID", &R::typeID}, jsonmap::Field{"wearOrnot", &R::wearOrnot},
+            jsonmap::Field{"unlockTropies", &R::unlockTropies}, jsonmap::Field{"language", &R::language},
+            jsonmap::Field{"Score", &R::Score}, jsonmap::Field{"Score_ad", &R::Score_ad});
     }
 };
 
@@ -85,8 +83,7 @@ struct GameItemBase : Zel::JsonBase {
         using R = GameItemBase;
         return jsonmap::Fields(Zel::JsonBase::JsonFields(), jsonmap::Field{"BigEquipTypeID", &R::BigEquipTypeID},
                                jsonmap::Field{"layerIndex01", &R::layerIndex01},
-                               jsonmap::Field{"isUnlock", &R::isUnlock},
-                               jsonmap::Field{"appearScene", &R::appearScene},
+                               jsonmap::Field{"isUnlock", &R::isUnlock}, jsonmap::Field{"appearScene", &R::appearScene},
                                jsonmap::Field{"CoinValue", &R::CoinValue},
                                jsonmap::Field{"needTrophyorNot", &R::needTrophyorNot});
     }

@@ -53,7 +53,8 @@ std::shared_ptr<engine::Sprite> AssetBundle::LoadSprite(const std::string& name)
     if (entry == entries_.end()) return nullptr;
     std::shared_ptr<engine::Sprite> sprite;
     try {
-        sprite = engine::Sprite::FromTexture(engine::Texture::Decode(std::span<const std::uint8_t>(entry->second), name), name);
+        sprite = engine::Sprite::FromTexture(
+            engine::Texture::Decode(std::span<const std::uint8_t>(entry->second), name), name);
     } catch (const std::runtime_error&) {
         sprite = nullptr;  // not a picture: nothing, like a missing asset
     }

@@ -4,27 +4,31 @@
 #include <cctype>
 
 #include "engine/core/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 
 namespace Zel {
 
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 }  // namespace
 
-std::string AssetBundleLoader::StreamingAssetsPath() { return engine::Resources::Current().root() + "/StreamingAssets"; }
+std::string AssetBundleLoader::StreamingAssetsPath() {
+    return engine::Resources::Current().root() + "/StreamingAssets";
+}
 
 engine::Routine AssetBundleLoader::Init() { co_await engine::NextFrame(); }
 
 const engine::Template* AssetBundleLoader::LoadPrefab(const std::string& path) {
     auto it = dic_Templates.find(path);
-    if (it == dic_Templates.end()) it = dic_Templates.emplace(path, engine::Resources::Load<engine::Template>(path)).first;
+    if (it == dic_Templates.end())
+        it = dic_Templates.emplace(path, engine::Resources::Load<engine::Template>(path)).first;
     return it->second;
 }
 
@@ -49,7 +53,8 @@ std::shared_ptr<engine::Sprite> AssetBundleLoader::GetABAsset(const std::string&
     return bundle ? bundle->LoadSprite(name) : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> AssetBundleLoader::GetGroupAssetsFromAB(const std::string& group, const std::string& name) {
+std::shared_ptr<engine::Sprite> AssetBundleLoader::GetGroupAssetsFromAB(const std::string& group,
+                                                                        const std::string& name) {
     AssetBundle* bundle = GetBundle("thumb/" + group);
     return bundle ? bundle->LoadSprite(name) : nullptr;
 }

@@ -63,9 +63,8 @@ void BaseGridView::OnCreate() {
 
 void BaseGridView::SetupCellTemplate() {
     engine::Ref<BaseGridView> self(this);
-    SetCellTemplate([self](engine::SceneObject& content) -> engine::SceneObject& {
-        return self.get()->MakeCell(content);
-    });
+    SetCellTemplate(
+        [self](engine::SceneObject& content) -> engine::SceneObject& { return self.get()->MakeCell(content); });
 }
 
 engine::SceneObject& BaseGridView::GroupFor(engine::SceneObject& content, int cellIndex) {
@@ -78,7 +77,8 @@ engine::SceneObject& BaseGridView::GroupFor(engine::SceneObject& content, int ce
     }
     const std::size_t row = static_cast<std::size_t>(cellIndex / std::max(1, columns));
     // Groups follow the template in the order they were made.
-    if (engine::SceneObject* group = content.child(row + 1); group && group->name() == std::string(CellGroup::kName) + "(Clone)")
+    if (engine::SceneObject* group = content.child(row + 1);
+        group && group->name() == std::string(CellGroup::kName) + "(Clone)")
         return *group;
     engine::SceneObject& group = content.scene().Create(std::string(CellGroup::kName) + "(Clone)", &content);
     group.rect().Stretch();

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Connection.h"
 #include "engine/anim/Ease.h"
-#include "engine/ui/GridView.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/ScrollCell.h"
 #include "framework/ButtonBase.h"
 
@@ -74,13 +74,25 @@ public:
     const engine::Template* cellPrefab = nullptr;
 
     float PaddingTop() const { return paddingTop; }
-    void PaddingTop(float v) { paddingTop = v; Relayout(); }
+    void PaddingTop(float v) {
+        paddingTop = v;
+        Relayout();
+    }
     float PaddingBottom() const { return paddingBottom; }
-    void PaddingBottom(float v) { paddingBottom = v; Relayout(); }
+    void PaddingBottom(float v) {
+        paddingBottom = v;
+        Relayout();
+    }
     float SpacingY() const { return spacingY; }
-    void SpacingY(float v) { spacingY = v; Relayout(); }
+    void SpacingY(float v) {
+        spacingY = v;
+        Relayout();
+    }
     float SpacingX() const { return spacingX; }
-    void SpacingX(float v) { spacingX = v; Relayout(); }
+    void SpacingX(float v) {
+        spacingX = v;
+        Relayout();
+    }
 
     void SetupCellTemplate();
     void UpdateSelection(int index);

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Template.h"
 #include "engine/anim/UiTweens.h"
+#include "engine/core/Template.h"
 
 namespace Zel {
 
@@ -17,8 +17,7 @@ void Beam::OnCreate() {
 
 void Beam::OnStart() {
     // The tween targets the image, so an image that goes first ends the pulse with it.
-    if (engine::Image* image = beamImage.get())
-        engine::TweenAlpha(*image, 0.35f, 1).Loops(-1, engine::LoopMode::Yoyo);
+    if (engine::Image* image = beamImage.get()) engine::TweenAlpha(*image, 0.35f, 1).Loops(-1, engine::LoopMode::Yoyo);
 }
 
 }  // namespace Zel

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace Zel {
 

@@ -11,7 +11,8 @@ namespace Zel {
 class BigInteger {
 public:
     BigInteger() = default;
-    BigInteger(long long value) : digits_(std::to_string(value < 0 ? -(value + 1) + 1ULL : value)), negative_(value < 0) {}
+    BigInteger(long long value)
+        : digits_(std::to_string(value < 0 ? -(value + 1) + 1ULL : value)), negative_(value < 0) {}
 
     // Optional sign, then decimal digits; anything else is refused.
     static BigInteger Parse(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "framework/ButtonBase.h"
 
 #include "engine/anim/Ease.h"
-#include "engine/core/SceneObject.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/SceneObject.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 

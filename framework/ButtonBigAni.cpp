@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Template.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Template.h"
 
 namespace Zel {
 

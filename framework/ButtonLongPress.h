@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ui/Button.h"
-#include "engine/core/Component.h"
-#include "engine/ui/PointerEvent.h"
-#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace Zel {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/core/App.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/anim/Tween.h"
-#include "engine/anim/UiTweens.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/EventCenter.h"
 #include "framework/FrameworkEvents.h"
 #include "framework/GameLanuch.h"
@@ -36,7 +36,8 @@ void ClickEffect::InsClickPtc(engine::SceneObject& parent) {
     if (auto* o = root->Find("img_1")) burstImage1 = o->GetComponent<engine::Image>();
     if (auto* o = root->Find("img_2")) burstImage2 = o->GetComponent<engine::Image>();
     sparkImages.clear();
-    for (std::size_t k = 2; k < root->childCount(); ++k) sparkImages.emplace_back(root->child(k)->GetComponent<engine::Image>());
+    for (std::size_t k = 2; k < root->childCount(); ++k)
+        sparkImages.emplace_back(root->child(k)->GetComponent<engine::Image>());
     const float h = static_cast<float>(engine::App::Current().screenHeight());
     root->rect().SetPosition({h, h, 0});  // parked off the visible area
     uiCamera = engine::Camera{};

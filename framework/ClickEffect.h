@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/core/Connection.h"
-#include "engine/ui/Image.h"
-#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "framework/SingleTon.h"
 
 namespace Zel {

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/EnumName.h"
-#include "framework/FrameworkEvents.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "framework/EnumName.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/TypeName.h"
 
 namespace Zel {
@@ -60,13 +60,13 @@ public:
 
     // Lambda or other callable: only its connection removes it.
     template <class K, class F>
-        requires requires { &std::decay_t<F>::operator(); }
+    requires requires { &std::decay_t<F>::operator(); }
     static Connection AddListener(K key, F&& fn) {
         return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator());
     }
     // A lambda tied to an owner's lifetime (the owner's death drops it without a removal).
     template <class K, class C, class F>
-        requires requires { &std::decay_t<F>::operator(); }
+    requires requires { &std::decay_t<F>::operator(); }
     static Connection AddListener(K key, C* owner, F&& fn) {
         return AddCallable(key, std::forward<F>(fn), &std::decay_t<F>::operator(), owner, Watch(owner));
     }
@@ -103,7 +103,9 @@ public:
         return entry ? entry->list.size() : 0;
     }
     template <class K>
-    static bool HasKey(K key) { return Find(KeyOf(key)) != nullptr; }
+    static bool HasKey(K key) {
+        return Find(KeyOf(key)) != nullptr;
+    }
 
 private:
     using Op = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -129,9 +131,9 @@ private:
     };
 
     template <class A>
-    using Normalized = std::conditional_t<std::is_convertible_v<A, std::string_view> &&
-                                              !std::is_same_v<std::decay_t<A>, std::string>,
-                                          std::string, std::decay_t<A>>;
+    using Normalized =
+        std::conditional_t<std::is_convertible_v<A, std::string_view> && !std::is_same_v<std::decay_t<A>, std::string>,
+                           std::string, std::decay_t<A>>;
 
     template <class K>
     static Key KeyOf(K key) {
@@ -184,22 +186,23 @@ private:
 
     template <class K, class... Args>
     static Connection Add(K key, const void* target, Op op, std::function<bool()> alive,
-                    std::function<void(Args...)> fn) {
+                          std::function<void(Args...)> fn) {
         if (!fn) throw EventCenterException("listener is null");
         auto& table = Table();
         auto [it, created] = table.try_emplace(KeyOf(key));
         Entry& entry = it->second;
         const std::type_index type(typeid(void (*)(Args...)));
         if (!entry.list.empty() && entry.type != type) {
-            throw EventCenterException("尝试为事件" + std::string(EnumName(key)) + "添加不同类型的委托，当前事件所对应委托是" +
-                                       entry.typeName + "，要添加的委托类型为" + ListenerTypeName<Args...>());
+            throw EventCenterException("尝试为事件" + std::string(EnumName(key)) +
+                                       "添加不同类型的委托，当前事件所对应委托是" + entry.typeName +
+                                       "，要添加的委托类型为" + ListenerTypeName<Args...>());
         }
         if (entry.list.empty()) {
             entry.type = type;
             entry.typeName = ListenerTypeName<Args...>();
         }
-        auto reg = std::make_shared<Registration>(Registration{
-            target, op, std::move(alive), std::make_shared<std::function<void(Args...)>>(std::move(fn))});
+        auto reg = std::make_shared<Registration>(
+            Registration{target, op, std::move(alive), std::make_shared<std::function<void(Args...)>>(std::move(fn))});
         entry.list.push_back(reg);
         return Connection([k = KeyOf(key), weak = std::weak_ptr<Registration>(reg)] { Disconnect(k, weak); });
     }

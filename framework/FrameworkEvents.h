@@ -13,8 +13,8 @@ enum class FrameEventType {
     OnAppBack = 6,
     Restore = 7,
 };
-ZEL_ENUM_NAMES(FrameEventType, "OnMouseClickDown", "FrameWorkInit", "FrameWorkLanuch", "CustomInit",
-               "Update", "OnAppHome", "OnAppBack", "Restore")
+ZEL_ENUM_NAMES(FrameEventType, "OnMouseClickDown", "FrameWorkInit", "FrameWorkLanuch", "CustomInit", "Update",
+               "OnAppHome", "OnAppBack", "Restore")
 
 enum class EventType {
     HideBanner = 0,
@@ -50,5 +50,5 @@ enum class PoolRecycle {
     RecycleRoleItem = 3,
     RecycleRewardItem = 4,
 };
-ZEL_ENUM_NAMES(PoolRecycle, "RecycleHeadSelectItem", "RecycleHeadSelectItemImageNULL",
-               "RecycleBigEquipTypeItem", "RecycleRoleItem", "RecycleRewardItem")
+ZEL_ENUM_NAMES(PoolRecycle, "RecycleHeadSelectItem", "RecycleHeadSelectItemImageNULL", "RecycleBigEquipTypeItem",
+               "RecycleRoleItem", "RecycleRewardItem")

@@ -5,13 +5,12 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "services/android/AndroidSide.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LanguageManager.h"
@@ -22,6 +21,7 @@
 #include "game/ARPUCtr.h"
 #include "game/AnalyticsMgr.h"
 #include "game/SDKManager.h"
+#include "services/android/AndroidSide.h"
 
 namespace Zel {
 

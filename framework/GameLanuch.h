@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Routine.h"
 #include "framework/IGame.h"
 
 namespace engine {
@@ -86,7 +86,7 @@ private:
     bool isPad = false;
     engine::Connection focus_;
     std::vector<engine::Connection> initListeners_;  // the five FrameWorkInit steps
-    std::unique_ptr<IGame> game;  // kept so the start sequence may hold state
+    std::unique_ptr<IGame> game;                     // kept so the start sequence may hold state
 };
 
 }  // namespace Zel

@@ -75,6 +75,8 @@ bool Helper::IsNewDay(const std::string& key) {
     return IsNewDay(prefs.GetString(key), LocalTime(now));
 }
 
-void Helper::SetNewDay(const std::string& key) { MordaData::Instance().SetString(key, LocalDateTimeText(std::time(nullptr))); }
+void Helper::SetNewDay(const std::string& key) {
+    MordaData::Instance().SetString(key, LocalDateTimeText(std::time(nullptr)));
+}
 
 }  // namespace Zel

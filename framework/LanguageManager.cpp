@@ -13,13 +13,9 @@ std::function<SystemLanguage()>& Source() {
 }
 }  // namespace
 
-void LanguageManager::SetSystemLanguageSource(std::function<SystemLanguage()> source) {
-    Source() = std::move(source);
-}
+void LanguageManager::SetSystemLanguageSource(std::function<SystemLanguage()> source) { Source() = std::move(source); }
 
-SystemLanguage LanguageManager::CurrentSystemLanguage() {
-    return Source() ? Source()() : SystemLanguage::Unknown;
-}
+SystemLanguage LanguageManager::CurrentSystemLanguage() { return Source() ? Source()() : SystemLanguage::Unknown; }
 
 void LanguageManager::Init() {
     CommonData& data = CommonData::Instance();

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiAssets.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
@@ -35,11 +35,13 @@ std::optional<std::vector<std::uint8_t>> ReadLocal(const std::string& address) {
 }  // namespace
 
 std::string LoadTools::LocalFileRoot() const {
-    const std::filesystem::path folder = dataFolder_ ? *dataFolder_ : LocalDataManager::Instance().Library().StorageFolder();
+    const std::filesystem::path folder =
+        dataFolder_ ? *dataFolder_ : LocalDataManager::Instance().Library().StorageFolder();
     return std::string(kFileScheme) + folder.string() + "/";
 }
 
-void LoadTools::LoadWebImg(const std::string& name, int, int, engine::RawImage* target, std::function<void()> callback) {
+void LoadTools::LoadWebImg(const std::string& name, int, int, engine::RawImage* target,
+                           std::function<void()> callback) {
     if (!target) throw std::invalid_argument("LoadWebImg: no target image for " + name);
     // Names come from saved records; one that would leave the data folder names no picture.
     if (!engine::Resources::IsSafePath(name)) {
@@ -90,7 +92,9 @@ engine::Routine LoadTools::LoadRoutine(engine::Ref<LoadTools> self, std::string 
     if (image && !image->destroyed()) ApplyTexture(*image, picture, callback);
 }
 
-std::shared_ptr<engine::Sprite> LoadTools::loadResourcesSp(const std::string& path) { return engine::UiAssets::LoadSprite(path); }
+std::shared_ptr<engine::Sprite> LoadTools::loadResourcesSp(const std::string& path) {
+    return engine::UiAssets::LoadSprite(path);
+}
 
 std::shared_ptr<engine::AudioClip> LoadTools::loadResourcesAudio(const std::string& path) {
     return engine::UiAssets::LoadClip(path);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Ref.h"
 #include "framework/SingleTon.h"
 
 namespace engine {

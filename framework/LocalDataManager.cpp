@@ -46,7 +46,8 @@ constexpr const char* kDefaultFilePassword = "qvmrk";
 }  // namespace
 
 LocalDataManager::LocalDataManager()
-    : globleSettings(SaveSettings::Stored()), globleFileName("GlobleData/GlobleData"),
+    : globleSettings(SaveSettings::Stored()),
+      globleFileName("GlobleData/GlobleData"),
       filePassword(kDefaultFilePassword) {}
 
 services::savefile::SaveLibrary& LocalDataManager::Library() {

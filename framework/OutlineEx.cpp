@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/Graphic.h"
-#include "engine/render/Material.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
 

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/anim/Invoke.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Template.h"
 #include "engine/core/SceneObject.h"
-#include "engine/anim/Tween.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/EventCenter.h"
 #include "framework/Helper.h"
 #include "framework/LoaderManager.h"
@@ -80,16 +80,12 @@ void PanelBase::DestroyThisPanelObj() {
     PanelBase* registered = manager.GetPanel(fullName_);
     if (!registered) return;
     switch (registered->cacheType) {
-    case CacheType::RealTime:
-        Destroy(*registered, fullName_);
-        break;
-    case CacheType::Cache:
-        isCaching = true;
-        engine::Invoke(*this, 5.0f, [this] { WaitCaching(); });
-        break;
-    case CacheType::Always:
-        isCaching = true;
-        break;
+        case CacheType::RealTime: Destroy(*registered, fullName_); break;
+        case CacheType::Cache:
+            isCaching = true;
+            engine::Invoke(*this, 5.0f, [this] { WaitCaching(); });
+            break;
+        case CacheType::Always: isCaching = true; break;
     }
     EventCenter::Broadcast(PanelEventType::PanelClose, fullName_);
 }

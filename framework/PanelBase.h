@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Connection.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "framework/EnumName.h"
 

@@ -32,7 +32,8 @@ void PanelController::Init() {
     engine::SceneObject* found = engine::App::Current().scene().FindActive("CanvasRoot");
     if (!found) throw std::runtime_error("PanelController: the scene has no active object named \"CanvasRoot\"");
     root = found;
-    for (PanelOrder order : {PanelOrder::Canvas, PanelOrder::CanvasEffect, PanelOrder::CanvasTips, PanelOrder::CanvasWindows}) {
+    for (PanelOrder order :
+         {PanelOrder::Canvas, PanelOrder::CanvasEffect, PanelOrder::CanvasTips, PanelOrder::CanvasWindows}) {
         const std::string name(EnumName(order));
         engine::SceneObject* layer = found->Find(name);
         if (!layer) throw std::runtime_error("PanelController: \"CanvasRoot\" has no layer \"" + name + "\"");
@@ -74,7 +75,8 @@ PanelBase& PanelController::Open(const std::string& fullName, PanelArgs para) {
         return *kept;
     }
     auto factory = Factories().find(fullName);
-    if (factory == Factories().end()) throw std::invalid_argument("PanelController: no panel class named \"" + fullName + "\"");
+    if (factory == Factories().end())
+        throw std::invalid_argument("PanelController: no panel class named \"" + fullName + "\"");
     engine::SceneObject* rootObject = root.get();
     if (!rootObject) throw std::runtime_error("PanelController: not initialised, no \"CanvasRoot\"");
     auto& panel = static_cast<PanelBase&>(rootObject->AttachComponent(factory->second()));

@@ -7,9 +7,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Routine.h"
 #include "framework/PanelBase.h"
 #include "framework/SingleTon.h"
 
@@ -45,7 +45,8 @@ public:
     template <class T>
     static std::string NameOf() {
         auto it = TypeNames().find(std::type_index(typeid(T)));
-        if (it == TypeNames().end()) throw std::invalid_argument(std::string("panel class not registered: ") + typeid(T).name());
+        if (it == TypeNames().end())
+            throw std::invalid_argument(std::string("panel class not registered: ") + typeid(T).name());
         return it->second;
     }
 
@@ -72,11 +73,13 @@ public:
     PanelBase& Open(const std::string& fullName, PanelArgs para = {});
     void Close(const std::string& name);
     void OpenPanels(std::shared_ptr<std::vector<PanelItem>> list);
-    void OpenPanels(std::vector<PanelItem> list) { OpenPanels(std::make_shared<std::vector<PanelItem>>(std::move(list))); }
+    void OpenPanels(std::vector<PanelItem> list) {
+        OpenPanels(std::make_shared<std::vector<PanelItem>>(std::move(list)));
+    }
     void OnPanelClose(std::string name);
     void OpenQueueItem(const PanelItem& item);
 
-    PanelBase* GetPanel(const std::string& name);  // the registered panel, or null
+    PanelBase* GetPanel(const std::string& name);        // the registered panel, or null
     engine::SceneObject* Layer(PanelOrder order) const;  // the layer object, or null
 
 private:

@@ -86,8 +86,8 @@ engine::SceneObject* Pool::Spawn(engine::Vec3 position, float rotation) {
 }
 
 bool Pool::Holds(const engine::SceneObject& instance) const {
-    return std::find(active.begin(), active.end(), engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(&instance))) !=
-           active.end();
+    return std::find(active.begin(), active.end(),
+                     engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(&instance))) != active.end();
 }
 
 void Pool::Despawn(engine::SceneObject& instance) {
@@ -108,7 +108,9 @@ void Pool::Despawn(engine::SceneObject& instance, float delay) {
 
 engine::Routine Pool::DespawnLater(PoolTimeObject item) {
     const double end = engine::Time::Get().preciseTime() + item.time;
-    auto showing = [&item] { return item.instance && !item.instance->destroyed() && item.instance->activeInHierarchy(); };
+    auto showing = [&item] {
+        return item.instance && !item.instance->destroyed() && item.instance->activeInHierarchy();
+    };
     while (showing() && engine::Time::Get().preciseTime() < end) co_await engine::NextFrame();
     if (showing()) Despawn(*item.instance);
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Routine.h"
 #include "engine/core/Template.h"
 
 namespace Zel {

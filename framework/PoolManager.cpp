@@ -89,13 +89,15 @@ void PoolManager::DestroyAllPools() {
     std::vector<const engine::Template*> prefabs;
     for (auto& [prefab, ref] : pools()) prefabs.push_back(prefab);
     for (const engine::Template* prefab : prefabs)
-        if (Pool* pool = pools()[prefab].get(); pool && !pool->destroyed()) pool->object().scene().Destroy(pool->object());
+        if (Pool* pool = pools()[prefab].get(); pool && !pool->destroyed())
+            pool->object().scene().Destroy(pool->object());
     pools().clear();
 }
 
 void PoolManager::Add(Pool& pool) {
     if (!pool.prefab) {
-        engine::Log::Error("Prefab of pool: " + pool.object().name() + " is empty! Can't add pool to Pools Dictionary.");
+        engine::Log::Error("Prefab of pool: " + pool.object().name() +
+                           " is empty! Can't add pool to Pools Dictionary.");
         return;
     }
     if (FindPool(*pool.prefab)) {

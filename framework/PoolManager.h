@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/Pool.h"
 #include "engine/core/Template.h"
+#include "framework/Pool.h"
 
 namespace Zel {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/UiTweens.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UiAssets.h"
-#include "engine/anim/UiTweens.h"
 
 namespace Zel {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/ui/Image.h"
-#include "engine/render/Material.h"
-#include "engine/core/Ref.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 
 namespace Zel {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
-#include "engine/anim/Ease.h"
-#include "engine/core/SceneObject.h"
-#include "engine/anim/Tween.h"
 #include "engine/ui/UiAssets.h"
-#include "engine/anim/UiTweens.h"
 #include "framework/SoundPath.h"
 #include "game/PlayerPrefsData.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Ref.h"
 #include "framework/MonoSingleton.h"
 
 namespace engine {

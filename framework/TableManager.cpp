@@ -13,7 +13,10 @@ std::string Describe(const std::string& path, std::size_t line, const std::strin
 }  // namespace
 
 TableLoadError::TableLoadError(std::string path, std::size_t line, std::string reason)
-    : std::runtime_error(Describe(path, line, reason)), path_(std::move(path)), line_(line), reason_(std::move(reason)) {}
+    : std::runtime_error(Describe(path, line, reason)),
+      path_(std::move(path)),
+      line_(line),
+      reason_(std::move(reason)) {}
 
 std::vector<std::string_view> TableManager::SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;

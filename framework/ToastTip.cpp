@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Tween.h"
 #include "framework/AssetsPath.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
@@ -75,9 +75,10 @@ void ToastTip::OpenAnimation() {
     engine::PlayForwardTweens(root);
     engine::Ref<ToastTip> self(this);
     engine::TweenLocalY(root, 0, 0.1f).OnComplete([self] {
-        if (ToastTip* toast = self.get()) toast->pendingDelet_ = engine::Invoke(*toast, 1.0f, [self] {
-            if (ToastTip* t = self.get()) t->Delet();
-        });
+        if (ToastTip* toast = self.get())
+            toast->pendingDelet_ = engine::Invoke(*toast, 1.0f, [self] {
+                if (ToastTip* t = self.get()) t->Delet();
+            });
     });
 }
 

@@ -5,7 +5,6 @@
 #include "framework/EnumName.h"
 #include "framework/PanelBase.h"
 
-
 namespace Zel {
 
 // How a toast's second open argument is read.

@@ -90,12 +90,13 @@ void Tools::StartRoll(engine::Ref<engine::Text> label, int beforeValue, int afte
         textTweens.erase(it);
         text->SetText(std::to_string(beforeValue));
     }
-    engine::Tween roll = engine::Tween::Float(static_cast<float>(beforeValue), static_cast<float>(afterValue), animTime,
-                                              [label](float value) {
-                                                  if (engine::Text* shown = label.get())
-                                                      shown->SetText(std::to_string(static_cast<long long>(std::floor(value))));
-                                              })
-                             .Target(*text);
+    engine::Tween roll =
+        engine::Tween::Float(static_cast<float>(beforeValue), static_cast<float>(afterValue), animTime,
+                             [label](float value) {
+                                 if (engine::Text* shown = label.get())
+                                     shown->SetText(std::to_string(static_cast<long long>(std::floor(value))));
+                             })
+            .Target(*text);
     textTweens[label] = roll;
 }
 

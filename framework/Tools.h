@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Ref.h"
 #include "framework/SingleTon.h"
 
 namespace engine {
@@ -44,8 +44,7 @@ public:
                                  std::function<void()> endAction = {});
     // Rolls the whole number shown by `text` from `beforeValue` to `afterValue` (after `delay`
     // seconds); a new roll on the same label stops the old one, and a destroyed label stops its roll.
-    void TextValueChangeAnim(engine::Text& text, int beforeValue, int afterValue, float animTime = 1,
-                             float delay = 0);
+    void TextValueChangeAnim(engine::Text& text, int beforeValue, int afterValue, float animTime = 1, float delay = 0);
 
     // "D2" parts: at least two digits; hours are not limited to 24; negative seconds count as 0.
     static std::string GetTimeToHMS(int seconds, TimeFormat format = TimeFormat::MS);

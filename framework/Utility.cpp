@@ -3,21 +3,21 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/anim/Tween.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/core/App.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/UiTweens.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
 #include "framework/PoolManager.h"
-#include "engine/core/Time.h"
-#include "engine/anim/Tween.h"
 
 namespace {
 engine::Tween Ticking(float startValue, float endValue, float duration, float interval, std::function<void()> tick,
@@ -84,7 +84,8 @@ void Utility::DebugLog(std::string_view message, bool show) {
 engine::Color Utility::HexToColor(std::string_view hex, std::uint8_t alpha) {
     std::string digits(hex);
     for (const char* drop : {"0x", "#"})
-        for (std::size_t at; (at = digits.find(drop)) != std::string::npos;) digits.erase(at, std::string_view(drop).size());
+        for (std::size_t at; (at = digits.find(drop)) != std::string::npos;)
+            digits.erase(at, std::string_view(drop).size());
     auto pair = [&](std::size_t at) {
         if (digits.size() < at + 2) throw std::invalid_argument("not a hex colour: \"" + std::string(hex) + "\"");
         unsigned value = 0;

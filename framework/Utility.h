@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class CanvasGroup;
@@ -34,11 +34,11 @@ public:
     static void TimerSpawn(float startValue, float endValue, float duration, std::function<void()> tick,
                            std::function<void()> done);
     // As above with `interval` seconds between ticks, on the out-quint ease.
-    static void TimerSpawn(float startValue, float endValue, float duration, float interval,
-                           std::function<void()> tick, std::function<void()> done);
+    static void TimerSpawn(float startValue, float endValue, float duration, float interval, std::function<void()> tick,
+                           std::function<void()> done);
     // Tweens a value, handing every step's value to `update` and then running `done`.
-    static void ProgressAni(float startValue, float endValue, float duration,
-                            std::function<void(float)> update = {}, std::function<void()> done = {});
+    static void ProgressAni(float startValue, float endValue, float duration, std::function<void(float)> update = {},
+                            std::function<void()> done = {});
 
     // A new list with the elements in random order, drawn from the engine's one seedable source;
     // `list` ends empty (callers pass a copy).

@@ -49,17 +49,21 @@ void ADS_Mediation::InitAds() {
         Guarded([this](const std::string& unit, double height) { OnNativeBannerLoaded(unit, height); })));
     handlers_.push_back(service.rewardedImpression.Add(Guarded([this](const std::string&) { onVideoStart(); })));
     handlers_.push_back(service.rewardedClicked.Add(Guarded([this](const std::string&) { onVideoClick(); })));
-    handlers_.push_back(service.interstitialClicked.Add(Guarded([this](const std::string&) { onInterstitialClick(); })));
+    handlers_.push_back(
+        service.interstitialClicked.Add(Guarded([this](const std::string&) { onInterstitialClick(); })));
     handlers_.push_back(service.rewardedClosed.Add(Guarded([this](const std::string&) { onVideoClose(); })));
     // The show's own close handler runs before the common close handling forgets its action.
     handlers_.push_back(service.interstitialClosed.Add(Guarded([this](const std::string& unit) {
         if (tempIntersAction) tempIntersAction(unit);
         onInterstitialClose();
     })));
-    handlers_.push_back(service.rewardedImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
+    handlers_.push_back(
+        service.rewardedImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
     handlers_.push_back(service.rewardedError.Add([](const std::string&, const std::string&) {}));
-    handlers_.push_back(service.interstitialImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
-    handlers_.push_back(service.nativeImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
+    handlers_.push_back(
+        service.interstitialImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
+    handlers_.push_back(
+        service.nativeImpression.Add(Guarded([this](const std::string& info) { OnImpressionEcpm(info); })));
 
     if (GameLanuch* launcher = GameLanuch::_instance.get())
         launcher->StartRoutine(CoolDown(this));
@@ -136,8 +140,9 @@ void ADS_Mediation::ShowBanner(int position) {
         return;
     }
     service.SetNativeBannerSize(nativeBannerUnit, -1, 50);
-    service.CreateNativeBanner(nativeBannerUnit, position == 1 ? BannerPosition::TopCenter : BannerPosition::BottomCenter,
-                               "", "native_banner_ad_unit");
+    service.CreateNativeBanner(nativeBannerUnit,
+                               position == 1 ? BannerPosition::TopCenter : BannerPosition::BottomCenter, "",
+                               "native_banner_ad_unit");
     isFirst = false;
 }
 
@@ -164,5 +169,3 @@ void ADS_Mediation::OnImpressionEcpm(const std::string& info) {
     }
     arpu.AddEcpm(read->ecpm, "ADS_Mediation");
 }
-
-

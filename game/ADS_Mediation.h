@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Routine.h"
 #include "game/ADS_BaseSDK.h"
 
 namespace services::ads {
@@ -47,6 +47,5 @@ private:
     auto Guarded(F f);
 
     std::vector<engine::Connection> handlers_;  // the service events this wrapper hears
-    engine::Connection reward_;                   // the reward of the show under way
+    engine::Connection reward_;                 // the reward of the show under way
 };
-

@@ -33,8 +33,8 @@ void ARPUCtr::InitArpu() {
         isFirstDay(false);
         return;
     }
-    using std::chrono::floor;
     using std::chrono::days;
+    using std::chrono::floor;
     if (floor<days>(Now()) != floor<days>(*first)) isFirstDay(false);
 }
 

@@ -98,11 +98,9 @@ void AnalyticsMgr::ClickFinish(const std::vector<int>& finishId, const std::vect
                                float dressTime, float mupTime) {
     Params types = Params::array();
     for (BigEquipType type : typeId) types.push_back(std::string(EnumName(type)));
-    Track("clickfinish", {{"finishid", finishId},
-                          {"typeid", types},
-                          {"time", time},
-                          {"dress_time", dressTime},
-                          {"mup_time", mupTime}});
+    Track(
+        "clickfinish",
+        {{"finishid", finishId}, {"typeid", types}, {"time", time}, {"dress_time", dressTime}, {"mup_time", mupTime}});
 }
 
 void AnalyticsMgr::Result(int result) { Track("result", {{"result", result}}); }
@@ -168,9 +166,7 @@ void AnalyticsMgr::ModelTrackTime() {
     if (type == DressSceneType::Practise) Zel::EventAnalyticsSDK::Service().Track("vorla_practiceexit");
 }
 
-void AnalyticsMgr::UserPropertyOpenGameCount() {
-    Sdk().SetProperty("vorla_totalopencount", 1, Zel::PropertyType::Add);
-}
+void AnalyticsMgr::UserPropertyOpenGameCount() { Sdk().SetProperty("vorla_totalopencount", 1, Zel::PropertyType::Add); }
 
 void AnalyticsMgr::UserProoerty() {
     using Zel::PropertyType;
@@ -182,7 +178,8 @@ void AnalyticsMgr::UserProoerty() {
     // Each report adds the whole time since start-up: the analytics side counts it that way.
     sdk.SetProperty("vorla_totaltime", SecondsSinceStart(), PropertyType::Add);
     sdk.SetProperty("vorla_trophy", PlayerPrefsData::TrophyCount(), PropertyType::Replace);
-    sdk.SetProperty("vorla_exitpanel", std::string(EnumName(game ? game->exitpanel : ExitPanelType::homepanel)), PropertyType::Replace);
+    sdk.SetProperty("vorla_exitpanel", std::string(EnumName(game ? game->exitpanel : ExitPanelType::homepanel)),
+                    PropertyType::Replace);
     if (PlayerPrefsData::IsCompleteAllLevel_MainLine())
         sdk.SetProperty("vorla_completealllevel", PlayerPrefsData::GetCompleteAllLevelTime(), PropertyType::Once);
     if (PlayerPrefsData::IsUnLockAllGameModel()) {

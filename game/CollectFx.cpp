@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "dressup/BezierPath.h"
-#include "engine/core/Random.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/UiTweens.h"
+#include "engine/core/Random.h"
 #include "framework/GameLanuch.h"
 #include "framework/Utility.h"
 

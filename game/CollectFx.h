@@ -2,13 +2,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Routine.h"
 #include "engine/core/Color.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 // A reusable collect effect: the images under one root appear one after another where they
 // stand, fly along curves to a target and report each arrival and the last one. Destroying it

@@ -76,7 +76,8 @@ void CurrencyBarGroup::OnDestroy() {
 void CurrencyBarGroup::Listen(bool on) {
     if (on == goldChange_.holds()) return;
     if (on) {
-        goldChange_ = Zel::EventCenter::AddListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
+        goldChange_ =
+            Zel::EventCenter::AddListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
         diamondChange_ =
             Zel::EventCenter::AddListener(Zel::EventType::OnDiamondChange, this, &CurrencyBarGroup::OnDiamondChange);
     } else {
@@ -126,8 +127,7 @@ void CurrencyBarGroup::Show(CurrencyBarShowType type) {
             if (g) g->rect().SetLocalScale(1.0f), g->rect().SetAnchoredPosition({392, -113});
             if (d) d->rect().SetLocalScale(0.0f);
             break;
-        default:
-            return;
+        default: return;
     }
     lastShowType = type;
 }

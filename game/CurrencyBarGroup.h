@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "engine/ui/Button.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Tween.h"
 #include "game/CurrencyBarShowType.h"
 
 // The gold and diamond bar on the effect layer: two counters that roll when the saved amounts

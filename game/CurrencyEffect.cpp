@@ -1,7 +1,7 @@
 #include "game/CurrencyEffect.h"
 
-#include "engine/core/Random.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Random.h"
 #include "framework/Tools.h"
 #include "game/ComponentsManager.h"
 
@@ -38,28 +38,39 @@ void CurrencyEffect::PlayCurrencyAnim(engine::Vec3 from) {
         coin->rect().SetPosition(from + engine::Vec3{u, v, 0});
         engine::Ref<engine::SceneObject> ref(coin);
         engine::TweenScale(*coin, 0.75f, 0.1f).Ease(engine::Ease::Linear).OnComplete([ref] {
-            if (engine::SceneObject* c = ref.get()) engine::TweenScale(*c, 0.0f, 0.1f).Ease(engine::Ease::Linear).Delay(0.8f);
+            if (engine::SceneObject* c = ref.get())
+                engine::TweenScale(*c, 0.0f, 0.1f).Ease(engine::Ease::Linear).Delay(0.8f);
         });
         const float d = random.Range(0.75f, 1.25f);
-        const engine::Ease easeX = flyEases[static_cast<std::size_t>(random.Range(0, static_cast<int>(flyEases.size())))];
-        const engine::Ease easeY = flyEases[static_cast<std::size_t>(random.Range(0, static_cast<int>(flyEases.size())))];
+        const engine::Ease easeX =
+            flyEases[static_cast<std::size_t>(random.Range(0, static_cast<int>(flyEases.size())))];
+        const engine::Ease easeY =
+            flyEases[static_cast<std::size_t>(random.Range(0, static_cast<int>(flyEases.size())))];
         const engine::Vec3 start = coin->rect().position();
-        engine::Tween::Float(start.x, to.x, d, [ref](float x) {
-            if (engine::SceneObject* c = ref.get()) {
-                engine::Vec3 p = c->rect().position();
-                p.x = x;
-                c->rect().SetPosition(p);
-            }
-        }).Ease(easeX).Target(*coin);
-        engine::Tween::Float(start.y, to.y, d, [ref](float y) {
-            if (engine::SceneObject* c = ref.get()) {
-                engine::Vec3 p = c->rect().position();
-                p.y = y;
-                c->rect().SetPosition(p);
-            }
-        }).Ease(easeY).Target(*coin).OnComplete([self = engine::Ref<CurrencyEffect>(this), i, count] {
-            if (CurrencyEffect* effect = self.get()) effect->Landed(i, count);  // a dropped effect's landings do nothing
-        });
+        engine::Tween::Float(start.x, to.x, d,
+                             [ref](float x) {
+                                 if (engine::SceneObject* c = ref.get()) {
+                                     engine::Vec3 p = c->rect().position();
+                                     p.x = x;
+                                     c->rect().SetPosition(p);
+                                 }
+                             })
+            .Ease(easeX)
+            .Target(*coin);
+        engine::Tween::Float(start.y, to.y, d,
+                             [ref](float y) {
+                                 if (engine::SceneObject* c = ref.get()) {
+                                     engine::Vec3 p = c->rect().position();
+                                     p.y = y;
+                                     c->rect().SetPosition(p);
+                                 }
+                             })
+            .Ease(easeY)
+            .Target(*coin)
+            .OnComplete([self = engine::Ref<CurrencyEffect>(this), i, count] {
+                if (CurrencyEffect* effect = self.get())
+                    effect->Landed(i, count);  // a dropped effect's landings do nothing
+            });
     }
 }
 
@@ -82,7 +93,8 @@ void CurrencyEffect::Landed(std::size_t index, std::size_t count) {
     }
     if (engine::SceneObject* root = transform.get()) root->SetActive(false);
     if (isNeedOverHide)
-        Zel::Tools::Instance().RepeatInterval(1, 1.5f, [] { ComponentsManager::Instance().HideCurrencyGroup(false, true); });
+        Zel::Tools::Instance().RepeatInterval(1, 1.5f,
+                                              [] { ComponentsManager::Instance().HideCurrencyGroup(false, true); });
     if (aim) {
         engine::KillTweens(*aim);
         aim->rect().SetLocalScale(1.0f);

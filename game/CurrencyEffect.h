@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 // A burst of coins (or diamonds) that springs up at a point and flies into the bar's icon,
 // which pulses as each lands.
@@ -20,10 +20,10 @@ public:
     engine::Ref<engine::SceneObject> target;
     engine::Ref<engine::Image> lightImage;
     std::vector<engine::Ref<engine::SceneObject>> coins;
-    std::array<engine::Ease, 11> flyEases{
-        engine::Ease::InOutSine, engine::Ease::OutSine,   engine::Ease::InSine,  engine::Ease::InOutSine,
-        engine::Ease::InOutCubic, engine::Ease::InQuart, engine::Ease::OutCubic, engine::Ease::InCubic,
-        engine::Ease::InOutQuart, engine::Ease::InQuad,  engine::Ease::Linear};
+    std::array<engine::Ease, 11> flyEases{engine::Ease::InOutSine, engine::Ease::OutSine,    engine::Ease::InSine,
+                                          engine::Ease::InOutSine, engine::Ease::InOutCubic, engine::Ease::InQuart,
+                                          engine::Ease::OutCubic,  engine::Ease::InCubic,    engine::Ease::InOutQuart,
+                                          engine::Ease::InQuad,    engine::Ease::Linear};
     bool isNeedOverHide = false;
 
     void PlayCurrencyAnim(engine::Vec3 from);

@@ -8,16 +8,20 @@
 
 void DebugConsole::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     if (auto it = s.find("logText"); it != s.end())
-        reader.BindRef(*it, [this](engine::SceneObject* o) { logText = o ? o->GetComponent<engine::Text>() : nullptr; });
+        reader.BindRef(*it,
+                       [this](engine::SceneObject* o) { logText = o ? o->GetComponent<engine::Text>() : nullptr; });
     if (auto it = s.find("toggleButton"); it != s.end())
-        reader.BindRef(*it, [this](engine::SceneObject* o) { toggleButton = o ? o->GetComponent<Zel::ButtonBase>() : nullptr; });
+        reader.BindRef(
+            *it, [this](engine::SceneObject* o) { toggleButton = o ? o->GetComponent<Zel::ButtonBase>() : nullptr; });
     if (auto it = s.find("window"); it != s.end()) reader.BindRef(*it, window);
     maxLines = s.value("maxLines", maxLines);
 }
 
 void DebugConsole::OnCreate() {
     sink_ = engine::Log::AddSink([this](const engine::LogEntry& entry) {
-        const char* level = entry.level == engine::LogLevel::Error ? "E " : entry.level == engine::LogLevel::Warning ? "W " : "I ";
+        const char* level = entry.level == engine::LogLevel::Error     ? "E "
+                            : entry.level == engine::LogLevel::Warning ? "W "
+                                                                       : "I ";
         std::lock_guard<std::mutex> lock(mutex_);
         lines_.push_back(level + entry.text);
         while (static_cast<int>(lines_.size()) > maxLines) lines_.pop_front();
@@ -25,10 +29,12 @@ void DebugConsole::OnCreate() {
     });
     if (Zel::ButtonBase* b = toggleButton.get()) {
         engine::Ref<DebugConsole> self(this);
-        b->onClick.Add([self] {
-            DebugConsole* c = self.get();
-            if (c && c->window.get()) c->window->SetActive(!c->window->activeSelf());
-        }).Release();
+        b->onClick
+            .Add([self] {
+                DebugConsole* c = self.get();
+                if (c && c->window.get()) c->window->SetActive(!c->window->activeSelf());
+            })
+            .Release();
     }
 }
 

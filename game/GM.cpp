@@ -7,7 +7,8 @@
 
 void GM::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     if (auto it = s.find("ContentlButton"); it != s.end())
-        reader.BindRef(*it, [this](engine::SceneObject* o) { ContentlButton = o ? o->GetComponent<Zel::ButtonBase>() : nullptr; });
+        reader.BindRef(
+            *it, [this](engine::SceneObject* o) { ContentlButton = o ? o->GetComponent<Zel::ButtonBase>() : nullptr; });
     if (auto it = s.find("content"); it != s.end()) reader.BindRef(*it, content);
     showedGM = s.value("showedGM", showedGM);
 }
@@ -16,9 +17,11 @@ void GM::OnCreate() {
     if (engine::SceneObject* c = content.get()) c->SetActive(showedGM);
     if (Zel::ButtonBase* b = ContentlButton.get()) {
         engine::Ref<GM> self(this);
-        b->onClick.Add([self] {
-            if (GM* gm = self.get()) gm->Toggle();
-        }).Release();
+        b->onClick
+            .Add([self] {
+                if (GM* gm = self.get()) gm->Toggle();
+            })
+            .Release();
     }
 }
 

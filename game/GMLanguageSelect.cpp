@@ -18,9 +18,11 @@ void GMLanguageSelect::ReadTemplate(const nlohmann::json& s, engine::TemplateRea
 void GMLanguageSelect::OnCreate() {
     if (auto* button = GetComponent<Zel::ButtonBase>()) {
         engine::Ref<GMLanguageSelect> self(this);
-        button->onClick.Add([self] {
-            if (GMLanguageSelect* s = self.get()) s->SetONClick();
-        }).Release();
+        button->onClick
+            .Add([self] {
+                if (GMLanguageSelect* s = self.get()) s->SetONClick();
+            })
+            .Release();
     }
 }
 

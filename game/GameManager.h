@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dressup/WardrobeRecords.h"
-#include "engine/core/Ref.h"
 #include "engine/anim/Routine.h"
+#include "engine/core/Ref.h"
 #include "framework/MonoSingleton.h"
 #include "game/DressSceneType.h"
 #include "game/ExitPanelType.h"

@@ -1,7 +1,9 @@
 #include "game/GameManagers.h"
 
 #include "contests/ThemeAndPractiseData.h"
+#include "dressup/DressUpMananger.h"
 #include "dressup/PlayFx.h"
+#include "dressup/ToClassifyItem.h"
 #include "facespa/StudioDataManager.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
@@ -16,8 +18,6 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
-#include "dressup/DressUpMananger.h"
-#include "dressup/ToClassifyItem.h"
 #include "game/RedPointManager.h"
 #include "home/DotItem.h"
 #include "home/GuideCtr.h"

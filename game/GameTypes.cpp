@@ -34,13 +34,13 @@
 #include "home/RewardPanel.h"
 #include "home/SettingPanel.h"
 #include "home/StoreWindow.h"
+#include "home/Switch.h"
 #include "story/ChapterItem.h"
 #include "story/ChapterSelectPanel.h"
 #include "story/LockAnimation.h"
 #include "story/StoryLevelItem.h"
 #include "story/StorySelectPanel.h"
 #include "story/UnLockStoryOrChapterPanel.h"
-#include "home/Switch.h"
 
 void RegisterGameTypes() {
     bool known = false;

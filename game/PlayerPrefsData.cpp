@@ -37,7 +37,8 @@ int DefaultHeadImg() {
         if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return id;
     }
     if (common.dic_HeadImgSelectData.empty())
-        throw std::runtime_error("no profile picture: the global value \"profile\" and Table/profile are both unusable");
+        throw std::runtime_error(
+            "no profile picture: the global value \"profile\" and Table/profile are both unusable");
     const int id = common.dic_HeadImgSelectData.begin()->first;
     engine::Log::Warning("global value \"profile\" is missing or not an int; the first picture of Table/profile (" +
                          std::to_string(id) + ") is the default");
@@ -52,8 +53,8 @@ std::string PairKey(const char* prefix, int story, int chapter) {
 // is enough to subtract two of them; nothing when the text is not one.
 std::optional<long long> ParseLocalSeconds(const std::string& text) {
     int year, month, day, hour, minute, second, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                    &used) != 6 ||
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) !=
+            6 ||
         used != static_cast<int>(text.size()) || text.size() != 19)
         return std::nullopt;
     using namespace std::chrono;
@@ -143,9 +144,7 @@ void PlayerPrefsData::IsFirstPlayInsert(bool) { SetBool("IsFirstPlayInsert", fal
 
 bool PlayerPrefsData::GetRedMenuItem(const std::string& name) { return GetBool("RedMenuItem" + name, false); }
 void PlayerPrefsData::SetRedMenuItem(const std::string& name, bool value) { SetBool("RedMenuItem" + name, value); }
-bool PlayerPrefsData::GetRedMenuItemClick(const std::string& name) {
-    return GetBool("RedMenuItemClick" + name, false);
-}
+bool PlayerPrefsData::GetRedMenuItemClick(const std::string& name) { return GetBool("RedMenuItemClick" + name, false); }
 void PlayerPrefsData::SetRedMenuItemClick(const std::string& name, bool value) {
     SetBool("RedMenuItemClick" + name, value);
 }

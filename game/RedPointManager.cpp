@@ -43,8 +43,8 @@ void RedPointManager::BuildTree() {
 }
 
 std::vector<std::string> RedPointManager::GamePaths() const {
-    return {root__,    theme_, theme_refesh_,   theme_ranking_, theme_unlock_, practise_,      practise_refesh_,
-            practise_unlock_, post_, post_rewardMax_, post_newPost_,  stroe_,        store_freeGift_};
+    return {root__,           theme_, theme_refesh_,   theme_ranking_, theme_unlock_, practise_,      practise_refesh_,
+            practise_unlock_, post_,  post_rewardMax_, post_newPost_,  stroe_,        store_freeGift_};
 }
 
 void RedPointManager::BuildTestTree() {
@@ -56,7 +56,8 @@ void RedPointManager::BuildTestTree() {
     modelB_Sub_1_ = modelB_ + "|ModelB_Sub_1";
     modelB_Sub_2_ = modelB_ + "|ModelB_Sub_2";
     root_ = std::make_unique<RedPonitBase>();
-    for (const auto* path : {&testRoot_, &modelA_, &modelA_Sub_1_, &modelA_Sub_2_, &modelB_, &modelB_Sub_1_, &modelB_Sub_2_})
+    for (const auto* path :
+         {&testRoot_, &modelA_, &modelA_Sub_1_, &modelA_Sub_2_, &modelB_, &modelB_Sub_1_, &modelB_Sub_2_})
         InsertNode(*path);
     PrintFullTreePath();
 }

@@ -5,14 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/anim/Tween.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Sprite.h"
-#include "engine/core/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
@@ -34,7 +34,8 @@ engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
 // A picture of a group through the loader; a placeholder of that name when there is none.
 std::shared_ptr<engine::Sprite> GroupSprite(const char* group, const char* name) {
     Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
-    std::shared_ptr<engine::Sprite> sprite = loaders.loader ? loaders.loader->GetGroupAssetsFromAB(group, name) : nullptr;
+    std::shared_ptr<engine::Sprite> sprite =
+        loaders.loader ? loaders.loader->GetGroupAssetsFromAB(group, name) : nullptr;
     return sprite ? sprite : engine::Sprite::Missing(name);
 }
 
@@ -149,8 +150,10 @@ void RewardCurrencyWindow::CreateItems() {
 }
 
 void RewardCurrencyWindow::OnOkClick() {
-    if (watchAd) PlayAdForMultiple();
-    else GrantPlain();
+    if (watchAd)
+        PlayAdForMultiple();
+    else
+        GrantPlain();
 }
 
 void RewardCurrencyWindow::GrantPlain() { Grant(1); }

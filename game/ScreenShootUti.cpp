@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "framework/GameLanuch.h"
 #include "framework/PanelController.h"
@@ -68,7 +68,8 @@ engine::Routine ScreenShootUti::Capture(bool hideToasts, bool runAfter) {
     // The caller's buttons come back whatever became of the file.
     if (runAfter && onAfterSave) onAfterSave();
     if (path.empty()) {
-        Zel::PanelController::Instance().Open("Zel.ToastTip", {Zel::ToastType::Text, std::string("Could not save the picture")});
+        Zel::PanelController::Instance().Open("Zel.ToastTip",
+                                              {Zel::ToastType::Text, std::string("Could not save the picture")});
         co_return;
     }
     Zel::Tools::ScanFile({path});
@@ -78,7 +79,8 @@ engine::Routine ScreenShootUti::Capture(bool hideToasts, bool runAfter) {
 std::string ScreenShootUti::Save() {
     try {
         engine::App& app = engine::App::Current();
-        const std::unique_ptr<engine::Texture> picture = engine::Camera::Render(app, app.screenWidth(), app.screenHeight());
+        const std::unique_ptr<engine::Texture> picture =
+            engine::Camera::Render(app, app.screenWidth(), app.screenHeight());
         const std::vector<std::uint8_t> bytes = picture->EncodePNG();
         const fs::path folder = PicturesFolder();
         fs::create_directories(folder);

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/core/App.h"
-#include "engine/render/Display.h"
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "framework/GameLanuch.h"
 #include "services/settings/GameSettings.h"

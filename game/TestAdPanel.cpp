@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "engine/ui/Button.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
@@ -22,9 +22,11 @@ void TestAdPanel::Inited() {
     if (auto* banner = bannerPart.get()) banner->SetActive(false);
     testService = dynamic_cast<ADS_TestSDK*>(Zel::AdsController::Instance().AdsInstance());
     if (auto* early = root.Find("Video/earlyBtn"))
-        if (auto* button = early->GetComponent<engine::Button>()) earlyClick_ = button->onClick.Add([this] { CloseEarly(); });
+        if (auto* button = early->GetComponent<engine::Button>())
+            earlyClick_ = button->onClick.Add([this] { CloseEarly(); });
     if (auto* finish = root.Find("Video/finishBtn"))
-        if (auto* button = finish->GetComponent<engine::Button>()) finishClick_ = button->onClick.Add([this] { Finish(); });
+        if (auto* button = finish->GetComponent<engine::Button>())
+            finishClick_ = button->onClick.Add([this] { Finish(); });
     hideBanner_ = Zel::EventCenter::AddListener(Zel::EventType::HideBanner, this, &TestAdPanel::HidePart);
 }
 

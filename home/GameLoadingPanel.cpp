@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/ui/Slider.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/UiTweens.h"
+#include "engine/ui/Slider.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"
@@ -65,7 +65,9 @@ void GameLoadingPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
 void GameLoadingPanel::StartSequence() { Utility::TimerSpawn(0, 1, 0.3f, On(this, &GameLoadingPanel::PlayLightSweep)); }
 
 void GameLoadingPanel::PlayLightSweep() {
-    engine::TweenAnchoredX(*logoLight, 502, 0.5f).Ease(engine::Ease::Linear).OnComplete(On(this, &GameLoadingPanel::PopLogo));
+    engine::TweenAnchoredX(*logoLight, 502, 0.5f)
+        .Ease(engine::Ease::Linear)
+        .OnComplete(On(this, &GameLoadingPanel::PopLogo));
 }
 
 void GameLoadingPanel::PopLogo() {
@@ -75,9 +77,12 @@ void GameLoadingPanel::PopLogo() {
     engine::SceneObject& pic = image->object();
     engine::Ref<engine::SceneObject> ref(&pic);
     auto settle = On(this, &GameLoadingPanel::ShowSlider);
-    engine::TweenScale(pic, engine::Vec3{1.1f, 1.1f, 1.1f}, 0.2f).Ease(engine::Ease::OutCubic).OnComplete([ref, settle] {
-        if (engine::SceneObject* p = ref.get()) engine::TweenScale(*p, engine::Vec3{1, 1, 1}, 0.1f).OnComplete(settle);
-    });
+    engine::TweenScale(pic, engine::Vec3{1.1f, 1.1f, 1.1f}, 0.2f)
+        .Ease(engine::Ease::OutCubic)
+        .OnComplete([ref, settle] {
+            if (engine::SceneObject* p = ref.get())
+                engine::TweenScale(*p, engine::Vec3{1, 1, 1}, 0.1f).OnComplete(settle);
+        });
 }
 
 void GameLoadingPanel::ShowSlider() {
@@ -98,7 +103,9 @@ void GameLoadingPanel::ShowPlayer() {
 }
 
 void GameLoadingPanel::FillBar() {
-    engine::TweenAnchoredX(*barFront, 500, 2.0f).Ease(engine::Ease::Linear).OnComplete(On(this, &GameLoadingPanel::HideLoading));
+    engine::TweenAnchoredX(*barFront, 500, 2.0f)
+        .Ease(engine::Ease::Linear)
+        .OnComplete(On(this, &GameLoadingPanel::HideLoading));
 }
 
 void GameLoadingPanel::HideLoading() {

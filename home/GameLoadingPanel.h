@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/PanelBase.h"
 
 // The first screen of every run: a fixed chain of tweens (light sweep, logo pop, progress bar)

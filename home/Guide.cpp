@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/Guard.h"
 #include "engine/ui/HoleMask.h"
-#include "engine/render/Material.h"
-#include "engine/core/Scene.h"
 #include "home/GuideConfig.h"
 
 Guide::Guide() = default;
@@ -18,7 +18,8 @@ Guide::~Guide() = default;
 void Guide::OnCreate() {
     maskImage = GetComponent<engine::Image>();
     if (engine::Image* mask = maskImage.get()) {
-        Material = mask->material() ? mask->material()->Clone() : std::make_shared<engine::Material>(engine::HoleMask::kShader);
+        Material = mask->material() ? mask->material()->Clone()
+                                    : std::make_shared<engine::Material>(engine::HoleMask::kShader);
         mask->SetMaterial(Material);
     }
     // The template copy is not on its layer yet, so the layer is found by name.

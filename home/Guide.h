@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class Canvas;
@@ -21,10 +21,10 @@ class Guide : public engine::Component, public engine::PointerClickHandler, publ
 public:
     enum class Shape { Circle = 0, Rect = 1, Null = 2 };
 
-    engine::Ref<engine::Canvas> Canvas;            // of the windows layer; the hole's coordinates
+    engine::Ref<engine::Canvas> Canvas;  // of the windows layer; the hole's coordinates
     Shape shape = Shape::Circle;
     engine::Ref<engine::Image> target;
-    std::shared_ptr<engine::Material> Material;    // the mask's own copy
+    std::shared_ptr<engine::Material> Material;  // the mask's own copy
     std::function<void()> action;
     bool started = false;
     engine::Ref<engine::Image> maskImage;

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Tween.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"
@@ -46,51 +46,67 @@ struct StepRow {
 const StepRow kSteps[] = {
     {GuideType::HomeStartButton, "CanvasRoot/Canvas/HomePanel(Clone)/StartButton", Clicks::Yes, Tip::Shown, 10037, 0, 1,
      Extra::None, Action::HideFxAndTip},
-    {GuideType::MatchStartButton, "CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", Clicks::Yes, Tip::Unchanged, 0, 0, 0,
-     Extra::None, Action::HideFxAndTipStopClicks},
+    {GuideType::MatchStartButton, "CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", Clicks::Yes, Tip::Unchanged, 0,
+     0, 0, Extra::None, Action::HideFxAndTipStopClicks},
     {GuideType::ClosetClassify, "CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/ClosetButton", Clicks::Yes,
      Tip::Unchanged, 0, 0, 0, Extra::None, Action::DressFirstItem},
     {GuideType::DressItem, "CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1",
      Clicks::No, Tip::Unchanged, 0, 0, 0, Extra::CheckTargetActive, Action::None},
-    {GuideType::ToMakeUpButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/MakeUpButton", Clicks::No, Tip::Shown, 10036,
-     -2.5f, 0, Extra::None, Action::None},
+    {GuideType::ToMakeUpButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/MakeUpButton", Clicks::No, Tip::Shown,
+     10036, -2.5f, 0, Extra::None, Action::None},
     {GuideType::LipBigMenuItem, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/#3/Viewport/Content/#1", Clicks::No,
      Tip::Hidden, 0, 0, 0, Extra::None, Action::None},
-    {GuideType::MakeUpLipItem, "CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#9/Viewport/Content/#1",
-     Clicks::No, Tip::Hidden, 0, 0, 0, Extra::CheckTargetActive, Action::None},
+    {GuideType::MakeUpLipItem,
+     "CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#9/Viewport/Content/#1", Clicks::No,
+     Tip::Hidden, 0, 0, 0, Extra::CheckTargetActive, Action::None},
     {GuideType::LipDragAni, nullptr, Clicks::No, Tip::Hidden, 0, 0, 0, Extra::LipFinger, Action::None},
-    {GuideType::ToPreviewButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton", Clicks::No, Tip::Hidden, 0, 0, 0,
-     Extra::None, Action::None},
-    {GuideType::SubmitButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/SubmitLookButton", Clicks::No, Tip::Hidden, 0, 0, 0,
-     Extra::None, Action::None},
-    {GuideType::SendPost, "CanvasRoot/CanvasWindows/postDynamicsWindow(Clone)/bg/postBtn", Clicks::Yes, Tip::Hidden, 0, 0,
-     0, Extra::None, Action::HideFxAndTipStopClicks},
-    {GuideType::HomePostButton, "CanvasRoot/Canvas/HomePanel(Clone)/rightBtns/phoneBtn", Clicks::Yes, Tip::Hidden, 0, 0, 0,
-     Extra::None, Action::EndOver},
+    {GuideType::ToPreviewButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton", Clicks::No, Tip::Hidden, 0, 0,
+     0, Extra::None, Action::None},
+    {GuideType::SubmitButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/SubmitLookButton", Clicks::No, Tip::Hidden, 0, 0,
+     0, Extra::None, Action::None},
+    {GuideType::SendPost, "CanvasRoot/CanvasWindows/postDynamicsWindow(Clone)/bg/postBtn", Clicks::Yes, Tip::Hidden, 0,
+     0, 0, Extra::None, Action::HideFxAndTipStopClicks},
+    {GuideType::HomePostButton, "CanvasRoot/Canvas/HomePanel(Clone)/rightBtns/phoneBtn", Clicks::Yes, Tip::Hidden, 0, 0,
+     0, Extra::None, Action::EndOver},
     {GuideType::DressBigMenuItem, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/#2/Viewport/Content/#0", Clicks::No,
      Tip::Hidden, 0, 0, 0, Extra::None, Action::None},
-    {GuideType::ToDressUpButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/DressUpButton", Clicks::No, Tip::Hidden, 0, 0,
-     0, Extra::None, Action::None},
+    {GuideType::ToDressUpButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/DressUpButton", Clicks::No, Tip::Hidden,
+     0, 0, 0, Extra::None, Action::None},
     {GuideType::GuideEnd, nullptr, Clicks::Unchanged, Tip::Unchanged, 0, 0, 0, Extra::EndGuide, Action::None},
-    {GuideType::studio_Confirm, "CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)/OkButton", Clicks::Yes, Tip::Hidden, 0,
-     0, 0, Extra::ScaleFxOff, Action::None},
+    {GuideType::studio_Confirm, "CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)/OkButton", Clicks::Yes, Tip::Hidden,
+     0, 0, 0, Extra::ScaleFxOff, Action::None},
     {GuideType::studio_end, nullptr, Clicks::Unchanged, Tip::Unchanged, 0, 0, 0, Extra::CloseOverlay, Action::None},
-    {GuideType::story_Guide_End, nullptr, Clicks::Unchanged, Tip::Unchanged, 0, 0, 0, Extra::CloseOverlay, Action::None},
+    {GuideType::story_Guide_End, nullptr, Clicks::Unchanged, Tip::Unchanged, 0, 0, 0, Extra::CloseOverlay,
+     Action::None},
     {GuideType::story_Guide_LevelSelect,
-     "CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/#1/StorySelectItem(Clone)001", Clicks::Yes,
-     Tip::Hidden, 0, 0, 0, Extra::ScaleFxOff, Action::None},
+     "CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/#1/StorySelectItem(Clone)001",
+     Clicks::Yes, Tip::Hidden, 0, 0, 0, Extra::ScaleFxOff, Action::None},
     {GuideType::story_Guide_ChapterSelect,
      "CanvasRoot/Canvas/ChapterSelectPanel(Clone)/LevelContent/Viewport/Content/#1/ChapterItem(Clone)001", Clicks::Yes,
      Tip::Hidden, 0, 0, 0, Extra::None, Action::None},
-    {GuideType::story_Guide_ClickPlot, "CanvasRoot/Canvas/StoryPanel(Clone)/StoryDialog", Clicks::Yes, Tip::Hidden, 0, 0, 0,
-     Extra::None, Action::None},
+    {GuideType::story_Guide_ClickPlot, "CanvasRoot/Canvas/StoryPanel(Clone)/StoryDialog", Clicks::Yes, Tip::Hidden, 0,
+     0, 0, Extra::None, Action::None},
 };
 
 // The way home at the end of the contest; the post button only behind the experiment switch.
-const StepRow kBackHome{GuideType::BackHomeButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton",
-                        Clicks::Yes, Tip::Hidden, 0, 0, 0, Extra::ScaleFxOff, Action::EndOver};
-const StepRow kBackHomePost{GuideType::BackHomeButton, "CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/PostButton",
-                            Clicks::Yes, Tip::Hidden, 0, 0, 0, Extra::ScaleFxOff, Action::None};
+const StepRow kBackHome{GuideType::BackHomeButton,
+                        "CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton",
+                        Clicks::Yes,
+                        Tip::Hidden,
+                        0,
+                        0,
+                        0,
+                        Extra::ScaleFxOff,
+                        Action::EndOver};
+const StepRow kBackHomePost{GuideType::BackHomeButton,
+                            "CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/PostButton",
+                            Clicks::Yes,
+                            Tip::Hidden,
+                            0,
+                            0,
+                            0,
+                            Extra::ScaleFxOff,
+                            Action::None};
 
 const StepRow* RowOf(GuideType step) {
     if (step == GuideType::BackHomeButton) {
@@ -200,7 +216,8 @@ void GuideConfig::ShowStep(GuideType step) {
     }
     target = focus;
     if (row->tip == Tip::Shown) {
-        if (engine::Text* text = tipText.get()) text->SetText(Zel::CommonData::Instance().LanguageData.at(row->text).text);
+        if (engine::Text* text = tipText.get())
+            text->SetText(Zel::CommonData::Instance().LanguageData.at(row->text).text);
         if (engine::SceneObject* t = tip.get()) t->SetActive(true);
         PlaceTip(row->dx, row->dy);
     }
@@ -248,7 +265,8 @@ void GuideConfig::PlayLipFinger() {
     if (!f) return;
     engine::KillTweens(*f);
     engine::SceneObject* from = CurrentScene().Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/MakeUp");
-    engine::SceneObject* to = CurrentScene().Find("CanvasRoot/Canvas/DressPanel(Clone)/PlayerContent/Player(Clone)/GUide_Lip");
+    engine::SceneObject* to =
+        CurrentScene().Find("CanvasRoot/Canvas/DressPanel(Clone)/PlayerContent/Player(Clone)/GUide_Lip");
     if (!from || !to) {
         engine::Log::Error(std::string("tutorial step LipDragAni: no ") + (from ? "lip marker" : "make-up tools") +
                            " in the dress-up screen");

@@ -2,9 +2,9 @@
 
 #include "dressup/GameEventType.h"
 #include "dressup/WardrobeRecords.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
-#include "engine/anim/Tween.h"
 #include "framework/EventCenter.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"

@@ -8,11 +8,11 @@
 // did in the dress-up screen during the first-run tutorial; nothing here is saved.
 class GuideCtr : public Zel::SingleTon<GuideCtr> {
 public:
-    bool isClickDressitem = false;      // a dress has been worn
-    bool isClickLipItem = false;        // a lipstick has been worn
-    bool isClickLipItemTuMo = false;    // the lipstick was painted on, or another painted item worn
-    bool isPreviewShow = false;         // the dress-up screen's preview button shows
-    bool isBackFromSubmitPanel = false; // the player came back from the preview to editing
+    bool isClickDressitem = false;       // a dress has been worn
+    bool isClickLipItem = false;         // a lipstick has been worn
+    bool isClickLipItemTuMo = false;     // the lipstick was painted on, or another painted item worn
+    bool isPreviewShow = false;          // the dress-up screen's preview button shows
+    bool isBackFromSubmitPanel = false;  // the player came back from the preview to editing
 
     void GUide_SetCountryAndTheme();
     int Guide_SetDefaultClothCount();

@@ -34,7 +34,8 @@ int GlobalInt(const char* key) {
     const std::string& text = Zel::CommonData::Instance().GlobalTable.at(std::string(key)).paraml;
     std::size_t used = 0;
     const int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument(std::string("global value \"") + key + "\" is not a whole number: " + text);
+    if (used != text.size())
+        throw std::invalid_argument(std::string("global value \"") + key + "\" is not a whole number: " + text);
     return value;
 }
 
@@ -104,8 +105,8 @@ void HomePanel::InitText() {
         const char* path;
         int id;
     } kLabels[] = {
-        {"rightBtns/rankingBtn/Text", 10069},    {"rightBtns/phoneBtn/Text", 10082},
-        {"rightBtns/storeBtn/Text", 10068},      {"rightBtns/practiseBtn/Text", 10089},
+        {"rightBtns/rankingBtn/Text", 10069},     {"rightBtns/phoneBtn/Text", 10082},
+        {"rightBtns/storeBtn/Text", 10068},       {"rightBtns/practiseBtn/Text", 10089},
         {"downToggles/studioToggle/Text", 10065}, {"downToggles/homeToggle/Text", 10060},
         {"downToggles/storyToggle/Text", 10083},
     };
@@ -120,9 +121,11 @@ engine::Button& HomePanel::SideButton(const char* path) {
 void HomePanel::InitButtonOnClick() {
     engine::Ref<HomePanel> self(this);
     auto on = [self](engine::Button& button, void (HomePanel::*step)()) {
-        button.onClick.Add([self, step] {
-            if (HomePanel* p = self.get()) (p->*step)();
-        }).Release();
+        button.onClick
+            .Add([self, step] {
+                if (HomePanel* p = self.get()) (p->*step)();
+            })
+            .Release();
     };
     on(*SetButton, &HomePanel::OnSetClick);
     on(*StartButton, &HomePanel::OnStartClick);
@@ -197,7 +200,8 @@ void HomePanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
 
 void HomePanel::RefreshHeadIcon() {
     if (engine::Image* image = HeadItemImg.get())
-        image->SetSprite(homeparts::GroupSprite(Zel::AssetsDataPath::ProfileAB, std::to_string(PlayerPrefsData::CurrentHeadImg())));
+        image->SetSprite(
+            homeparts::GroupSprite(Zel::AssetsDataPath::ProfileAB, std::to_string(PlayerPrefsData::CurrentHeadImg())));
 }
 
 void HomePanel::OnRate() { RatePanel::OpenWhenDue(); }

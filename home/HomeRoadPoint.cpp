@@ -1,7 +1,7 @@
 #include "home/HomeRoadPoint.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -81,7 +81,8 @@ void HomeRoadPoint::Layout() {
 
     auto& dots = DotItemManager::Instance().allDotItem;
     if (dots.empty()) return;
-    const std::size_t index = std::min(static_cast<std::size_t>(std::max(0, RewardManager::RoadIndex())), dots.size() - 1);
+    const std::size_t index =
+        std::min(static_cast<std::size_t>(std::max(0, RewardManager::RoadIndex())), dots.size() - 1);
     DotItem* target = dots[index].get();
     if (!target) return;
     const engine::Vec3 world = target->rect().position();

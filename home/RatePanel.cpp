@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dressup/GameEventType.h"
-#include "engine/core/App.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/App.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -136,8 +136,10 @@ void RatePanel::OnGoToStore() {
 }
 
 void RatePanel::OnSubmitClick() {
-    if (rateStarCount > 3) OnGoToStore();
-    else if (engine::Button* close = closeButton.get()) close->onClick.Invoke();
+    if (rateStarCount > 3)
+        OnGoToStore();
+    else if (engine::Button* close = closeButton.get())
+        close->onClick.Invoke();
 
     const std::string ids = Zel::CommonData::Instance().GlobalTable.at(std::string("rating_reward")).paraml;
     auto reward = std::make_shared<RewardDataItem>();

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Connection.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
 #include "home/StarRate.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dressup/GameEventType.h"
-#include "engine/ui/Image.h"
 #include "engine/anim/Tween.h"
+#include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"
@@ -53,7 +53,8 @@ void RewardCityPanel::OnShow(const Zel::PanelArgs& para) {
     if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect(Zel::SoundPath::TOPUP);
     content->rect().SetLocalScale(engine::Vec3{0.3f, 0.2f, 0});
     const auto* given = para.empty() ? nullptr : std::any_cast<std::shared_ptr<RewardDataItem>>(&para[0]);
-    if (!given || !*given || !(*given)->trophyRoad) throw std::invalid_argument("RewardCityPanel: opened without its city");
+    if (!given || !*given || !(*given)->trophyRoad)
+        throw std::invalid_argument("RewardCityPanel: opened without its city");
     notice = *given;
     // Plain copies under the row: they go with the window.
     for (int id : notice->trophyRoad->unlockPartSpecific) {

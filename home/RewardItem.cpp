@@ -18,24 +18,24 @@ void RewardItem::ShowIcon() {
     std::string group;
     std::string sprite = name;
     switch (throyRewardType) {
-    case ThroyRewardType::dressitem:
-        group = d.dic_DressUpEquipTypeData.at(static_cast<int>(d.dic_DressUpData.at(ID).BigEquipTypeID)).path;
-        break;
-    case ThroyRewardType::makeitem:
-        group = d.dic_MakeUpEquipTypeData.at(static_cast<int>(d.dic_MakeUpData.at(ID).BigEquipTypeID)).path;
-        break;
-    case ThroyRewardType::bigtype:
-        if (const DressUpEquipTypeData* dress = d.dic_DressUpEquipTypeData.Find(ID)) {
-            group = Zel::AssetsDataPath::DressUpMenuIconBGAB;
-            sprite = dress->path;
-        } else {
-            group = Zel::AssetsDataPath::MakeUpMenuIconBGAB;
-            sprite = d.dic_MakeUpEquipTypeData.at(ID).path;
-        }
-        break;
-    case ThroyRewardType::headitem: group = Zel::AssetsDataPath::ProfileAB; break;
-    case ThroyRewardType::gameModel: group = Zel::AssetsDataPath::RoadAB; break;
-    default: return;
+        case ThroyRewardType::dressitem:
+            group = d.dic_DressUpEquipTypeData.at(static_cast<int>(d.dic_DressUpData.at(ID).BigEquipTypeID)).path;
+            break;
+        case ThroyRewardType::makeitem:
+            group = d.dic_MakeUpEquipTypeData.at(static_cast<int>(d.dic_MakeUpData.at(ID).BigEquipTypeID)).path;
+            break;
+        case ThroyRewardType::bigtype:
+            if (const DressUpEquipTypeData* dress = d.dic_DressUpEquipTypeData.Find(ID)) {
+                group = Zel::AssetsDataPath::DressUpMenuIconBGAB;
+                sprite = dress->path;
+            } else {
+                group = Zel::AssetsDataPath::MakeUpMenuIconBGAB;
+                sprite = d.dic_MakeUpEquipTypeData.at(ID).path;
+            }
+            break;
+        case ThroyRewardType::headitem: group = Zel::AssetsDataPath::ProfileAB; break;
+        case ThroyRewardType::gameModel: group = Zel::AssetsDataPath::RoadAB; break;
+        default: return;
     }
     if (engine::Image* image = icon.get()) image->SetSprite(homeparts::GroupSprite(group, sprite));
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/ui/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "home/TrophyRoad.h"
 
 // One cell of the reward window: shows the picture of one reward id by the reward's kind.

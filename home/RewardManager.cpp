@@ -36,13 +36,12 @@ struct SavedNotice {
     }
 };
 
-bool NeedsRow(ThroyRewardType type) {
-    return type >= ThroyRewardType::dressitem && type <= ThroyRewardType::gameModel;
-}
+bool NeedsRow(ThroyRewardType type) { return type >= ThroyRewardType::dressitem && type <= ThroyRewardType::gameModel; }
 
 bool WindowOpen() {
     Zel::PanelController& panels = Zel::PanelController::Instance();
-    for (const std::string& name : {Zel::PanelController::NameOf<RewardPanel>(), Zel::PanelController::NameOf<RewardCityPanel>()})
+    for (const std::string& name :
+         {Zel::PanelController::NameOf<RewardPanel>(), Zel::PanelController::NameOf<RewardCityPanel>()})
         if (Zel::PanelBase* p = panels.GetPanel(name); p && !p->isCaching) return true;
     return false;
 }
@@ -64,8 +63,10 @@ RewardItemRegisterData::RewardItemRegisterData(const TrophyRoad& row)
 
 void RewardItemRegisterData::Register() {
     for (int id : trophyRoad->unlockPartSpecific) {
-        if (throyRewardType == ThroyRewardType::dressitem) PlayerPrefsData::SetDressNeedTrophyItemUnLock(id);
-        else if (throyRewardType == ThroyRewardType::makeitem) PlayerPrefsData::SetMakeNeddTrophyItemUnLock(id);
+        if (throyRewardType == ThroyRewardType::dressitem)
+            PlayerPrefsData::SetDressNeedTrophyItemUnLock(id);
+        else if (throyRewardType == ThroyRewardType::makeitem)
+            PlayerPrefsData::SetMakeNeddTrophyItemUnLock(id);
     }
 }
 
@@ -103,34 +104,33 @@ void RewardManager::JudgeReward() {
 void RewardManager::AddRewardItem(const TrophyRoad& row) {
     std::shared_ptr<RewardDataItem> notice;
     switch (row.unlockPartType) {
-    case ThroyRewardType::dressitem:
-    case ThroyRewardType::makeitem:
-    case ThroyRewardType::headitem:
-        (void)RewardItemRegisterData(row);
-        notice = Notice(row.unlockPartType, row, 10021);
-        break;
-    case ThroyRewardType::bigtype:
-        (void)RewardItemRegisterData(row);
-        notice = Notice(row.unlockPartType, row, 10051);
-        break;
-    case ThroyRewardType::city:
-        if (row.docName != "Rome") notice = Notice(row.unlockPartType, row, 0);
-        break;
-    case ThroyRewardType::gameModel:
-        notice = Notice(row.unlockPartType, row, 10131);
-        notice->GameModel = row.unlockPartSpecific.at(0);
-        break;
-    case ThroyRewardType::diamond: {
-        const int amount = Zel::CommonData::Instance().dic_Reward.at(std::string("gain_unlock")).Diamond;
-        notice = Notice(row.unlockPartType, row, 10021);
-        notice->RewardDiamond = amount;
-        // Paid now, with the road index; the bar shows them when the window closes.
-        Zel::GameData& data = Zel::GameData::Instance();
-        data.Diamond(data.Diamond() + amount, false);
-        break;
-    }
-    default:
-        break;
+        case ThroyRewardType::dressitem:
+        case ThroyRewardType::makeitem:
+        case ThroyRewardType::headitem:
+            (void)RewardItemRegisterData(row);
+            notice = Notice(row.unlockPartType, row, 10021);
+            break;
+        case ThroyRewardType::bigtype:
+            (void)RewardItemRegisterData(row);
+            notice = Notice(row.unlockPartType, row, 10051);
+            break;
+        case ThroyRewardType::city:
+            if (row.docName != "Rome") notice = Notice(row.unlockPartType, row, 0);
+            break;
+        case ThroyRewardType::gameModel:
+            notice = Notice(row.unlockPartType, row, 10131);
+            notice->GameModel = row.unlockPartSpecific.at(0);
+            break;
+        case ThroyRewardType::diamond: {
+            const int amount = Zel::CommonData::Instance().dic_Reward.at(std::string("gain_unlock")).Diamond;
+            notice = Notice(row.unlockPartType, row, 10021);
+            notice->RewardDiamond = amount;
+            // Paid now, with the road index; the bar shows them when the window closes.
+            Zel::GameData& data = Zel::GameData::Instance();
+            data.Diamond(data.Diamond() + amount, false);
+            break;
+        }
+        default: break;
     }
     if (!notice) return;
     Queue().push_back(notice);
@@ -172,7 +172,8 @@ int RewardManager::UnshownDiamonds() {
     // Before this run's first use the saved list is read as it stands: restoring it this early
     // could happen before the save files are open.
     if (run_.get() != game) {
-        for (const SavedNotice& s : Zel::LocalDataManager::Instance().ReadGlobleData(SaveKey, std::vector<SavedNotice>{}))
+        for (const SavedNotice& s :
+             Zel::LocalDataManager::Instance().ReadGlobleData(SaveKey, std::vector<SavedNotice>{}))
             if (s.rewardDataType == static_cast<int>(ThroyRewardType::diamond)) sum += s.RewardDiamond;
         return sum;
     }

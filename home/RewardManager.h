@@ -42,7 +42,7 @@ private:
     void SaveNotices();
     void Restore(GameManager& game);
 
-    engine::Ref<GameManager> run_;            // the run whose queue was restored
+    engine::Ref<GameManager> run_;             // the run whose queue was restored
     std::shared_ptr<RewardDataItem> showing_;  // the notice whose window is open
 };
 

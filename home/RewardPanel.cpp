@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dressup/GameEventType.h"
-#include "engine/ui/Image.h"
 #include "engine/anim/Tween.h"
+#include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -83,36 +83,35 @@ void RewardPanel::OnShow(const Zel::PanelArgs& para) {
     Zel::CommonData& d = Zel::CommonData::Instance();
     const TrophyRoad* row = notice->trophyRoad;
     switch (notice->rewardDataType) {
-    case ThroyRewardType::dressitem:
-    case ThroyRewardType::makeitem:
-    case ThroyRewardType::bigtype:
-    case ThroyRewardType::headitem:
-        for (int id : row->unlockPartSpecific) RewardItem(SpawnCell(), row->unlockPartType, id);
-        break;
-    case ThroyRewardType::gameModel:
-        RewardItem(SpawnCell(), row->unlockPartType, row->unlockPartSpecific.at(0));
-        break;
-    case ThroyRewardType::diamond: {
-        rewardTitle->object().SetActive(false);
-        engine::SceneObject& diamonds = homeparts::Need(*content, "DiamondContent", kWindow);
-        diamonds.SetActive(true);
-        homeparts::NeedComponent<engine::Text>(diamonds, "DiamondBG/Text", kWindow)
-            .SetText("x" + std::to_string(notice->RewardDiamond));
-        break;
-    }
-    case ThroyRewardType::RateReward:
-        for (const std::string& part : SplitHash(notice->rateDressID)) {
-            engine::SceneObject& cell = SpawnCell();
-            const int id = std::stoi(part);
-            const std::string& group =
-                d.dic_DressUpEquipTypeData.at(static_cast<int>(d.dic_DressUpData.at(id).BigEquipTypeID)).path;
-            engine::Image& icon = homeparts::NeedComponent<engine::Image>(cell, "Icon", kWindow);
-            icon.SetSprite(homeparts::GroupSprite(group, part));
-            icon.SetNativeSize();
+        case ThroyRewardType::dressitem:
+        case ThroyRewardType::makeitem:
+        case ThroyRewardType::bigtype:
+        case ThroyRewardType::headitem:
+            for (int id : row->unlockPartSpecific) RewardItem(SpawnCell(), row->unlockPartType, id);
+            break;
+        case ThroyRewardType::gameModel:
+            RewardItem(SpawnCell(), row->unlockPartType, row->unlockPartSpecific.at(0));
+            break;
+        case ThroyRewardType::diamond: {
+            rewardTitle->object().SetActive(false);
+            engine::SceneObject& diamonds = homeparts::Need(*content, "DiamondContent", kWindow);
+            diamonds.SetActive(true);
+            homeparts::NeedComponent<engine::Text>(diamonds, "DiamondBG/Text", kWindow)
+                .SetText("x" + std::to_string(notice->RewardDiamond));
+            break;
         }
-        break;
-    default:
-        break;
+        case ThroyRewardType::RateReward:
+            for (const std::string& part : SplitHash(notice->rateDressID)) {
+                engine::SceneObject& cell = SpawnCell();
+                const int id = std::stoi(part);
+                const std::string& group =
+                    d.dic_DressUpEquipTypeData.at(static_cast<int>(d.dic_DressUpData.at(id).BigEquipTypeID)).path;
+                engine::Image& icon = homeparts::NeedComponent<engine::Image>(cell, "Icon", kWindow);
+                icon.SetSprite(homeparts::GroupSprite(group, part));
+                icon.SetNativeSize();
+            }
+            break;
+        default: break;
     }
     rewardTitle->SetText(homeparts::LanguageText(notice->languageID));
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Connection.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
 #include "home/RewardDataItem.h"

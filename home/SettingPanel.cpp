@@ -57,9 +57,11 @@ void SettingPanel::InitText() {
 
 void SettingPanel::InitButtonOnClick() {
     engine::Ref<SettingPanel> self(this);
-    CloseButton->onClick.Add([self] {
-        if (SettingPanel* p = self.get()) p->OnCloseClick();
-    }).Release();
+    CloseButton->onClick
+        .Add([self] {
+            if (SettingPanel* p = self.get()) p->OnCloseClick();
+        })
+        .Release();
 }
 
 void SettingPanel::OnShow(const Zel::PanelArgs& para) {
@@ -87,4 +89,6 @@ void SettingPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &SettingPanel::InitText);
 }
 
-void SettingPanel::OnCloseClick() { Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<SettingPanel>()); }
+void SettingPanel::OnCloseClick() {
+    Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<SettingPanel>());
+}

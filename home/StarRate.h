@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "engine/core/Connection.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/render/Material.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 // One star of the rating card: a tap tells the card which star it was; an unlit star draws
 // with the material its image had in the template.

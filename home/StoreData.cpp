@@ -40,5 +40,6 @@ void StoreData::LoadAndCheckDay() {
 }
 
 void StoreData::InitRed() {
-    if (IsCanRewardFreeGift()) RedPointManager::Instance().SetPointCount(RedPointManager::Instance().Store_freeGift(), 1);
+    if (IsCanRewardFreeGift())
+        RedPointManager::Instance().SetPointCount(RedPointManager::Instance().Store_freeGift(), 1);
 }

@@ -13,11 +13,10 @@ struct StoreTableData : Zel::JsonBase {
 
     static constexpr auto JsonFields() {
         using R = StoreTableData;
-        return jsonmap::Fields(Zel::JsonBase::JsonFields(), jsonmap::Field{"Type", &R::Type},
-                               jsonmap::Field{"PanelTitle", &R::PanelTitle},
-                               jsonmap::Field{"CoinNumber", &R::CoinNumber},
-                               jsonmap::Field{"DiamondNumber", &R::DiamondNumber},
-                               jsonmap::Field{"Dollar", &R::Dollar}, jsonmap::Field{"OriginPrice", &R::OriginPrice},
-                               jsonmap::Field{"ProductType", &R::ProductType});
+        return jsonmap::Fields(
+            Zel::JsonBase::JsonFields(), jsonmap::Field{"Type", &R::Type}, jsonmap::Field{"PanelTitle", &R::PanelTitle},
+            jsonmap::Field{"CoinNumber", &R::CoinNumber}, jsonmap::Field{"DiamondNumber", &R::DiamondNumber},
+            jsonmap::Field{"Dollar", &R::Dollar}, jsonmap::Field{"OriginPrice", &R::OriginPrice},
+            jsonmap::Field{"ProductType", &R::ProductType});
     }
 };

@@ -33,9 +33,11 @@ void Switch::OnCreate() {
     Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &Switch::RefreshStateText).Release();
     if (engine::Button* button = object().GetComponent<engine::Button>()) {
         engine::Ref<Switch> self(this);
-        button->onClick.Add([self] {
-            if (Switch* s = self.get()) s->OnClick();
-        }).Release();
+        button->onClick
+            .Add([self] {
+                if (Switch* s = self.get()) s->OnClick();
+            })
+            .Release();
     }
 }
 
@@ -51,8 +53,10 @@ void Switch::SetSwitch() {
 }
 
 void Switch::OnClick() {
-    if (_SoundType == SoundType::SOUND) PlayerPrefsData::Sound(!PlayerPrefsData::Sound());
-    else PlayerPrefsData::Music(!PlayerPrefsData::Music());
+    if (_SoundType == SoundType::SOUND)
+        PlayerPrefsData::Sound(!PlayerPrefsData::Sound());
+    else
+        PlayerPrefsData::Music(!PlayerPrefsData::Music());
 }
 
 void Switch::ApplySwitch(bool on) {
@@ -71,8 +75,10 @@ void Switch::ApplySwitch(bool on) {
         SetStateText(textId);
     }
     if (_SoundType != SoundType::MUSIC || !isOpened) return;
-    if (on) StartSceneMusic();
-    else StopAllMusic();
+    if (on)
+        StartSceneMusic();
+    else
+        StopAllMusic();
 }
 
 void Switch::StartSceneMusic() {

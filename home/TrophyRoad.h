@@ -21,7 +21,7 @@ enum class ThroyRewardType {
 struct TrophyRoad : Zel::JsonBase {
     int trophyRoadPoint = 0;
     ThroyRewardType unlockPartType = ThroyRewardType{};
-    std::string docName;                 // picture in the group "Road"
+    std::string docName;                  // picture in the group "Road"
     std::vector<int> unlockPartSpecific;  // reward ids, by kind
     int betweenPoint = 0;
     bool towarUpOrNot = false;
@@ -30,14 +30,12 @@ struct TrophyRoad : Zel::JsonBase {
 
     static constexpr auto JsonFields() {
         using R = TrophyRoad;
-        return jsonmap::Fields(Zel::JsonBase::JsonFields(), jsonmap::Field{"trophyRoadPoint", &R::trophyRoadPoint},
-                               jsonmap::Field{"unlockPartType", &R::unlockPartType},
-                               jsonmap::Field{"docName", &R::docName},
-                               jsonmap::Field{"unlockPartSpecific", &R::unlockPartSpecific},
-                               jsonmap::Field{"betweenPoint", &R::betweenPoint},
-                               jsonmap::Field{"towarUpOrNot", &R::towarUpOrNot},
-                               jsonmap::Field{"language", &R::language},
-                               jsonmap::Field{"languageid", &R::languageid});
+        return jsonmap::Fields(
+            Zel::JsonBase::JsonFields(), jsonmap::Field{"trophyRoadPoint", &R::trophyRoadPoint},
+            jsonmap::Field{"unlockPartType", &R::unlockPartType}, jsonmap::Field{"docName", &R::docName},
+            jsonmap::Field{"unlockPartSpecific", &R::unlockPartSpecific},
+            jsonmap::Field{"betweenPoint", &R::betweenPoint}, jsonmap::Field{"towarUpOrNot", &R::towarUpOrNot},
+            jsonmap::Field{"language", &R::language}, jsonmap::Field{"languageid", &R::languageid});
     }
 };
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 #include "framework/LoaderManager.h"
@@ -33,7 +33,8 @@ inline const std::string& LanguageText(int id) { return Zel::CommonData::Instanc
 // A picture of a group through the loader; a placeholder of that name when there is none.
 inline std::shared_ptr<engine::Sprite> GroupSprite(const std::string& group, const std::string& name) {
     Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
-    std::shared_ptr<engine::Sprite> sprite = loaders.loader ? loaders.loader->GetGroupAssetsFromAB(group, name) : nullptr;
+    std::shared_ptr<engine::Sprite> sprite =
+        loaders.loader ? loaders.loader->GetGroupAssetsFromAB(group, name) : nullptr;
     return sprite ? sprite : engine::Sprite::Missing(name);
 }
 

@@ -42,8 +42,8 @@ bool Digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
 std::optional<IsoTimePoint> ParseIso8601(std::string_view s) {
     int y, mo, d, h, mi, sec;
     if (!Digits(s, 0, 4, y) || s.size() < 19 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-' ||
-        !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || !Digits(s, 11, 2, h) ||
-        s[13] != ':' || !Digits(s, 14, 2, mi) || s[16] != ':' || !Digits(s, 17, 2, sec))
+        !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || !Digits(s, 11, 2, h) || s[13] != ':' ||
+        !Digits(s, 14, 2, mi) || s[16] != ':' || !Digits(s, 17, 2, sec))
         return std::nullopt;
     std::size_t at = 19;
     long long micros = 0;
@@ -64,8 +64,8 @@ std::optional<IsoTimePoint> ParseIso8601(std::string_view s) {
             ++at;
         } else if (s[at] == '+' || s[at] == '-') {
             int oh, om;
-            if (!Digits(s, at + 1, 2, oh) || at + 6 != s.size() || s[at + 3] != ':' ||
-                !Digits(s, at + 4, 2, om) || oh > 23 || om > 59)
+            if (!Digits(s, at + 1, 2, oh) || at + 6 != s.size() || s[at + 3] != ':' || !Digits(s, at + 4, 2, om) ||
+                oh > 23 || om > 59)
                 return std::nullopt;
             offsetMinutes = (oh * 60 + om) * (s[at] == '-' ? -1 : 1);
             at += 6;

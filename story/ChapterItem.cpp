@@ -45,16 +45,19 @@ void ChapterItem::UpdateContent(const Zel::BaseItemData& item) {
     ChapterImg->SetSprite(homeparts::GroupSprite(group, chapterData->chapter_panel));
     ChapterIcon->SetSprite(homeparts::GroupSprite(group, chapterData->chapter_number));
     unlock_DiamondTxt->SetText(std::to_string(chapterData->unlock_diamond));
-    const bool open = PlayerPrefsData::ChapterUnLockState(chapterData->story_id, chapterData->flag) || chapterData->unlock_diamond == 0;
+    const bool open = PlayerPrefsData::ChapterUnLockState(chapterData->story_id, chapterData->flag) ||
+                      chapterData->unlock_diamond == 0;
     if (open) unlock = true;
     // The lock follows the chapter shown, so a reused cell never shows a locked chapter as open.
     Zel::Helper::SetActive(*LockCanvasGroup, !open);
     if (button.get()) {
         button->onClick.RemoveAll();
         engine::Ref<ChapterItem> self(this);
-        button->onClick.Add([self] {
-            if (ChapterItem* cell = self.get()) cell->OnClick();
-        }).Release();
+        button->onClick
+            .Add([self] {
+                if (ChapterItem* cell = self.get()) cell->OnClick();
+            })
+            .Release();
     }
 }
 

@@ -18,8 +18,8 @@
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 #include "home/GuideCtr.h"
+#include "home/WindowParts.h"
 #include "story/StorySelectPanel.h"
 #include "story/StoryTables.h"
 #include "story/UnLockStoryOrChapterPanel.h"
@@ -44,9 +44,11 @@ void ChapterSelectPanel::Inited() {
     gridView = _Component.GridviewTr->GetComponent<Zel::BaseGridView>();
     if (!gridView.get()) throw std::runtime_error(std::string(kPanel) + ": \"LevelContent\" has no grid view");
     engine::Ref<ChapterSelectPanel> self(this);
-    _Component.BackButton->onClick.Add([self] {
-        if (ChapterSelectPanel* p = self.get()) p->OnBack();
-    }).Release();
+    _Component.BackButton->onClick
+        .Add([self] {
+            if (ChapterSelectPanel* p = self.get()) p->OnBack();
+        })
+        .Release();
     InitGrid();
     if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->HideBanner();
 }

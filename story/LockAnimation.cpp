@@ -4,12 +4,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/UiAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiAssets.h"
 
 void LockAnimation::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     if (auto it = s.find("image"); it != s.end()) reader.BindRef(*it, image);
@@ -35,7 +35,8 @@ void LockAnimation::OnUpdate() {
 void LockAnimation::Apply() {
     const float t = duration > 0 ? time_ / duration : 1;
     if (engine::Image* img = image.get(); img && !sprites_.empty()) {
-        const size_t frame = std::min(sprites_.size() - 1, static_cast<size_t>(t * 2 * static_cast<float>(sprites_.size())));
+        const size_t frame =
+            std::min(sprites_.size() - 1, static_cast<size_t>(t * 2 * static_cast<float>(sprites_.size())));
         img->SetSprite(sprites_[frame]);
     }
     auto& rect = object().rect();

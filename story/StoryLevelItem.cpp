@@ -56,9 +56,11 @@ void StoryLevelItem::UpdateContent(const Zel::BaseItemData& item) {
     Zel::Helper::SetActive(*ComingSoon_CG, false);
     if (button.get()) {
         engine::Ref<StoryLevelItem> self(this);
-        button->onClick.Add([self] {
-            if (StoryLevelItem* cell = self.get()) cell->OnClick();
-        }).Release();
+        button->onClick
+            .Add([self] {
+                if (StoryLevelItem* cell = self.get()) cell->OnClick();
+            })
+            .Release();
     }
     Zel::Helper::SetActive(*SliderProgress_CG, true);
     UpdateProgress();
@@ -68,11 +70,13 @@ void StoryLevelItem::UpdateProgress() {
     const auto& rows = Zel::CommonData::Instance().dic_Chapter_storyData.at(story_ID);
     chapterCount = static_cast<int>(rows.size());
     int completed = 0;
-    for (const StoryData* row : rows) completed += PlayerPrefsData::GetChapterComplete(row->story_id, row->flag) ? 1 : 0;
+    for (const StoryData* row : rows)
+        completed += PlayerPrefsData::GetChapterComplete(row->story_id, row->flag) ? 1 : 0;
     text_.str("");
     text_ << completed << "/" << chapterCount;
     progressTxt->SetText(text_.str());
-    slider_progress->fillAmount = chapterCount > 0 ? static_cast<float>(completed) / static_cast<float>(chapterCount) : 0.f;
+    slider_progress->fillAmount =
+        chapterCount > 0 ? static_cast<float>(completed) / static_cast<float>(chapterCount) : 0.f;
 }
 
 void StoryLevelItem::OnClick() {

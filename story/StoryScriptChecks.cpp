@@ -67,8 +67,9 @@ std::vector<std::string> Chapter(const std::string& scriptText, int flag) {
         story.BindExternalFunction("Name", std::function<void(const std::string&)>([](const std::string&) {}));
         story.BindExternalFunction("DefaultScene", std::function<void(const std::string&)>([](const std::string&) {}));
         story.BindExternalFunction("Icon", std::function<void(const std::string&)>([&](const std::string& icon) {
-            if (!GroupForm(icon)) fault("portrait \"" + icon + "\" is not of the form <group>_<name>");
-        }));
+                                       if (!GroupForm(icon))
+                                           fault("portrait \"" + icon + "\" is not of the form <group>_<name>");
+                                   }));
         Way way;
         size_t used = 0;
         try {
@@ -120,15 +121,20 @@ std::vector<std::string> Chapter(const std::string& scriptText, int flag) {
         };
         const size_t n = way.lines.size();
         const size_t dress = at(kDressUp), scene = at(kChangeScene), home = at(kGoHome);
-        if (!dressChapter && dress < n) fault("chapter " + std::to_string(flag) + " has no outfit strip for \"(Dress up)\"");
+        if (!dressChapter && dress < n)
+            fault("chapter " + std::to_string(flag) + " has no outfit strip for \"(Dress up)\"");
         if (flag != 9004 && (scene < n || home < n)) {
             fault("only chapter 9004 handles \"(Change the Scene)\" and \"(Pemrose go home)\"");
         }
         if (!way.ended) continue;  // a way cut short is judged only by what it met
-        if (dressChapter && dress == n) fault("a way through chapter " + std::to_string(flag) + " never reaches \"(Dress up)\"");
-        if (flag == 9003 && !way.offeredPartners) fault("a way through chapter 9003 reaches \"(Dress up)\" without a choice of \"John\" and \"Peter\"");
+        if (dressChapter && dress == n)
+            fault("a way through chapter " + std::to_string(flag) + " never reaches \"(Dress up)\"");
+        if (flag == 9003 && !way.offeredPartners)
+            fault("a way through chapter 9003 reaches \"(Dress up)\" without a choice of \"John\" and \"Peter\"");
         if (flag == 9004 && !(scene < dress && dress < home && home < n)) {
-            fault("chapter 9004 must meet \"(Change the Scene)\", \"(Dress up)\" and \"(Pemrose go home)\" in that order");
+            fault(
+                "chapter 9004 must meet \"(Change the Scene)\", \"(Dress up)\" and \"(Pemrose go home)\" in that "
+                "order");
         }
     }
     if (!anyEnd) fault("the script never reaches its end");

@@ -41,9 +41,11 @@ void StorySelectPanel::Inited() {
     gridView = _Component.GridviewTr->GetComponent<Zel::BaseGridView>();
     if (!gridView.get()) throw std::runtime_error(std::string(kPanel) + ": \"LevelContent\" has no grid view");
     engine::Ref<StorySelectPanel> self(this);
-    _Component.BackHomeButton->onClick.Add([self] {
-        if (StorySelectPanel* p = self.get()) p->OnBackHome();
-    }).Release();
+    _Component.BackHomeButton->onClick
+        .Add([self] {
+            if (StorySelectPanel* p = self.get()) p->OnBackHome();
+        })
+        .Release();
     InitGrid();
     if (Zel::IAds* ads = Zel::AdsController::Instance().AdsInstance()) ads->HideBanner();
 }

@@ -17,14 +17,13 @@ struct StoryData : Zel::JsonBase {
 
     static constexpr auto JsonFields() {
         using R = StoryData;
-        return jsonmap::Fields(Zel::JsonBase::JsonFields(), jsonmap::Field{"story_id", &R::story_id},
-                               jsonmap::Field{"story_name", &R::story_name},
-                               jsonmap::Field{"story_panel", &R::story_panel},
-                               jsonmap::Field{"chapter_name", &R::chapter_name},
-                               jsonmap::Field{"chapter_panel", &R::chapter_panel},
-                               jsonmap::Field{"unlock_diamond", &R::unlock_diamond}, jsonmap::Field{"flag", &R::flag},
-                               jsonmap::Field{"isComingSoonOrNot", &R::isComingSoonOrNot},
-                               jsonmap::Field{"chapter_number", &R::chapter_number});
+        return jsonmap::Fields(
+            Zel::JsonBase::JsonFields(), jsonmap::Field{"story_id", &R::story_id},
+            jsonmap::Field{"story_name", &R::story_name}, jsonmap::Field{"story_panel", &R::story_panel},
+            jsonmap::Field{"chapter_name", &R::chapter_name}, jsonmap::Field{"chapter_panel", &R::chapter_panel},
+            jsonmap::Field{"unlock_diamond", &R::unlock_diamond}, jsonmap::Field{"flag", &R::flag},
+            jsonmap::Field{"isComingSoonOrNot", &R::isComingSoonOrNot},
+            jsonmap::Field{"chapter_number", &R::chapter_number});
     }
 };
 

@@ -31,7 +31,8 @@ void UnLockStoryOrChapterPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::UnLockStoryOrChapterPanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText).Release();
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText)
+        .Release();
 }
 
 void UnLockStoryOrChapterPanel::Inited() {
@@ -46,12 +47,16 @@ void UnLockStoryOrChapterPanel::Inited() {
     confirmButton = &homeparts::NeedComponent<engine::Button>(root, "Content/ConfirmButton", kPanel);
     InitText();
     engine::Ref<UnLockStoryOrChapterPanel> self(this);
-    cancelButton->onClick.Add([self] {
-        if (auto* p = self.get()) p->OnCancel();
-    }).Release();
-    confirmButton->onClick.Add([self] {
-        if (auto* p = self.get()) p->OnConfirm();
-    }).Release();
+    cancelButton->onClick
+        .Add([self] {
+            if (auto* p = self.get()) p->OnCancel();
+        })
+        .Release();
+    confirmButton->onClick
+        .Add([self] {
+            if (auto* p = self.get()) p->OnConfirm();
+        })
+        .Release();
 }
 
 void UnLockStoryOrChapterPanel::InitText() {

@@ -89,17 +89,28 @@ public:
         CommonData::Reset();
         CommonData& d = CommonData::Instance();
         // Every table is loaded, so one run reports the faults of all of them.
-        const bool loaded[] = {
-            Load("default_language", d.LanguageTable), Load("profile", d.dic_HeadImgSelectData),
-            Load("global", d.GlobalTable), Load("country", d.dic_ThemeData),
-            Load("name", d.dic_PlayerNameData), Load("dressup", d.dic_DressUpEquipTypeData),
-            Load("makeup", d.dic_MakeUpEquipTypeData), Load("alldressup", d.dic_DressUpData),
-            Load("faceDressup", d.dic_MakeUpData), Load("win_lose_count", d.dic_WinLose),
-            Load("NPC_dress", d.dic_NPCDress), Load("trophyRoadUnlock", d.dic_TrophyRoad),
-            Load("Comment", d.dic_DialogData), Load("pkbg", d.dic_PKBG), Load("reward", d.dic_Reward),
-            Load("studio_intro", d.dic_StudioData), Load("makeup_tool", d.dic_FaceSpaData),
-            Load("story", d.dic_StoryData), Load("story_script", d.dic_PlotData),
-            Load("store", store_), Load("rank_reward", rankRewards_), Load("theme_match", themeMatch_)};
+        const bool loaded[] = {Load("default_language", d.LanguageTable),
+                               Load("profile", d.dic_HeadImgSelectData),
+                               Load("global", d.GlobalTable),
+                               Load("country", d.dic_ThemeData),
+                               Load("name", d.dic_PlayerNameData),
+                               Load("dressup", d.dic_DressUpEquipTypeData),
+                               Load("makeup", d.dic_MakeUpEquipTypeData),
+                               Load("alldressup", d.dic_DressUpData),
+                               Load("faceDressup", d.dic_MakeUpData),
+                               Load("win_lose_count", d.dic_WinLose),
+                               Load("NPC_dress", d.dic_NPCDress),
+                               Load("trophyRoadUnlock", d.dic_TrophyRoad),
+                               Load("Comment", d.dic_DialogData),
+                               Load("pkbg", d.dic_PKBG),
+                               Load("reward", d.dic_Reward),
+                               Load("studio_intro", d.dic_StudioData),
+                               Load("makeup_tool", d.dic_FaceSpaData),
+                               Load("story", d.dic_StoryData),
+                               Load("story_script", d.dic_PlotData),
+                               Load("store", store_),
+                               Load("rank_reward", rankRewards_),
+                               Load("theme_match", themeMatch_)};
         bool ok = std::all_of(std::begin(loaded), std::end(loaded), [](bool b) { return b; });
         if (ok) {
             d.IndexNPCDress();
@@ -153,7 +164,8 @@ private:
         if (lines.front() != "[") ok = false, Add(table, 1, "the first line must be \"[\"");
         if (!text->empty() && text->back() == '\n')
             ok = false, Add(table, lines.size(), "the file must not end with a line break");
-        else if (lines.back() != "]") ok = false, Add(table, lines.size(), "the last line must be \"]\"");
+        else if (lines.back() != "]")
+            ok = false, Add(table, lines.size(), "the last line must be \"]\"");
         if (!ok) return false;
         try {
             Zel::TableManager::Instance().LoadTable("Table/" + table, dict);
@@ -178,7 +190,8 @@ private:
         for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
             // The game's mapper stops after the object; a plain parse needs the comma gone.
             std::string_view line = lines[i];
-            while (!line.empty() && (line.back() == ',' || line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+            while (!line.empty() && (line.back() == ',' || line.back() == '\r' || line.back() == ' '))
+                line.remove_suffix(1);
             nlohmann::json row = nlohmann::json::parse(line, nullptr, false);
             if (!row.is_object() || !row.contains("use"))
                 Add("country", i + 1, "a theme row needs a \"use\" list (it may be empty)");
@@ -195,7 +208,8 @@ private:
         CommonData& d = CommonData::Instance();
         auto lines = LinesOf(d.GlobalTable);
         auto bad = [&](const std::string& key, const std::string& form) {
-            Add("global", lines[key], "\"" + key + "\" must be " + form + ", not \"" + d.GlobalTable.at(key).paraml + "\"");
+            Add("global", lines[key],
+                "\"" + key + "\" must be " + form + ", not \"" + d.GlobalTable.at(key).paraml + "\"");
         };
         // The league's and the practice draw's values are checked with the contest tables.
         for (const char* key : {"body", "face", "profile", "winPoint", "losePoint", "the_coming_country",
@@ -211,10 +225,10 @@ private:
             const char* key;
             std::size_t minCount, maxCount;
         };
-        for (ListKey k : {ListKey{"origin_other", 1, 99}, ListKey{"origin_dressup", 1, 99},
-                          ListKey{"origin_upper_lower", 1, 99}, ListKey{"rating_reward", 1, 99},
-                          ListKey{"studio_refreshtime", 1, 99}, ListKey{"studio_score", 3, 99},
-                          ListKey{"studio_reward", 3, 3}, ListKey{"post_reward_count", 2, 2}}) {
+        for (ListKey k :
+             {ListKey{"origin_other", 1, 99}, ListKey{"origin_dressup", 1, 99}, ListKey{"origin_upper_lower", 1, 99},
+              ListKey{"rating_reward", 1, 99}, ListKey{"studio_refreshtime", 1, 99}, ListKey{"studio_score", 3, 99},
+              ListKey{"studio_reward", 3, 3}, ListKey{"post_reward_count", 2, 2}}) {
             const auto* row = Global(k.key);
             if (!row) continue;
             auto list = ParseIntList(row->paraml);
@@ -226,10 +240,12 @@ private:
             std::string key = k.key;
             for (int id : *list) {
                 if (key == "origin_other" && !d.dic_MakeUpData.ContainsKey(id))
-                    Add("global", lines[key], "\"" + key + "\" names make-up item " + std::to_string(id) + ", which Table/faceDressup lacks");
+                    Add("global", lines[key],
+                        "\"" + key + "\" names make-up item " + std::to_string(id) + ", which Table/faceDressup lacks");
                 if ((key == "origin_dressup" || key == "origin_upper_lower" || key == "rating_reward") &&
                     !d.dic_DressUpData.ContainsKey(id))
-                    Add("global", lines[key], "\"" + key + "\" names dress item " + std::to_string(id) + ", which Table/alldressup lacks");
+                    Add("global", lines[key],
+                        "\"" + key + "\" names dress item " + std::to_string(id) + ", which Table/alldressup lacks");
             }
         }
     }
@@ -242,15 +258,18 @@ private:
                 if (!categories.ContainsKey(type)) Add(table, 1, "category " + std::to_string(type) + " is missing");
             for (auto& [id, row] : categories) {
                 std::size_t line = lines[id];
-                if (static_cast<int>(row.typeID) != id) Add(table, line, "row key " + std::to_string(id) + " differs from its typeID");
+                if (static_cast<int>(row.typeID) != id)
+                    Add(table, line, "row key " + std::to_string(id) + " differs from its typeID");
                 if (id < first || id > last)
                     Add(table, line, "category " + std::to_string(id) + " does not belong in this table");
                 const auto* none = items.Find(row.DeleteID);
-                if (!none) Add(table, line, "DeleteID " + std::to_string(row.DeleteID) + " is no item of this kind");
+                if (!none)
+                    Add(table, line, "DeleteID " + std::to_string(row.DeleteID) + " is no item of this kind");
                 else if (static_cast<int>(none->BigEquipTypeID) != id)
                     Add(table, line, "DeleteID " + std::to_string(row.DeleteID) + " is an item of another category");
                 else if (!Contains(none->appearScene, GameConst::ALLID))
-                    Add(table, line, "DeleteID " + std::to_string(row.DeleteID) + " must be offered in every theme (999)");
+                    Add(table, line,
+                        "DeleteID " + std::to_string(row.DeleteID) + " must be offered in every theme (999)");
                 Text(row.language, "language of " + File(table) + ":" + std::to_string(line));
             }
         };
@@ -265,13 +284,17 @@ private:
             for (auto& [id, row] : items) {
                 std::size_t line = lines[id];
                 if (!categories.ContainsKey(static_cast<int>(row.BigEquipTypeID)))
-                    Add(table, line, "item " + std::to_string(id) + " has category " +
-                                         std::to_string(static_cast<int>(row.BigEquipTypeID)) + ", which its category table lacks");
-                if (other.ContainsKey(id)) Add(table, line, "item id " + std::to_string(id) + " is used by both item tables");
+                    Add(table, line,
+                        "item " + std::to_string(id) + " has category " +
+                            std::to_string(static_cast<int>(row.BigEquipTypeID)) + ", which its category table lacks");
+                if (other.ContainsKey(id))
+                    Add(table, line, "item id " + std::to_string(id) + " is used by both item tables");
                 if (row.appearScene.empty()) Add(table, line, "item " + std::to_string(id) + " is offered in no theme");
                 for (int theme : row.appearScene)
                     if (theme != GameConst::ALLID && !d.dic_ThemeData.ContainsKey(theme))
-                        Add(table, line, "item " + std::to_string(id) + " names theme " + std::to_string(theme) + ", which Table/country lacks");
+                        Add(table, line,
+                            "item " + std::to_string(id) + " names theme " + std::to_string(theme) +
+                                ", which Table/country lacks");
             }
         };
         check("alldressup", d.dic_DressUpData, d.dic_DressUpEquipTypeData, d.dic_MakeUpData);
@@ -307,15 +330,19 @@ private:
             bool dress = false, makeup = false;
             for (int type : row.type) {
                 if (!IsCategory(type)) {
-                    Add("country", line, "theme " + std::to_string(id) + " names category " + std::to_string(type) + ", which no category table holds");
+                    Add("country", line,
+                        "theme " + std::to_string(id) + " names category " + std::to_string(type) +
+                            ", which no category table holds");
                     continue;
                 }
                 dress |= d.dic_DressUpEquipTypeData.ContainsKey(type);
                 makeup |= d.dic_MakeUpEquipTypeData.ContainsKey(type);
                 if (OfferedCount(type, id) == 0)
-                    Add("country", line, "theme " + std::to_string(id) + " offers no item of category " + std::to_string(type));
+                    Add("country", line,
+                        "theme " + std::to_string(id) + " offers no item of category " + std::to_string(type));
             }
-            if (!dress || !makeup) Add("country", line, "theme " + std::to_string(id) + " needs a dress and a make-up category");
+            if (!dress || !makeup)
+                Add("country", line, "theme " + std::to_string(id) + " needs a dress and a make-up category");
             Text(row.topicName, "topicName of " + File("country") + ":" + std::to_string(line));
         }
     }
@@ -327,14 +354,20 @@ private:
             std::size_t line = lines[id];
             const ThemeData* theme = d.dic_ThemeData.Find(row.Scene);
             if (!theme) {
-                Add("NPC_dress", line, "outfit " + std::to_string(id) + " names theme " + std::to_string(row.Scene) + ", which Table/country lacks");
+                Add("NPC_dress", line,
+                    "outfit " + std::to_string(id) + " names theme " + std::to_string(row.Scene) +
+                        ", which Table/country lacks");
                 continue;
             }
             for (int type : row.part) {
                 if (!Contains(theme->type, type))
-                    Add("NPC_dress", line, "outfit " + std::to_string(id) + " uses category " + std::to_string(type) + ", which theme " + std::to_string(row.Scene) + " does not offer");
+                    Add("NPC_dress", line,
+                        "outfit " + std::to_string(id) + " uses category " + std::to_string(type) + ", which theme " +
+                            std::to_string(row.Scene) + " does not offer");
                 else if (OfferedCount(type, row.Scene) < 2)
-                    Add("NPC_dress", line, "outfit " + std::to_string(id) + " needs two items of category " + std::to_string(type) + " in theme " + std::to_string(row.Scene));
+                    Add("NPC_dress", line,
+                        "outfit " + std::to_string(id) + " needs two items of category " + std::to_string(type) +
+                            " in theme " + std::to_string(row.Scene));
             }
         }
         for (auto& [id, theme] : d.dic_ThemeData) {
@@ -344,7 +377,8 @@ private:
             if (outfits)
                 for (const NPCDress* o : *outfits) best |= o->wheterBestOrNot;
             if (!outfits || !best)
-                Add("NPC_dress", 1, "main-line theme " + std::to_string(id) + " needs opponent outfits with one marked best");
+                Add("NPC_dress", 1,
+                    "main-line theme " + std::to_string(id) + " needs opponent outfits with one marked best");
         }
     }
 
@@ -363,16 +397,23 @@ private:
             std::size_t line = lines[id];
             const ThemeData* theme = d.dic_ThemeData.Find(row.themeId);
             if (!theme) {
-                Add("studio_intro", line, "customer " + std::to_string(id) + " names theme " + std::to_string(row.themeId) + ", which Table/country lacks");
+                Add("studio_intro", line,
+                    "customer " + std::to_string(id) + " names theme " + std::to_string(row.themeId) +
+                        ", which Table/country lacks");
                 continue;
             }
             for (int item : row.dress) {
                 const GameItemBase* found = d.dic_DressUpData.Find(item);
                 if (!found) found = d.dic_MakeUpData.Find(item);
                 if (!found)
-                    Add("studio_intro", line, "customer " + std::to_string(id) + " wears item " + std::to_string(item) + ", which no item table defines");
-                else if (!Offered(*found, row.themeId) || !Contains(theme->type, static_cast<int>(found->BigEquipTypeID)))
-                    Add("studio_intro", line, "customer " + std::to_string(id) + " wears item " + std::to_string(item) + ", which theme " + std::to_string(row.themeId) + " does not offer");
+                    Add("studio_intro", line,
+                        "customer " + std::to_string(id) + " wears item " + std::to_string(item) +
+                            ", which no item table defines");
+                else if (!Offered(*found, row.themeId) ||
+                         !Contains(theme->type, static_cast<int>(found->BigEquipTypeID)))
+                    Add("studio_intro", line,
+                        "customer " + std::to_string(id) + " wears item " + std::to_string(item) + ", which theme " +
+                            std::to_string(row.themeId) + " does not offer");
             }
             Text(row.intro, "intro of " + File("studio_intro") + ":" + std::to_string(line));
         }
@@ -393,39 +434,45 @@ private:
             for (int rewardId : row.unlockPartSpecific) {
                 std::string what = name + " names " + std::to_string(rewardId);
                 switch (row.unlockPartType) {
-                case ThroyRewardType::dressitem:
-                    if (!d.dic_DressUpData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/alldressup lacks");
-                    break;
-                case ThroyRewardType::makeitem:
-                    if (!d.dic_MakeUpData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/faceDressup lacks");
-                    break;
-                case ThroyRewardType::bigtype:
-                    if (!IsCategory(rewardId)) Add("trophyRoadUnlock", line, what + ", which is no category");
-                    break;
-                case ThroyRewardType::headitem:
-                    if (!d.dic_HeadImgSelectData.ContainsKey(rewardId)) Add("trophyRoadUnlock", line, what + ", which Table/profile lacks");
-                    break;
-                default: break;
+                    case ThroyRewardType::dressitem:
+                        if (!d.dic_DressUpData.ContainsKey(rewardId))
+                            Add("trophyRoadUnlock", line, what + ", which Table/alldressup lacks");
+                        break;
+                    case ThroyRewardType::makeitem:
+                        if (!d.dic_MakeUpData.ContainsKey(rewardId))
+                            Add("trophyRoadUnlock", line, what + ", which Table/faceDressup lacks");
+                        break;
+                    case ThroyRewardType::bigtype:
+                        if (!IsCategory(rewardId)) Add("trophyRoadUnlock", line, what + ", which is no category");
+                        break;
+                    case ThroyRewardType::headitem:
+                        if (!d.dic_HeadImgSelectData.ContainsKey(rewardId))
+                            Add("trophyRoadUnlock", line, what + ", which Table/profile lacks");
+                        break;
+                    default: break;
                 }
             }
             switch (row.unlockPartType) {
-            case ThroyRewardType::dressitem:
-            case ThroyRewardType::makeitem:
-            case ThroyRewardType::bigtype:
-            case ThroyRewardType::headitem:
-            case ThroyRewardType::city:
-            case ThroyRewardType::gameModel:
-                if (row.unlockPartSpecific.empty()) Add("trophyRoadUnlock", line, name + " names no reward");
-                break;
-            case ThroyRewardType::diamond:
-            case ThroyRewardType::None: break;
-            default: Add("trophyRoadUnlock", line, name + " has an unknown kind");
+                case ThroyRewardType::dressitem:
+                case ThroyRewardType::makeitem:
+                case ThroyRewardType::bigtype:
+                case ThroyRewardType::headitem:
+                case ThroyRewardType::city:
+                case ThroyRewardType::gameModel:
+                    if (row.unlockPartSpecific.empty()) Add("trophyRoadUnlock", line, name + " names no reward");
+                    break;
+                case ThroyRewardType::diamond:
+                case ThroyRewardType::None: break;
+                default: Add("trophyRoadUnlock", line, name + " has an unknown kind");
             }
-            if (row.unlockPartType == ThroyRewardType::city) Text(row.language, "language of " + File("trophyRoadUnlock") + ":" + std::to_string(line));
-            if (row.unlockPartType == ThroyRewardType::gameModel) Text(row.languageid, "languageid of " + File("trophyRoadUnlock") + ":" + std::to_string(line));
+            if (row.unlockPartType == ThroyRewardType::city)
+                Text(row.language, "language of " + File("trophyRoadUnlock") + ":" + std::to_string(line));
+            if (row.unlockPartType == ThroyRewardType::gameModel)
+                Text(row.languageid, "languageid of " + File("trophyRoadUnlock") + ":" + std::to_string(line));
         }
         if (last && last->trophyRoadPoint != GameConst::TrophyCountEnd)
-            Add("trophyRoadUnlock", lines[last->ID], "the road must end at " + std::to_string(GameConst::TrophyCountEnd) + " trophies");
+            Add("trophyRoadUnlock", lines[last->ID],
+                "the road must end at " + std::to_string(GameConst::TrophyCountEnd) + " trophies");
         if (!d.dic_TrophyRoad.empty() && d.dic_TrophyRoad.begin()->second.trophyRoadPoint != 0)
             Add("trophyRoadUnlock", 2, "the road must start at 0 trophies");
     }
@@ -471,7 +518,8 @@ private:
         if (d.LanguageTable.Count() != 43)
             Add("default_language", 1, "the language list needs 43 rows, one per system language");
         for (int key = 1; key <= 43; ++key)
-            if (!d.LanguageTable.ContainsKey(key)) Add("default_language", 1, "no row for system language " + std::to_string(key - 1));
+            if (!d.LanguageTable.ContainsKey(key))
+                Add("default_language", 1, "no row for system language " + std::to_string(key - 1));
     }
 
     void CheckContestTables() {
@@ -498,12 +546,15 @@ private:
         }
         for (int flag = 9001; flag <= 9004; ++flag) {
             if (!flags.count(flag)) Add("story", 1, "no chapter with flag " + std::to_string(flag));
-            if (!d.dic_PlotDataList.ContainsKey(flag)) Add("story_script", 1, "chapter " + std::to_string(flag) + " has no strip choices");
+            if (!d.dic_PlotDataList.ContainsKey(flag))
+                Add("story_script", 1, "chapter " + std::to_string(flag) + " has no strip choices");
         }
         auto plotLines = LinesOf(d.dic_PlotData);
         for (const auto& [id, row] : d.dic_PlotData)
             if (!flags.count(row.FlagNumber))
-                Add("story_script", plotLines[id], "choice " + std::to_string(id) + " names chapter " + std::to_string(row.FlagNumber) + ", which Table/story lacks");
+                Add("story_script", plotLines[id],
+                    "choice " + std::to_string(id) + " names chapter " + std::to_string(row.FlagNumber) +
+                        ", which Table/story lacks");
         CheckStoryScripts(lines);
     }
 
@@ -571,14 +622,15 @@ private:
                 int count;
             };
             auto lines = LinesOf(texts);
-            for (Placeholders p : {Placeholders{10018, 1}, Placeholders{10111, 2}, Placeholders{10118, 1},
-                                   Placeholders{10119, 1}, Placeholders{10133, 1}, Placeholders{10140, 1},
-                                   Placeholders{10143, 1}}) {
+            for (Placeholders p :
+                 {Placeholders{10018, 1}, Placeholders{10111, 2}, Placeholders{10118, 1}, Placeholders{10119, 1},
+                  Placeholders{10133, 1}, Placeholders{10140, 1}, Placeholders{10143, 1}}) {
                 const Zel::LanguageJsonObject* row = texts.Find(p.id);
                 if (!row) continue;
                 for (int k = 0; k < p.count; ++k)
                     if (row->text.find("{" + std::to_string(k) + "}") == std::string::npos)
-                        Add(name, lines[p.id], "text " + std::to_string(p.id) + " needs the placeholder {" + std::to_string(k) + "}");
+                        Add(name, lines[p.id],
+                            "text " + std::to_string(p.id) + " needs the placeholder {" + std::to_string(k) + "}");
             }
         }
     }
@@ -588,22 +640,29 @@ private:
     void CheckPictures() {
         std::ifstream list(art_ / "pictures.txt");
         if (!list) {
-            faults_.push_back({(art_ / "pictures.txt").string(), 0, "the list of drawn pictures cannot be read (build the art step)"});
+            faults_.push_back({(art_ / "pictures.txt").string(), 0,
+                               "the list of drawn pictures cannot be read (build the art step)"});
             return;
         }
         std::set<std::string> items, thumbs, loose;
         for (std::string kind, a, b; list >> kind;) {
-            if (kind == "thumb" && list >> a >> b) thumbs.insert(a + "/" + b);
-            else if (kind == "item" && list >> a) items.insert(a);
-            else if (kind == "loose" && list >> a) loose.insert(a);
+            if (kind == "thumb" && list >> a >> b)
+                thumbs.insert(a + "/" + b);
+            else if (kind == "item" && list >> a)
+                items.insert(a);
+            else if (kind == "loose" && list >> a)
+                loose.insert(a);
         }
         CommonData& d = CommonData::Instance();
         auto item = [&](const std::string& table, std::size_t line, const std::string& name, const std::string& what) {
-            if (!items.count(name)) Add(table, line, what + " \"" + name + "\" is not drawn (bundle item/" + name + ")");
+            if (!items.count(name))
+                Add(table, line, what + " \"" + name + "\" is not drawn (bundle item/" + name + ")");
         };
-        auto thumb = [&](const std::string& table, std::size_t line, const std::string& group, const std::string& name, const std::string& what) {
+        auto thumb = [&](const std::string& table, std::size_t line, const std::string& group, const std::string& name,
+                         const std::string& what) {
             std::string file = group;  // bundle files are named in lower case
-            std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            std::transform(file.begin(), file.end(), file.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             if (!thumbs.count(file + "/" + name))
                 Add(table, line, what + " \"" + name + "\" is not drawn in the group " + group);
         };
@@ -620,21 +679,24 @@ private:
             auto categoryLines = LinesOf(categories);
             for (auto& [id, row] : categories) {
                 thumb(categoryTable, categoryLines[id], std::string(menu) + "MenuIcon", row.path, "category icon");
-                thumb(categoryTable, categoryLines[id], std::string(menu) + "MenuIconBG", row.path, "category background");
+                thumb(categoryTable, categoryLines[id], std::string(menu) + "MenuIconBG", row.path,
+                      "category background");
             }
         };
         wardrobe("alldressup", d.dic_DressUpData, d.dic_DressUpEquipTypeData, "DressUp");
         wardrobe("faceDressup", d.dic_MakeUpData, d.dic_MakeUpEquipTypeData, "MakeUp");
 
         auto profileLines = LinesOf(d.dic_HeadImgSelectData);
-        for (auto& [id, row] : d.dic_HeadImgSelectData) thumb("profile", profileLines[id], "profile", std::to_string(id), "profile picture");
+        for (auto& [id, row] : d.dic_HeadImgSelectData)
+            thumb("profile", profileLines[id], "profile", std::to_string(id), "profile picture");
         auto commentLines = LinesOf(d.dic_DialogData);
         for (auto& [id, row] : d.dic_DialogData)
             for (int emoji : row.emoji) thumb("Comment", commentLines[id], "Emjoi", std::to_string(emoji), "emoji");
         auto roadLines = LinesOf(d.dic_TrophyRoad);
         for (auto& [id, row] : d.dic_TrophyRoad) {
             thumb("trophyRoadUnlock", roadLines[id], "Road", row.docName, "road picture");
-            if (row.unlockPartType == ThroyRewardType::city) thumb("trophyRoadUnlock", roadLines[id], "Road", row.docName + "_Shadow", "city shadow");
+            if (row.unlockPartType == ThroyRewardType::city)
+                thumb("trophyRoadUnlock", roadLines[id], "Road", row.docName + "_Shadow", "city shadow");
         }
         auto countryLines = LinesOf(d.dic_ThemeData);
         for (auto& [id, row] : d.dic_ThemeData) item("country", countryLines[id], row.SceneID, "background");
@@ -663,7 +725,8 @@ private:
             thumb("story_script", plotLines[id], "plotitem", std::to_string(row.ChooseImg), "choice icon");
         }
         auto toolLines = LinesOf(d.dic_FaceSpaData);
-        for (auto& [id, row] : d.dic_FaceSpaData) thumb("makeup_tool", toolLines[id], "FaceSpa", row.Tool, "tool picture");
+        for (auto& [id, row] : d.dic_FaceSpaData)
+            thumb("makeup_tool", toolLines[id], "FaceSpa", row.Tool, "tool picture");
 
         // Templates: every image's "sprite" path.
         for (auto& entry : fs::recursive_directory_iterator(resources_)) {
@@ -673,13 +736,15 @@ private:
             std::size_t line = 0;
             for (std::string text; std::getline(in, text);) {
                 ++line;
-                for (std::size_t at = text.find("\"sprite\""); at != std::string::npos; at = text.find("\"sprite\"", at + 1)) {
+                for (std::size_t at = text.find("\"sprite\""); at != std::string::npos;
+                     at = text.find("\"sprite\"", at + 1)) {
                     auto open = text.find('"', text.find(':', at));
                     auto close = open == std::string::npos ? open : text.find('"', open + 1);
                     if (close == std::string::npos) continue;
                     const std::string path = text.substr(open + 1, close - open - 1);
                     std::error_code ec;
-                    const bool shipped = fs::exists(resources_ / (path + ".png"), ec) || fs::exists(resources_ / (path + ".jpg"), ec);
+                    const bool shipped =
+                        fs::exists(resources_ / (path + ".png"), ec) || fs::exists(resources_ / (path + ".jpg"), ec);
                     if (!path.empty() && !shipped && !loose.count(path))
                         faults_.push_back({entry.path().string(), line, "picture \"" + path + "\" is not drawn"});
                 }
@@ -710,9 +775,12 @@ int main(int argc, char** argv) {
 #endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--resources" && i + 1 < argc) resources = argv[++i];
-        else if (arg == "--text-ids" && i + 1 < argc) textIds = argv[++i];
-        else if (arg == "--art" && i + 1 < argc) art = argv[++i];
+        if (arg == "--resources" && i + 1 < argc)
+            resources = argv[++i];
+        else if (arg == "--text-ids" && i + 1 < argc)
+            textIds = argv[++i];
+        else if (arg == "--art" && i + 1 < argc)
+            art = argv[++i];
         else {
             std::cerr << "usage: checkdata [--resources DIR] [--text-ids FILE] [--art DIR]\n";
             return 2;

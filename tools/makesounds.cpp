@@ -65,15 +65,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Clip clips[] = {
-        {"MenuBGM", 2.0f, 392, 392, true},       {"DressBGM", 2.0f, 440, 440, true},
-        {"studio_BGM", 2.0f, 330, 330, true},    {"PK", 1.0f, 220, 260, true},
-        {"HeadPKFind", 0.4f, 600, 900, false},   {"Card", 0.3f, 800, 800, false},
-        {"Clicked", 0.08f, 1200, 1000, false},   {"Dialog", 0.25f, 700, 760, false},
-        {"JBWinner", 0.8f, 500, 1000, false},    {"RewardItemFx", 0.5f, 900, 1400, false},
-        {"TopUp", 0.5f, 600, 1200, false},       {"general_ProgressBar", 0.6f, 300, 900, false},
-        {"studio_Acne", 0.15f, 500, 300, false}, {"studio_Lip", 0.3f, 650, 650, false},
-        {"studio_MaskShining", 0.6f, 1500, 2000, false}, {"studio_ScoreAdding", 0.2f, 1000, 1100, false},
-        {"studio_ShaveEyebrow", 0.3f, 2000, 1800, false}, {"studio_UnLockItem", 0.4f, 700, 1400, false},
+        {"MenuBGM", 2.0f, 392, 392, true},
+        {"DressBGM", 2.0f, 440, 440, true},
+        {"studio_BGM", 2.0f, 330, 330, true},
+        {"PK", 1.0f, 220, 260, true},
+        {"HeadPKFind", 0.4f, 600, 900, false},
+        {"Card", 0.3f, 800, 800, false},
+        {"Clicked", 0.08f, 1200, 1000, false},
+        {"Dialog", 0.25f, 700, 760, false},
+        {"JBWinner", 0.8f, 500, 1000, false},
+        {"RewardItemFx", 0.5f, 900, 1400, false},
+        {"TopUp", 0.5f, 600, 1200, false},
+        {"general_ProgressBar", 0.6f, 300, 900, false},
+        {"studio_Acne", 0.15f, 500, 300, false},
+        {"studio_Lip", 0.3f, 650, 650, false},
+        {"studio_MaskShining", 0.6f, 1500, 2000, false},
+        {"studio_ScoreAdding", 0.2f, 1000, 1100, false},
+        {"studio_ShaveEyebrow", 0.3f, 2000, 1800, false},
+        {"studio_UnLockItem", 0.4f, 700, 1400, false},
         {"studio_WashFace", 0.5f, 250, 200, false},
     };
     const std::filesystem::path dir(argv[1]);

@@ -130,8 +130,10 @@ void Animator::Pose(const AnimationClip& clip, float time) {
             case AnimationClip::Property::Scale: r.SetLocalScale(v); break;
             case AnimationClip::Property::Rotation: r.SetRotation(v); break;
             case AnimationClip::Property::Alpha:
-                if (auto* group = target->GetComponent<CanvasGroup>()) group->alpha = v;
-                else if (auto* g = target->GetComponent<Graphic>()) g->SetAlpha(std::clamp(v, 0.0f, 1.0f));
+                if (auto* group = target->GetComponent<CanvasGroup>())
+                    group->alpha = v;
+                else if (auto* g = target->GetComponent<Graphic>())
+                    g->SetAlpha(std::clamp(v, 0.0f, 1.0f));
                 break;
         }
     }

@@ -4,8 +4,8 @@
 // stops silently when that goes and answers to KillTweens on it.
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -11,17 +11,17 @@
 namespace engine {
 
 class ComponentRegistry {
- public:
-  using Factory = std::function<std::unique_ptr<Component>()>;
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
 
-  static void Register(const std::string& typeName, Factory factory);
-  template <typename T>
-  static void Register(const std::string& typeName) {
-    Register(typeName, [] { return std::unique_ptr<Component>(new T()); });
-  }
-  static bool Has(const std::string& typeName);
-  static std::unique_ptr<Component> Create(const std::string& typeName);  // null for an unknown name
-  static std::vector<std::string> Names();                                 // sorted
+    static void Register(const std::string& typeName, Factory factory);
+    template <typename T>
+    static void Register(const std::string& typeName) {
+        Register(typeName, [] { return std::unique_ptr<Component>(new T()); });
+    }
+    static bool Has(const std::string& typeName);
+    static std::unique_ptr<Component> Create(const std::string& typeName);  // null for an unknown name
+    static std::vector<std::string> Names();                                // sorted
 };
 
 }  // namespace engine

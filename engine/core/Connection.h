@@ -8,34 +8,34 @@
 namespace engine {
 
 class [[nodiscard]] Connection {
- public:
-  Connection() = default;
-  // `remove` must be safe to call after the source of the listener is gone.
-  explicit Connection(std::function<void()> remove) : remove_(std::move(remove)) {}
-  Connection(Connection&& other) noexcept : remove_(std::exchange(other.remove_, {})) {}
-  Connection& operator=(Connection&& other) noexcept {
-    if (this != &other) {
-      Disconnect();
-      remove_ = std::exchange(other.remove_, {});
+public:
+    Connection() = default;
+    // `remove` must be safe to call after the source of the listener is gone.
+    explicit Connection(std::function<void()> remove) : remove_(std::move(remove)) {}
+    Connection(Connection&& other) noexcept : remove_(std::exchange(other.remove_, {})) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            remove_ = std::exchange(other.remove_, {});
+        }
+        return *this;
     }
-    return *this;
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { Disconnect(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
 
-  // Removes the listener now; later calls do nothing.
-  void Disconnect() {
-    if (auto remove = std::exchange(remove_, {})) remove();
-  }
-  // Gives the removal up: the listener stays until it is removed some other way (by its
-  // identity, or by its owner's end where the source watches owners).
-  void Release() { remove_ = {}; }
-  // True until Disconnect, destruction or a move away (the listener may have been removed otherwise).
-  bool holds() const { return static_cast<bool>(remove_); }
+    // Removes the listener now; later calls do nothing.
+    void Disconnect() {
+        if (auto remove = std::exchange(remove_, {})) remove();
+    }
+    // Gives the removal up: the listener stays until it is removed some other way (by its
+    // identity, or by its owner's end where the source watches owners).
+    void Release() { remove_ = {}; }
+    // True until Disconnect, destruction or a move away (the listener may have been removed otherwise).
+    bool holds() const { return static_cast<bool>(remove_); }
 
- private:
-  std::function<void()> remove_;
+private:
+    std::function<void()> remove_;
 };
 
 }  // namespace engine

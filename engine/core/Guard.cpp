@@ -3,10 +3,10 @@
 namespace engine {
 
 void LogCallbackException(std::string_view where, std::string_view message) {
-  std::string line(where);
-  line += ": ";
-  line += message;
-  Log::Error(line);
+    std::string line(where);
+    line += ": ";
+    line += message;
+    Log::Error(line);
 }
 
 }  // namespace engine

@@ -28,8 +28,7 @@ std::optional<int> AsInt(const nlohmann::json& j) {
     }
     if (j.is_number_integer()) {
         auto v = j.get<std::int64_t>();
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            return std::nullopt;
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
         return static_cast<int>(v);
     }
     return std::nullopt;
@@ -109,8 +108,7 @@ std::string Preferences::Decode(const std::string& text, const std::filesystem::
 
     for (auto& [key, entry] : doc["values"].items()) {
         std::optional<Value> value;
-        if (entry.is_object() && entry.contains("type") && entry.contains("value") &&
-            entry["type"].is_string()) {
+        if (entry.is_object() && entry.contains("type") && entry.contains("value") && entry["type"].is_string()) {
             const auto& type = entry["type"].get_ref<const std::string&>();
             const auto& v = entry["value"];
             if (type == "int") {

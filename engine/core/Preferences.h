@@ -74,8 +74,8 @@ private:
     bool LoadFrom(const std::filesystem::path& path);
     // The entries of a preferences file into `values` (unreadable ones skipped, `clean` cleared);
     // why the whole file is not one, or empty.
-    std::string Decode(const std::string& text, const std::filesystem::path& path,
-                       std::map<std::string, Value>& values, bool& clean, bool reportEntries = true) const;
+    std::string Decode(const std::string& text, const std::filesystem::path& path, std::map<std::string, Value>& values,
+                       bool& clean, bool reportEntries = true) const;
     std::string Serialise() const;
 
     std::optional<std::filesystem::path> file_;

@@ -11,32 +11,32 @@ namespace engine {
 Scene::Scene() : root_(new SceneObject(*this, "")) { root_->sceneRoot_ = true; }
 
 Scene::~Scene() {
-  // Run the last life steps while every object still exists, then free the tree.
-  std::vector<Component*> all;
-  root_->CollectComponents<Component>(all, true);
-  for (auto* c : all) ComponentLife::Finish(*c);
-  root_.reset();
+    // Run the last life steps while every object still exists, then free the tree.
+    std::vector<Component*> all;
+    root_->CollectComponents<Component>(all, true);
+    for (auto* c : all) ComponentLife::Finish(*c);
+    root_.reset();
 }
 
 SceneObject& Scene::Create(std::string name, SceneObject* parent) {
-  SceneObject* at = parent ? parent : root_.get();
-  auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
-  SceneObject& ref = *obj;
-  obj->parent_ = at;
-  at->children_.push_back(std::move(obj));
-  return ref;
+    SceneObject* at = parent ? parent : root_.get();
+    auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *obj;
+    obj->parent_ = at;
+    at->children_.push_back(std::move(obj));
+    return ref;
 }
 
 SceneObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
 
 namespace {
 SceneObject* FindActiveIn(const SceneObject& o, std::string_view name) {
-  for (auto* c : o.children()) {
-    if (!c->activeSelf() || c->destroyed()) continue;
-    if (c->name() == name) return c;
-    if (auto* hit = FindActiveIn(*c, name)) return hit;
-  }
-  return nullptr;
+    for (auto* c : o.children()) {
+        if (!c->activeSelf() || c->destroyed()) continue;
+        if (c->name() == name) return c;
+        if (auto* hit = FindActiveIn(*c, name)) return hit;
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -45,118 +45,118 @@ SceneObject* Scene::FindActive(std::string_view name) const { return FindActiveI
 std::vector<SceneObject*> Scene::roots() const { return root_->children(); }
 
 std::size_t Scene::objectCount() const {
-  std::size_t n = 0;
-  std::vector<const SceneObject*> stack{root_.get()};
-  while (!stack.empty()) {
-    auto* o = stack.back();
-    stack.pop_back();
-    n += o != root_.get();
-    for (auto& c : o->children_) stack.push_back(c.get());
-  }
-  return n;
+    std::size_t n = 0;
+    std::vector<const SceneObject*> stack{root_.get()};
+    while (!stack.empty()) {
+        auto* o = stack.back();
+        stack.pop_back();
+        n += o != root_.get();
+        for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    return n;
 }
 
 void Scene::Destroy(SceneObject& object) {
-  if (object.sceneRoot_ || object.markedForDestroy_) return;
-  object.markedForDestroy_ = true;
-  pendingObjects_.emplace_back(&object);
+    if (object.sceneRoot_ || object.markedForDestroy_) return;
+    object.markedForDestroy_ = true;
+    pendingObjects_.emplace_back(&object);
 }
 
 void Scene::Destroy(Component& component) {
-  if (component.destroyed_) return;
-  component.destroyed_ = true;
-  pendingComponents_.emplace_back(&component);
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    pendingComponents_.emplace_back(&component);
 }
 
 void Scene::KeepAcrossLoad(SceneObject& object) {
-  if (object.parent()) {
-    Log::Warning("KeepAcrossLoad: " + object.path() + " moved to the top level");
-    object.SetParent(nullptr, true);
-  }
-  for (auto& k : kept_)
-    if (k.get() == &object) return;
-  kept_.emplace_back(&object);
+    if (object.parent()) {
+        Log::Warning("KeepAcrossLoad: " + object.path() + " moved to the top level");
+        object.SetParent(nullptr, true);
+    }
+    for (auto& k : kept_)
+        if (k.get() == &object) return;
+    kept_.emplace_back(&object);
 }
 
 void Scene::UnloadObjects() {
-  std::erase_if(kept_, [](auto& r) { return !r; });
-  for (auto* o : roots()) {
-    bool keep = std::any_of(kept_.begin(), kept_.end(), [o](auto& r) { return r.get() == o; });
-    if (!keep) Destroy(*o);
-  }
+    std::erase_if(kept_, [](auto& r) { return !r; });
+    for (auto* o : roots()) {
+        bool keep = std::any_of(kept_.begin(), kept_.end(), [o](auto& r) { return r.get() == o; });
+        if (!keep) Destroy(*o);
+    }
 }
 
 void Scene::SweepDestroyed() {
-  // OnDestroy may destroy more; each pass frees what the last one marked. Bounded so that a
-  // component that re-creates and destroys objects forever cannot hang the frame.
-  for (int pass = 0; pass < 16 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++pass) {
-    auto objects = std::move(pendingObjects_);
-    auto comps = std::move(pendingComponents_);
-    pendingObjects_.clear();
-    pendingComponents_.clear();
-    for (auto& r : comps) {
-      Component* c = r.get();
-      if (!c || c->owner_->markedForDestroy_) continue;
-      ComponentLife::Finish(*c);
+    // OnDestroy may destroy more; each pass frees what the last one marked. Bounded so that a
+    // component that re-creates and destroys objects forever cannot hang the frame.
+    for (int pass = 0; pass < 16 && (!pendingObjects_.empty() || !pendingComponents_.empty()); ++pass) {
+        auto objects = std::move(pendingObjects_);
+        auto comps = std::move(pendingComponents_);
+        pendingObjects_.clear();
+        pendingComponents_.clear();
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c || c->owner_->markedForDestroy_) continue;
+            ComponentLife::Finish(*c);
+        }
+        for (auto& r : objects) {
+            SceneObject* o = r.get();
+            if (!o) continue;
+            std::vector<Component*> all;
+            o->CollectComponents<Component>(all, true);
+            for (auto* c : all) ComponentLife::Finish(*c);
+        }
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            auto& list = c->owner_->components_;
+            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        for (auto& r : objects) {
+            SceneObject* o = r.get();
+            if (!o || !o->parent_) continue;
+            auto& sibs = o->parent_->children_;
+            auto it = std::find_if(sibs.begin(), sibs.end(), [o](auto& p) { return p.get() == o; });
+            if (it != sibs.end()) sibs.erase(it);
+        }
     }
-    for (auto& r : objects) {
-      SceneObject* o = r.get();
-      if (!o) continue;
-      std::vector<Component*> all;
-      o->CollectComponents<Component>(all, true);
-      for (auto* c : all) ComponentLife::Finish(*c);
-    }
-    for (auto& r : comps) {
-      Component* c = r.get();
-      if (!c) continue;
-      auto& list = c->owner_->components_;
-      auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-      if (it != list.end()) list.erase(it);
-    }
-    for (auto& r : objects) {
-      SceneObject* o = r.get();
-      if (!o || !o->parent_) continue;
-      auto& sibs = o->parent_->children_;
-      auto it = std::find_if(sibs.begin(), sibs.end(), [o](auto& p) { return p.get() == o; });
-      if (it != sibs.end()) sibs.erase(it);
-    }
-  }
 }
 
 void Scene::CollectFrame(SceneObject& o) {
-  for (auto& c : o.children_) {
-    SceneObject& k = *c;
-    if (!k.active_ || k.markedForDestroy_) continue;
-    for (auto& comp : k.components_) {
-      Component* p = comp.get();
-      if (!p->created_ || !p->enabled_ || p->destroyed_) continue;
-      if (!p->started_) toStart_.push_back(p);
-      toUpdate_.push_back(p);
+    for (auto& c : o.children_) {
+        SceneObject& k = *c;
+        if (!k.active_ || k.markedForDestroy_) continue;
+        for (auto& comp : k.components_) {
+            Component* p = comp.get();
+            if (!p->created_ || !p->enabled_ || p->destroyed_) continue;
+            if (!p->started_) toStart_.push_back(p);
+            toUpdate_.push_back(p);
+        }
+        CollectFrame(k);
     }
-    CollectFrame(k);
-  }
 }
 
 void Scene::RunStartAndUpdate() {
-  toStart_.clear();
-  toUpdate_.clear();
-  CollectFrame(*root_);
-  // Objects are freed only by the sweep, so these pointers hold for the whole step; each call is
-  // still checked, since an earlier one may have disabled, deactivated or destroyed the next.
-  for (auto* c : toStart_) {
-    if (c->started_ || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
-    ComponentLife::Run(*c, ComponentLife::Step::Start);
-  }
-  for (auto* c : toUpdate_) {
-    if (!c->started_ || !c->isActiveAndEnabled()) continue;
-    ComponentLife::Run(*c, ComponentLife::Step::Update);
-  }
+    toStart_.clear();
+    toUpdate_.clear();
+    CollectFrame(*root_);
+    // Objects are freed only by the sweep, so these pointers hold for the whole step; each call is
+    // still checked, since an earlier one may have disabled, deactivated or destroyed the next.
+    for (auto* c : toStart_) {
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        ComponentLife::Run(*c, ComponentLife::Step::Start);
+    }
+    for (auto* c : toUpdate_) {
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        ComponentLife::Run(*c, ComponentLife::Step::Update);
+    }
 }
 
 void Destroy(SceneObject& object) { object.scene().Destroy(object); }
 void Destroy(SceneObject* object) {
-  if (object) object->scene().Destroy(*object);
+    if (object) object->scene().Destroy(*object);
 }
 void Destroy(Component& component) { component.object().scene().Destroy(component); }
 

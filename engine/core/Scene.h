@@ -13,61 +13,63 @@
 namespace engine {
 
 class Scene {
- public:
-  Scene();
-  ~Scene();  // frees every object, running OnDisable and OnDestroy
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
+public:
+    Scene();
+    ~Scene();  // frees every object, running OnDisable and OnDestroy
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
-  // A new, active object at the end of `parent`'s children (null: top level), with a default rect.
-  SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    // A new, active object at the end of `parent`'s children (null: top level), with a default rect.
+    SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
-  SceneObject* Find(std::string_view path) const;        // by slash path from the top ("CanvasRoot/Canvas", "#N" as in SceneObject::Find), or null
-  SceneObject* FindActive(std::string_view name) const;  // first object active in the hierarchy with that name, or null
-  std::vector<SceneObject*> roots() const;               // top-level objects in order
+    SceneObject* Find(std::string_view path)
+        const;  // by slash path from the top ("CanvasRoot/Canvas", "#N" as in SceneObject::Find), or null
+    SceneObject* FindActive(
+        std::string_view name) const;         // first object active in the hierarchy with that name, or null
+    std::vector<SceneObject*> roots() const;  // top-level objects in order
 
-  // Every T in the scene, depth first in sibling order.
-  template <typename T>
-  std::vector<T*> FindComponents(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (auto& c : root_->children_) c->CollectComponents<T>(out, includeInactive);
-    return out;
-  }
-  // The first T in the scene, or null.
-  template <typename T>
-  T* FindComponent(bool includeInactive = false) const {
-    for (auto& c : root_->children_)
-      if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
-  }
+    // Every T in the scene, depth first in sibling order.
+    template <typename T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& c : root_->children_) c->CollectComponents<T>(out, includeInactive);
+        return out;
+    }
+    // The first T in the scene, or null.
+    template <typename T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (auto& c : root_->children_)
+            if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
 
-  void Destroy(SceneObject& object);   // freed with its children at the frame's end, never inside the call
-  void Destroy(Component& component);  // removed at the frame's end
-  void KeepAcrossLoad(SceneObject& object);  // a scene load leaves it (moved to the top level) in place
-  // Marks every top-level object that is not kept; the next sweep frees them.
-  void UnloadObjects();
-  void SweepDestroyed();  // frees everything marked; the app calls this at the end of each frame
+    void Destroy(SceneObject& object);         // freed with its children at the frame's end, never inside the call
+    void Destroy(Component& component);        // removed at the frame's end
+    void KeepAcrossLoad(SceneObject& object);  // a scene load leaves it (moved to the top level) in place
+    // Marks every top-level object that is not kept; the next sweep frees them.
+    void UnloadObjects();
+    void SweepDestroyed();  // frees everything marked; the app calls this at the end of each frame
 
-  Vec2 screenSize() const { return screen_; }  // the rectangle top-level objects lay out in
-  void SetScreenSize(Vec2 size) { screen_ = size; }
+    Vec2 screenSize() const { return screen_; }  // the rectangle top-level objects lay out in
+    void SetScreenSize(Vec2 size) { screen_ = size; }
 
-  // Frame steps, called by the app: OnStart of components not yet started, then OnUpdate.
-  void RunStartAndUpdate();
-  std::size_t objectCount() const;  // live objects, for tests and benchmarks
+    // Frame steps, called by the app: OnStart of components not yet started, then OnUpdate.
+    void RunStartAndUpdate();
+    std::size_t objectCount() const;  // live objects, for tests and benchmarks
 
-  // While a template copy is built, new components collect here instead of starting their life.
-  std::vector<Component*>* deferredLife = nullptr;
+    // While a template copy is built, new components collect here instead of starting their life.
+    std::vector<Component*>* deferredLife = nullptr;
 
- private:
-  friend class SceneObject;
-  void CollectFrame(SceneObject& o);
+private:
+    friend class SceneObject;
+    void CollectFrame(SceneObject& o);
 
-  std::unique_ptr<SceneObject> root_;
-  std::vector<Ref<SceneObject>> pendingObjects_;
-  std::vector<Ref<Component>> pendingComponents_;
-  std::vector<Ref<SceneObject>> kept_;
-  std::vector<Component*> toStart_, toUpdate_;
-  Vec2 screen_{1080, 1920};
+    std::unique_ptr<SceneObject> root_;
+    std::vector<Ref<SceneObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::vector<Ref<SceneObject>> kept_;
+    std::vector<Component*> toStart_, toUpdate_;
+    Vec2 screen_{1080, 1920};
 };
 
 // Shortcuts on the running app's scene.

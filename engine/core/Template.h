@@ -23,54 +23,54 @@
 namespace engine {
 
 class Template {
- public:
-  // Parses and checks a template; throws ResourceError naming what is wrong.
-  static std::shared_ptr<Template> Parse(const std::string& text, const std::string& path);
-  static std::shared_ptr<Template> FromJson(nlohmann::json json, const std::string& path);
+public:
+    // Parses and checks a template; throws ResourceError naming what is wrong.
+    static std::shared_ptr<Template> Parse(const std::string& text, const std::string& path);
+    static std::shared_ptr<Template> FromJson(nlohmann::json json, const std::string& path);
 
-  const std::string& name() const { return name_; }  // the root object's name
-  const std::string& path() const { return path_; }  // the resource path it came from
-  const nlohmann::json& data() const { return *doc_; }  // the whole tree
-  std::shared_ptr<const nlohmann::json> document() const { return doc_; }
+    const std::string& name() const { return name_; }     // the root object's name
+    const std::string& path() const { return path_; }     // the resource path it came from
+    const nlohmann::json& data() const { return *doc_; }  // the whole tree
+    std::shared_ptr<const nlohmann::json> document() const { return doc_; }
 
- private:
-  std::string name_, path_;
-  std::shared_ptr<const nlohmann::json> doc_;
+private:
+    std::string name_, path_;
+    std::shared_ptr<const nlohmann::json> doc_;
 };
 
 // Handed to Component::ReadTemplate while a copy is built.
 class TemplateReader {
- public:
-  const std::string& templatePath() const { return path_; }
+public:
+    const std::string& templatePath() const { return path_; }
 
-  static bool IsRef(const nlohmann::json& value);       // {"ref": "a/b"}
-  static bool IsTemplate(const nlohmann::json& value);  // {"template": "path"}
+    static bool IsRef(const nlohmann::json& value);       // {"ref": "a/b"}
+    static bool IsTemplate(const nlohmann::json& value);  // {"template": "path"}
 
-  // Calls `bind` with the object that {"ref": path} names in this copy (path from the copy's root;
-  // "" names the root) once the whole copy is built, before any OnCreate. A missing object gives
-  // null and a warning.
-  void BindRef(const nlohmann::json& value, std::function<void(SceneObject*)> bind);
-  // Binds `slot` to that object (T = SceneObject) or to its component of type T.
-  template <typename T>
-  void BindRef(const nlohmann::json& value, Ref<T>& slot) {
-    BindRef(value, [&slot](SceneObject* o) {
-      if constexpr (std::is_same_v<T, SceneObject>)
-        slot = Ref<T>(o);
-      else
-        slot = Ref<T>(o ? o->GetComponent<T>() : nullptr);
-    });
-  }
-  // The template that {"template": path} names, or null (logged).
-  const Template* LoadTemplate(const nlohmann::json& value);
+    // Calls `bind` with the object that {"ref": path} names in this copy (path from the copy's root;
+    // "" names the root) once the whole copy is built, before any OnCreate. A missing object gives
+    // null and a warning.
+    void BindRef(const nlohmann::json& value, std::function<void(SceneObject*)> bind);
+    // Binds `slot` to that object (T = SceneObject) or to its component of type T.
+    template <typename T>
+    void BindRef(const nlohmann::json& value, Ref<T>& slot) {
+        BindRef(value, [&slot](SceneObject* o) {
+            if constexpr (std::is_same_v<T, SceneObject>)
+                slot = Ref<T>(o);
+            else
+                slot = Ref<T>(o ? o->GetComponent<T>() : nullptr);
+        });
+    }
+    // The template that {"template": path} names, or null (logged).
+    const Template* LoadTemplate(const nlohmann::json& value);
 
- private:
-  friend struct TemplateBuilder;
-  struct Binding {
-    std::string path;
-    std::function<void(SceneObject*)> bind;
-  };
-  std::string path_;
-  std::vector<Binding> bindings_;
+private:
+    friend struct TemplateBuilder;
+    struct Binding {
+        std::string path;
+        std::function<void(SceneObject*)> bind;
+    };
+    std::string path_;
+    std::vector<Binding> bindings_;
 };
 
 // A copy of `tmpl` under `parent` (null: top level), its root named "<name>(Clone)", every

@@ -5,14 +5,16 @@
 #include <stdexcept>
 
 #include "engine/render/Display.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 void HeadlessBackend::Draw(App& app) {
-    if (draw_) app.Service<Display>().DrawFrame();
-    else app.Service<Display>().Layout();
+    if (draw_)
+        app.Service<Display>().DrawFrame();
+    else
+        app.Service<Display>().Layout();
 }
 
 WindowBackend::WindowBackend(App& app, int width, int height, const std::string& title) {
@@ -45,8 +47,9 @@ void WindowBackend::PollInput(App& app) {
     Renderer& r = app.Service<Display>().renderer();
     while (SDL_PollEvent(&e)) {
         // The window's pixels may be gone: the next frame draws even if nothing changed.
-        if ((e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                           e.window.event == SDL_WINDOWEVENT_RESTORED)) ||
+        if ((e.type == SDL_WINDOWEVENT &&
+             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED)) ||
             e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
             app.Service<Display>().Invalidate();
         int ww = 0, wh = 0;
@@ -68,7 +71,8 @@ void WindowBackend::Draw(App& app) { app.Service<Display>().DrawFrameIfChanged()
 double WindowBackend::FrameSeconds() const {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
     return 1.0 / 60;
 }
 

@@ -48,9 +48,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volu
     shots_.push_back({shot, ch, volumeScale, shot->Length()});
 }
 
-bool AudioSource::isPlaying() const {
-    return playing_ && !paused_ && clip && (loop || played_ < clip->Length());
-}
+bool AudioSource::isPlaying() const { return playing_ && !paused_ && clip && (loop || played_ < clip->Length()); }
 
 void AudioSource::ApplyVolume() {
     if (volume == appliedVolume_) return;

@@ -11,7 +11,8 @@ class AudioSystem;
 // A sound loaded from a file (.ogg or .wav), with its length in seconds.
 class AudioClip {
 public:
-    AudioClip(std::string name, Mix_Chunk* chunk, float length) : name_(std::move(name)), chunk_(chunk), length_(length) {}
+    AudioClip(std::string name, Mix_Chunk* chunk, float length)
+        : name_(std::move(name)), chunk_(chunk), length_(length) {}
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -106,8 +106,8 @@ Monkey::Result Monkey::Run(double seconds, double lockSeconds) {
             screen = now;
             if (played - lastChange >= lockSeconds) {
                 result.ok = false;
-                result.message = "soft lock: nothing on screen changed for " + std::to_string(static_cast<int>(lockSeconds)) +
-                                 " s of play, last move " + move;
+                result.message = "soft lock: nothing on screen changed for " +
+                                 std::to_string(static_cast<int>(lockSeconds)) + " s of play, last move " + move;
                 break;
             }
         }

@@ -20,7 +20,8 @@ public:
         std::string message;  // why it failed, or how the run ended
     };
 
-    Monkey(App& app, std::uint32_t seed, float frameSeconds = 1.0f / 60.0f) : app_(app), seed_(seed), dt_(frameSeconds) {}
+    Monkey(App& app, std::uint32_t seed, float frameSeconds = 1.0f / 60.0f)
+        : app_(app), seed_(seed), dt_(frameSeconds) {}
     Result Run(double seconds, double lockSeconds = 60.0);
 
     // Called with each move's description before it is played, for a log of the run.

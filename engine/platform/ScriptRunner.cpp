@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/render/Display.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Text.h"
+#include "engine/render/Display.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -24,7 +24,8 @@ Vec2 Centre(const SceneObject& o) {
 // Whether a component on the covering object passes taps through to `target`.
 bool Forwards(const SceneObject& cover, const SceneObject& target) {
     for (auto& c : cover.components())
-        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get()); f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
+        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get());
+            f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
             return true;
     return false;
 }
@@ -178,7 +179,8 @@ std::string ScriptRunner::Step(const std::string& line) {
         SceneObject* o = find(path);
         const bool active = o && o->activeInHierarchy();
         if (state == "active" && !o) return NoObject(app_.scene(), path);
-        if (active != (state == "active")) return path + " is " + (active ? "active" : "inactive") + ", expected " + state;
+        if (active != (state == "active"))
+            return path + " is " + (active ? "active" : "inactive") + ", expected " + state;
         return {};
     }
     if (cmd == "expect-text") {
@@ -186,8 +188,10 @@ std::string ScriptRunner::Step(const std::string& line) {
         words >> path;
         std::string want;
         std::getline(words, want);
-        if (auto s = want.find_first_not_of(' '); s != std::string::npos) want = want.substr(s);
-        else want.clear();
+        if (auto s = want.find_first_not_of(' '); s != std::string::npos)
+            want = want.substr(s);
+        else
+            want.clear();
         SceneObject* o = find(path);
         if (!o) return NoObject(app_.scene(), path);
         Text* t = o->GetComponent<Text>();

@@ -11,8 +11,8 @@ namespace engine {
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Quit, FocusLost, FocusGained, Resized };
     Type type = Type::PointerMove;
-    float x = 0, y = 0;        // pointer position in output pixels
-    int width = 0, height = 0; // new output size, for Resized
+    float x = 0, y = 0;         // pointer position in output pixels
+    int width = 0, height = 0;  // new output size, for Resized
 };
 
 // Translates SDL events; keeps which finger is the pointer, so later touches are ignored
@@ -20,7 +20,8 @@ struct InputEvent {
 class SdlInput {
 public:
     // outputWidth/Height: drawable pixels; windowWidth/Height: SDL window coordinates.
-    std::optional<InputEvent> Translate(const SDL_Event& e, int outputWidth, int outputHeight, int windowWidth, int windowHeight);
+    std::optional<InputEvent> Translate(const SDL_Event& e, int outputWidth, int outputHeight, int windowWidth,
+                                        int windowHeight);
     bool PointerHeld() const { return mouseHeld_ || finger_.has_value(); }
 
 private:

@@ -13,8 +13,7 @@ constexpr size_t kHistory = 16;
 }
 
 AlphaMask::AlphaMask(int width, int height, std::uint8_t value)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      data_(static_cast<size_t>(width_) * height_, value) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), data_(static_cast<size_t>(width_) * height_, value) {}
 
 void AlphaMask::Set(int x, int y, std::uint8_t a) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -27,9 +26,7 @@ void AlphaMask::Fill(std::uint8_t a) {
     MarkChanged(Bounds());
 }
 
-void AlphaMask::MarkChanged(PixelRect rect) {
-    pending_ = pending_.Union(rect.Intersect(Bounds()));
-}
+void AlphaMask::MarkChanged(PixelRect rect) { pending_ = pending_.Union(rect.Intersect(Bounds())); }
 
 void AlphaMask::Upload() {
     lastUpload_ = pending_;

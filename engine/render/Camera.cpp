@@ -6,6 +6,8 @@
 
 namespace engine {
 
-std::unique_ptr<Texture> Camera::Render(App& app, int width, int height) { return app.Service<Display>().CaptureInto(width, height); }
+std::unique_ptr<Texture> Camera::Render(App& app, int width, int height) {
+    return app.Service<Display>().CaptureInto(width, height);
+}
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/App.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Graphic.h"
 #include "engine/core/Guard.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiServices.h"
 
 namespace engine {
@@ -19,8 +19,10 @@ Display::Display(App& app) : app_(app) {}
 Display::~Display() = default;
 
 Renderer& Display::renderer() {
-    if (!renderer_) renderer_ = Renderer::CreateHeadless(app_.screenWidth(), app_.screenHeight());
-    else if (renderer_->IsHeadless() && (renderer_->Width() != app_.screenWidth() || renderer_->Height() != app_.screenHeight()))
+    if (!renderer_)
+        renderer_ = Renderer::CreateHeadless(app_.screenWidth(), app_.screenHeight());
+    else if (renderer_->IsHeadless() &&
+             (renderer_->Width() != app_.screenWidth() || renderer_->Height() != app_.screenHeight()))
         renderer_->ResizeHeadless(app_.screenWidth(), app_.screenHeight());
     return *renderer_;
 }

@@ -25,7 +25,8 @@ PixelRect Reach(const ScreenPoint* p, std::size_t n) {
     }
     // Far-off points (a panel parked off screen) must not overflow the integers.
     const float lim = 1e8f;
-    x0 = std::clamp(x0, -lim, lim), x1 = std::clamp(x1, -lim, lim), y0 = std::clamp(y0, -lim, lim), y1 = std::clamp(y1, -lim, lim);
+    x0 = std::clamp(x0, -lim, lim), x1 = std::clamp(x1, -lim, lim), y0 = std::clamp(y0, -lim, lim),
+    y1 = std::clamp(y1, -lim, lim);
     const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
     return {l, t, static_cast<int>(std::ceil(x1)) + 2 - l, static_cast<int>(std::ceil(y1)) + 2 - t};
 }
@@ -34,8 +35,8 @@ PixelRect Reach(const ScreenPoint* p, std::size_t n) {
 inline unsigned Mul255(unsigned x, unsigned y) { return (x * y * 32897u) >> 23; }
 
 bool AxisAligned(const ScreenPoint q[4]) {
-    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[3].y - q[2].y) < 0.01f && std::fabs(q[0].x - q[3].x) < 0.01f &&
-           std::fabs(q[1].x - q[2].x) < 0.01f;
+    return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[3].y - q[2].y) < 0.01f &&
+           std::fabs(q[0].x - q[3].x) < 0.01f && std::fabs(q[1].x - q[2].x) < 0.01f;
 }
 }  // namespace
 
@@ -140,8 +141,10 @@ void Renderer::DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoi
         SDL_SetTextureBlendMode(t, c.a == 255 && drawn->Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect s{from.x, from.y, from.w, from.h};
         SDL_Rect d{ix, iy, iw, ih};
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(sdl_, t, &s, &d);
-        else SDL_RenderCopyEx(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(sdl_, t, &s, &d);
+        else
+            SDL_RenderCopyEx(sdl_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     SDL_Texture* t = tex.Bind(*this);
@@ -175,8 +178,8 @@ void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect
     const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
     if (plain && tex.Opaque()) {
         for (int y = 0; y < d.h; ++y)
-            std::memcpy(out + static_cast<size_t>(d.y + y) * outStride + d.x, in + static_cast<size_t>(sy + y) * inStride + sx,
-                        static_cast<size_t>(d.w) * 4);
+            std::memcpy(out + static_cast<size_t>(d.y + y) * outStride + d.x,
+                        in + static_cast<size_t>(sy + y) * inStride + sx, static_cast<size_t>(d.w) * 4);
         return;
     }
     for (int y = 0; y < d.h; ++y) {
@@ -186,7 +189,8 @@ void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect
             const Color32 s = p[x];
             const unsigned a = plain ? s.a : s.a * ma / 255u;
             if (a == 0) continue;
-            const unsigned r = plain ? s.r : s.r * mr / 255u, g = plain ? s.g : s.g * mg / 255u, b = plain ? s.b : s.b * mb / 255u;
+            const unsigned r = plain ? s.r : s.r * mr / 255u, g = plain ? s.g : s.g * mg / 255u,
+                           b = plain ? s.b : s.b * mb / 255u;
             Color32& q = o[x];
             if (a == 255) {
                 q = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
@@ -213,7 +217,8 @@ void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t 
         // One row made, then copied: whole-word copies run far quicker than a fill of 4-byte structs.
         Color32* first = out + static_cast<size_t>(d.y) * stride + d.x;
         for (int x = 0; x < d.w; ++x) first[x] = {r, g, b, 255};
-        for (int y = 1; y < d.h; ++y) std::memcpy(first + static_cast<size_t>(y) * stride, first, static_cast<size_t>(d.w) * 4);
+        for (int y = 1; y < d.h; ++y)
+            std::memcpy(first + static_cast<size_t>(y) * stride, first, static_cast<size_t>(d.w) * 4);
         return;
     }
     // dst = dst * (255 - a) / 255 + src * a / 255, each product rounded down.
@@ -230,7 +235,8 @@ void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t 
     }
 }
 
-void Renderer::DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
+void Renderer::DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
+                               Color tint) {
     SDL_Color c = ToSdl(tint);
     if (pos.empty() || c.a == 0 || Unseen(pos.data(), pos.size())) return;
     SDL_Texture* t = tex ? tex->Bind(*this) : nullptr;
@@ -250,7 +256,8 @@ void Renderer::DoFillQuad(const ScreenPoint q[4], Color col) {
     if (c.a == 0 || Unseen(q, 4)) return;
     ++drawCalls_;
     if (AxisAligned(q)) {
-        SDL_FRect r{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x), std::fabs(q[3].y - q[0].y)};
+        SDL_FRect r{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x),
+                    std::fabs(q[3].y - q[0].y)};
         if (surface_ && !target_ && shortcuts_) {
             // SDL's own blended fill reads and writes each pixel through its format; the
             // same sums done here are many times quicker. Its rectangle: truncated, at least 1.
@@ -310,7 +317,8 @@ void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint
     commands_.push_back(std::move(k));
 }
 
-void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint) {
+void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
+                             Color tint) {
     if (!recording_) return DoDrawTriangles(tex, pos, uv, tint);
     Command k;
     k.kind = Command::Kind::Triangles;
@@ -386,7 +394,8 @@ std::uint64_t Renderer::EndRecording() {
 bool Renderer::Covers(const Command& c) {
     const int w = Width(), h = Height();
     if (c.kind == Command::Kind::Clear) return true;
-    if ((c.kind != Command::Kind::Picture && c.kind != Command::Kind::Fill) || ToSdl(c.color).a != 255 || !AxisAligned(c.q))
+    if ((c.kind != Command::Kind::Picture && c.kind != Command::Kind::Fill) || ToSdl(c.color).a != 255 ||
+        !AxisAligned(c.q))
         return false;
     const float x0 = c.q[0].x, x1 = c.q[1].x, y0 = c.q[0].y, y1 = c.q[3].y;
     if (c.kind == Command::Kind::Fill) {
@@ -423,9 +432,12 @@ void Renderer::Replay() {
         int depth = 0;
         for (std::size_t i = 0; i < commands_.size(); ++i) {
             const Command& c = commands_[i];
-            if (c.kind == Command::Kind::PushClip) ++depth;
-            else if (c.kind == Command::Kind::PopClip) --depth;
-            else if (depth == 0 && Covers(c)) from = i;
+            if (c.kind == Command::Kind::PushClip)
+                ++depth;
+            else if (c.kind == Command::Kind::PopClip)
+                --depth;
+            else if (depth == 0 && Covers(c))
+                from = i;
         }
     }
     drawCalls_ = 0;

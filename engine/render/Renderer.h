@@ -47,7 +47,8 @@ public:
     // bottom-left in screen pixels), tinted; axis-aligned quads take the fast blit path.
     void DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint corners[4], Color tint);
     // A triangle list with per-vertex texture coordinates 0..1 (tex may be null).
-    void DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint);
+    void DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
+                       Color tint);
     void FillQuad(const ScreenPoint corners[4], Color c);
     void OutlineQuad(const ScreenPoint corners[4], Color c, float thickness);
 
@@ -91,7 +92,8 @@ private:
     bool Covers(const Command& c);
     void DoClear(Color c);
     void DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint corners[4], Color tint);
-    void DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv, Color tint);
+    void DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
+                         Color tint);
     void DoFillQuad(const ScreenPoint corners[4], Color c);
     void DoPushClip(PixelRect rect);
     void DoPopClip();
@@ -99,7 +101,8 @@ private:
     // Whether points (a quad, a triangle list) lie wholly outside the screen or the clip.
     bool Unseen(const ScreenPoint* p, std::size_t n) const;
     void FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
-    void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g,
+                       std::uint8_t b, std::uint8_t a);
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* surface_ = nullptr;

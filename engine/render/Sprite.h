@@ -18,7 +18,9 @@ public:
         PixelRect r = texture->Bounds();
         return std::make_shared<Sprite>(std::move(texture), r, std::move(name));
     }
-    static std::shared_ptr<Sprite> Missing(std::string name) { return std::make_shared<Sprite>(nullptr, PixelRect{0, 0, 100, 100}, std::move(name)); }
+    static std::shared_ptr<Sprite> Missing(std::string name) {
+        return std::make_shared<Sprite>(nullptr, PixelRect{0, 0, 100, 100}, std::move(name));
+    }
 
     bool IsMissing() const { return texture_ == nullptr; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

@@ -52,8 +52,10 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::v
         while (fit < rest.size() && chars < count) {
             char32_t cp = Decode(rest, fit);
             size_t len = SeqLen(static_cast<unsigned char>(rest[fit]));
-            if (cp == ' ') lastBreak = fit + len;
-            else if (IsWide(cp) && fit > 0) lastBreak = std::max(lastBreak, fit);
+            if (cp == ' ')
+                lastBreak = fit + len;
+            else if (IsWide(cp) && fit > 0)
+                lastBreak = std::max(lastBreak, fit);
             fit += len;
             ++chars;
             if (fit < rest.size() && IsWide(cp)) lastBreak = fit;
@@ -82,8 +84,10 @@ std::vector<std::string> TextRenderer::BreakLines(TTF_Font* font, const std::str
         size_t nl = text.find('\n', start);
         std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
-        if (maxWidth > 0 && !para.empty()) WrapParagraph(font, para, maxWidth, lines);
-        else lines.push_back(para);
+        if (maxWidth > 0 && !para.empty())
+            WrapParagraph(font, para, maxWidth, lines);
+        else
+            lines.push_back(para);
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
@@ -101,7 +105,8 @@ TextBlockSize TextRenderer::Measure(FontLibrary& fonts, const std::string& text,
     return {widest + 2 * style.outline, height + 2 * style.outline};
 }
 
-std::shared_ptr<Texture> TextRenderer::Render(FontLibrary& fonts, const std::string& text, const TextStyle& style, int maxWidth) {
+std::shared_ptr<Texture> TextRenderer::Render(FontLibrary& fonts, const std::string& text, const TextStyle& style,
+                                              int maxWidth) {
     if (text.empty()) return nullptr;
     TTF_Font* font = fonts.Get(style.pixelSize);
     TTF_Font* outlineFont = style.outline > 0 ? fonts.Get(style.pixelSize, style.outline) : nullptr;
@@ -119,7 +124,8 @@ std::shared_ptr<Texture> TextRenderer::Render(FontLibrary& fonts, const std::str
     auto out = std::make_shared<Texture>(std::max(blockW, 1), std::max(blockH, 1), text);
     SDL_Surface* dst = out->Surface();
     const SDL_Color fg{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), 255};
-    const SDL_Color oc{ToByte(style.outlineColor.r), ToByte(style.outlineColor.g), ToByte(style.outlineColor.b), ToByte(style.outlineColor.a)};
+    const SDL_Color oc{ToByte(style.outlineColor.r), ToByte(style.outlineColor.g), ToByte(style.outlineColor.b),
+                       ToByte(style.outlineColor.a)};
     const int h = HorizontalPart(style.align);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;

@@ -34,7 +34,8 @@ public:
     static std::vector<std::string> BreakLines(TTF_Font* font, const std::string& text, int maxWidth);
     static TextBlockSize Measure(FontLibrary& fonts, const std::string& text, const TextStyle& style, int maxWidth);
     // The block is maxWidth wide when wrapping, else as wide as its widest line; null for empty text.
-    static std::shared_ptr<Texture> Render(FontLibrary& fonts, const std::string& text, const TextStyle& style, int maxWidth);
+    static std::shared_ptr<Texture> Render(FontLibrary& fonts, const std::string& text, const TextStyle& style,
+                                           int maxWidth);
 };
 
 }  // namespace engine

@@ -29,13 +29,18 @@ SDL_RWops* OpenVectorWriter(std::vector<std::uint8_t>* out) {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = out;
     rw->hidden.unknown.data2 = nullptr;
-    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+    };
     rw->seek = [](SDL_RWops* c, Sint64 off, int whence) -> Sint64 {
         auto* v = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
         Sint64 pos = reinterpret_cast<intptr_t>(c->hidden.unknown.data2);
-        if (whence == RW_SEEK_SET) pos = off;
-        else if (whence == RW_SEEK_CUR) pos += off;
-        else pos = static_cast<Sint64>(v->size()) + off;
+        if (whence == RW_SEEK_SET)
+            pos = off;
+        else if (whence == RW_SEEK_CUR)
+            pos += off;
+        else
+            pos = static_cast<Sint64>(v->size()) + off;
         if (pos < 0) return -1;
         c->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(pos));
         return pos;
@@ -87,8 +92,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
     if (!rgba) throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
     auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(tex->data_ + static_cast<size_t>(y) * rgba->w, static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(tex->data_ + static_cast<size_t>(y) * rgba->w,
+                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return tex;
 }
@@ -127,8 +132,8 @@ std::vector<Color32> Texture::GetPixels(PixelRect rect) const {
     rect = rect.Intersect(Bounds());
     std::vector<Color32> out(static_cast<size_t>(rect.w) * rect.h);
     for (int y = 0; y < rect.h; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * rect.w, data_ + static_cast<size_t>(rect.y + y) * width_ + rect.x,
-                    static_cast<size_t>(rect.w) * 4);
+        std::memcpy(out.data() + static_cast<size_t>(y) * rect.w,
+                    data_ + static_cast<size_t>(rect.y + y) * width_ + rect.x, static_cast<size_t>(rect.w) * 4);
     return out;
 }
 
@@ -137,7 +142,8 @@ void Texture::SetPixels(PixelRect rect, std::span<const Color32> pixels) {
     PixelRect clip = rect.Intersect(Bounds());
     for (int y = clip.y; y < clip.y + clip.h; ++y)
         std::memcpy(data_ + static_cast<size_t>(y) * width_ + clip.x,
-                    pixels.data() + static_cast<size_t>(y - rect.y) * rect.w + (clip.x - rect.x), static_cast<size_t>(clip.w) * 4);
+                    pixels.data() + static_cast<size_t>(y - rect.y) * rect.w + (clip.x - rect.x),
+                    static_cast<size_t>(clip.w) * 4);
     MarkChanged(clip);
 }
 

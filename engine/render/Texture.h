@@ -92,7 +92,10 @@ private:
     std::uint64_t version_ = 1;
     std::uint64_t serial_;
     mutable bool versionSeen_ = true;
-    struct Change { std::uint64_t version; PixelRect rect; };
+    struct Change {
+        std::uint64_t version;
+        PixelRect rect;
+    };
     std::vector<Change> history_;
     struct ScaledCopy {
         PixelRect src;

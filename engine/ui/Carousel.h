@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/core/Guard.h"
@@ -38,7 +38,9 @@ public:
     void Refresh() { Layout(true); }
     int SelectedIndex() const { return selected_; }
 
-    void ScrollTo(int index, float duration, EaseFn ease = {}) { ScrollToPosition(Nearest(index), duration, std::move(ease)); }
+    void ScrollTo(int index, float duration, EaseFn ease = {}) {
+        ScrollToPosition(Nearest(index), duration, std::move(ease));
+    }
     void JumpTo(int index) { JumpToPosition(Nearest(index)); }
     int CellsMade() const { return static_cast<int>(cells_.size()); }
 
@@ -87,7 +89,8 @@ private:
             TCell* c = ref.get();
             if (!c) continue;
             auto it = std::find(wanted.begin(), wanted.end(), slotOf_[c]);
-            if (c->Index() >= 0 && it != wanted.end() && !covered[it - wanted.begin()]) covered[it - wanted.begin()] = true;
+            if (c->Index() >= 0 && it != wanted.end() && !covered[it - wanted.begin()])
+                covered[it - wanted.begin()] = true;
             else {
                 c->SetIndex(-1);
                 c->object().SetActive(false);
@@ -124,8 +127,10 @@ private:
             const float pos = scrollOffset + (slot - p) * cellInterval;
             LayoutRect& r = c->object().rect();
             r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            if (axis == Axis::Horizontal) r.SetAnchoredPosition({(pos - 0.5f) * view.x, 0});
-            else r.SetAnchoredPosition({0, (0.5f - pos) * view.y});
+            if (axis == Axis::Horizontal)
+                r.SetAnchoredPosition({(pos - 0.5f) * view.x, 0});
+            else
+                r.SetAnchoredPosition({0, (0.5f - pos) * view.y});
             Guard("cell position", [&] { c->UpdatePosition(pos); });
         }
         const int sel = Wrap(static_cast<int>(std::lround(std::clamp(p, loop ? p : 0.0f, loop ? p : MaxPosition()))));

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/core/App.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Graphic.h"
 #include "engine/core/Guard.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -65,7 +65,8 @@ void Collect(SceneObject& o, Vec2 p, bool blocked, std::vector<SceneObject*>& hi
     if (!o.activeSelf()) return;
     if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) blocked = true;
     if (!blocked)
-        if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled() && gr->raycastTarget && gr->Contains(p) && InsideMasks(o, p))
+        if (auto* gr = o.GetComponent<Graphic>();
+            gr && gr->enabled() && gr->raycastTarget && gr->Contains(p) && InsideMasks(o, p))
             hits.push_back(&o);
     for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Collect(*o.child(i), p, blocked, hits);
 }
@@ -157,9 +158,11 @@ void EventSystem::UpdateHover(Vec2 p) {
     for (SceneObject* o = hit; o; o = o->parent()) now.emplace_back(o);
     PointerEvent ev = MakeEvent(p, hit);
     for (auto& old : hovered_)
-        if (std::find(now.begin(), now.end(), old) == now.end()) Send<PointerExitHandler>(old.get(), [&](auto& h) { h.OnPointerExit(ev); });
+        if (std::find(now.begin(), now.end(), old) == now.end())
+            Send<PointerExitHandler>(old.get(), [&](auto& h) { h.OnPointerExit(ev); });
     for (auto& o : now)
-        if (std::find(hovered_.begin(), hovered_.end(), o) == hovered_.end()) Send<PointerEnterHandler>(o.get(), [&](auto& h) { h.OnPointerEnter(ev); });
+        if (std::find(hovered_.begin(), hovered_.end(), o) == hovered_.end())
+            Send<PointerEnterHandler>(o.get(), [&](auto& h) { h.OnPointerEnter(ev); });
     hovered_ = std::move(now);
 }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 

@@ -15,15 +15,19 @@ bool Graphic::Contains(Vec2 world) const {
 
 void Graphic::ScreenQuadOf(const Rect& local, float screenHeight, ScreenPoint out[4]) const {
     const Affine2D m = rect().localToWorld();
-    const Vec2 corners[4] = {{local.x, local.y + local.height}, {local.x + local.width, local.y + local.height},
-                             {local.x + local.width, local.y}, {local.x, local.y}};
+    const Vec2 corners[4] = {{local.x, local.y + local.height},
+                             {local.x + local.width, local.y + local.height},
+                             {local.x + local.width, local.y},
+                             {local.x, local.y}};
     for (int i = 0; i < 4; ++i) {
         Vec2 w = m.Apply(corners[i]);
         out[i] = {w.x, screenHeight - w.y};
     }
 }
 
-void Graphic::ScreenQuad(float screenHeight, ScreenPoint out[4]) const { ScreenQuadOf(rect().rect(), screenHeight, out); }
+void Graphic::ScreenQuad(float screenHeight, ScreenPoint out[4]) const {
+    ScreenQuadOf(rect().rect(), screenHeight, out);
+}
 
 void Graphic::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
     if (s.contains("color")) color = ReadColor(s["color"]);

@@ -96,7 +96,8 @@ private:
             TCell* c = ref.get();
             if (!c) continue;
             const float top = paddingTop + (index / std::max(1, columns)) * stride - offset;
-            if (index >= static_cast<int>(items_.size()) || c->Index() != index || top >= viewSize.y || top + cellSize.y <= 0) {
+            if (index >= static_cast<int>(items_.size()) || c->Index() != index || top >= viewSize.y ||
+                top + cellSize.y <= 0) {
                 c->SetIndex(-1);
                 c->object().SetActive(false);
             } else {
@@ -129,7 +130,8 @@ private:
                 r.SetAnchors({0, 1}, {0, 1});
                 r.SetSizeDelta(cellSize);
                 const Vec2 pv = r.pivot();
-                r.SetAnchoredPosition({left + col * (cellSize.x + spacingX) + cellSize.x * pv.x, -(top + cellSize.y * (1 - pv.y))});
+                r.SetAnchoredPosition(
+                    {left + col * (cellSize.x + spacingX) + cellSize.x * pv.x, -(top + cellSize.y * (1 - pv.y))});
                 const float range = std::max(1.0f, viewSize.y - cellSize.y);
                 Guard("cell position", [&] { c->UpdatePosition(top / range); });
             }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/render/Material.h"
-#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -86,7 +86,8 @@ void HoleMask::Draw(const Graphic& graphic, const Material& m, UiDrawContext& ct
     src.w = std::max(1, static_cast<int>(std::ceil((inside.x1 - hole.x0) / (2 * hx) * n)) - src.x);
     src.h = std::max(1, static_cast<int>(std::ceil((hole.y1 - inside.y0) / (2 * hy) * n)) - src.y);
     ScreenPoint q[4];
-    const Vec2 corners[4] = {{inside.x0, inside.y1}, {inside.x1, inside.y1}, {inside.x1, inside.y0}, {inside.x0, inside.y0}};
+    const Vec2 corners[4] = {
+        {inside.x0, inside.y1}, {inside.x1, inside.y1}, {inside.x1, inside.y0}, {inside.x0, inside.y0}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 w = toWorld.Apply(corners[i]);
         q[i] = {w.x, ctx.screenHeight - w.y};

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/render/Material.h"
-#include "engine/core/SceneObject.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/UiAssets.h"
 #include "engine/ui/UiJson.h"
@@ -55,13 +55,17 @@ void Image::Draw(UiDrawContext& ctx) {
         } else if (filled && fillMethod == FillMethod::Vertical) {
             part.height = local.height * amount;
             int h = static_cast<int>(std::lround(src.h * amount));
-            if (fillOrigin == 1) part.y = local.y + local.height - part.height;
-            else src.y += src.h - h;  // texture rows run top to bottom
+            if (fillOrigin == 1)
+                part.y = local.y + local.height - part.height;
+            else
+                src.y += src.h - h;  // texture rows run top to bottom
             src.h = h;
         }
         ScreenQuadOf(part, ctx.screenHeight, q);
-        if (tex && src.w > 0 && src.h > 0) ctx.renderer.DrawTexture(*tex, src, q, tint);
-        else if (!tex) ctx.renderer.FillQuad(q, tint);
+        if (tex && src.w > 0 && src.h > 0)
+            ctx.renderer.DrawTexture(*tex, src, q, tint);
+        else if (!tex)
+            ctx.renderer.FillQuad(q, tint);
         return;
     }
     // Radial: a fan from the centre, clockwise from the top, over `amount` of the circle.
@@ -78,8 +82,10 @@ void Image::Draw(UiDrawContext& ctx) {
         return std::pair<float, float>{0.5f + dx * k, 0.5f + dy * k};
     };
     std::vector<ScreenPoint> pos, uv;
-    const float su = tex ? static_cast<float>(src.w) / tex->Width() : 1, sv = tex ? static_cast<float>(src.h) / tex->Height() : 1;
-    const float ou = tex ? static_cast<float>(src.x) / tex->Width() : 0, ov = tex ? static_cast<float>(src.y) / tex->Height() : 0;
+    const float su = tex ? static_cast<float>(src.w) / tex->Width() : 1,
+                sv = tex ? static_cast<float>(src.h) / tex->Height() : 1;
+    const float ou = tex ? static_cast<float>(src.x) / tex->Width() : 0,
+                ov = tex ? static_cast<float>(src.y) / tex->Height() : 0;
     for (int i = 0; i < segments; ++i) {
         float a0 = amount * 6.2831853f * i / segments, a1 = amount * 6.2831853f * (i + 1) / segments;
         auto [u0, v0] = onEdge(a0);
@@ -116,18 +122,22 @@ void Image::DrawMissing(UiDrawContext& ctx) {
     if (!label_) return;
     const float cx = (q[0].x + q[2].x) / 2, cy = (q[0].y + q[2].y) / 2;
     const float lw = std::min<float>(label_->Width(), width), lh = std::min<float>(label_->Height(), height);
-    ScreenPoint lq[4] = {{cx - lw / 2, cy - lh / 2}, {cx + lw / 2, cy - lh / 2}, {cx + lw / 2, cy + lh / 2}, {cx - lw / 2, cy + lh / 2}};
+    ScreenPoint lq[4] = {
+        {cx - lw / 2, cy - lh / 2}, {cx + lw / 2, cy - lh / 2}, {cx + lw / 2, cy + lh / 2}, {cx - lw / 2, cy + lh / 2}};
     ctx.renderer.DrawTexture(*label_, {0, 0, static_cast<int>(lw), static_cast<int>(lh)}, lq, {1, 1, 1, box.a});
 }
 
 void Image::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     Graphic::ReadTemplate(s, reader);
     if (s.contains("sprite") && s["sprite"].is_string()) sprite_ = UiAssets::LoadSprite(s["sprite"].get<std::string>());
-    if (s.contains("material") && s["material"].is_string()) SetMaterial(UiAssets::LoadMaterial(s["material"].get<std::string>()));
+    if (s.contains("material") && s["material"].is_string())
+        SetMaterial(UiAssets::LoadMaterial(s["material"].get<std::string>()));
     const std::string t = s.value("imageType", std::string("Simple"));
     type = t == "Filled" ? ImageType::Filled : ImageType::Simple;
     const std::string f = s.value("fillMethod", std::string("Horizontal"));
-    fillMethod = f == "Vertical" ? FillMethod::Vertical : f == "Radial360" ? FillMethod::Radial360 : FillMethod::Horizontal;
+    fillMethod = f == "Vertical"    ? FillMethod::Vertical
+                 : f == "Radial360" ? FillMethod::Radial360
+                                    : FillMethod::Horizontal;
     fillOrigin = s.value("fillOrigin", fillOrigin);
     fillAmount = s.value("fillAmount", fillAmount);
     if (s.value("nativeSize", false)) SetNativeSize();
@@ -140,7 +150,8 @@ void RawImage::Draw(UiDrawContext& ctx) {
     ScreenQuad(ctx.screenHeight, q);
     if (!texture) return ctx.renderer.FillQuad(q, tint);
     PixelRect src{static_cast<int>(uvRect.x * texture->Width()), static_cast<int>(uvRect.y * texture->Height()),
-                  static_cast<int>(uvRect.width * texture->Width()), static_cast<int>(uvRect.height * texture->Height())};
+                  static_cast<int>(uvRect.width * texture->Width()),
+                  static_cast<int>(uvRect.height * texture->Height())};
     if (src.w > 0 && src.h > 0) ctx.renderer.DrawTexture(*texture, src, q, tint);
 }
 

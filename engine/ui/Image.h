@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/render/AlphaMask.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GreyPicture.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/MaskedPicture.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 

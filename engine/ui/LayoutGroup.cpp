@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/CanvasScaler.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
 
@@ -33,8 +33,10 @@ void LayoutGroup::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
 
 Vec2 LayoutGroup::PreferredSizeOf(SceneObject& o) {
     Vec2 size = o.rect().size();
-    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) size = g->PreferredSize();
-    else if (auto* t = o.GetComponent<Text>(); t && t->enabled()) size = {t->PreferredWidth(), t->PreferredHeight()};
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled())
+        size = g->PreferredSize();
+    else if (auto* t = o.GetComponent<Text>(); t && t->enabled())
+        size = {t->PreferredWidth(), t->PreferredHeight()};
     if (auto* e = o.GetComponent<LayoutElement>()) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
@@ -113,8 +115,10 @@ void LayoutGroup::LayOutLine(bool horizontal) {
     const float crossStart = horizontal ? padding.top : padding.left;
     for (size_t i = 0; i < kids.size(); ++i) {
         const float across = crossStart + AlignOffset(crossPart, innerCross - Along(sizes[i], cross));
-        if (horizontal) Place(*kids[i], along, across, sizes[i].x, sizes[i].y);
-        else Place(*kids[i], across, along, sizes[i].x, sizes[i].y);
+        if (horizontal)
+            Place(*kids[i], along, across, sizes[i].x, sizes[i].y);
+        else
+            Place(*kids[i], across, along, sizes[i].x, sizes[i].y);
         along += Along(sizes[i], main) + spacing;
     }
 }
@@ -129,7 +133,9 @@ void GridLayoutGroup::ReadTemplate(const nlohmann::json& s, TemplateReader& read
     if (s.contains("cellSize")) cellSize = ReadVec2(s["cellSize"]);
     if (s.contains("cellSpacing")) cellSpacing = ReadVec2(s["cellSpacing"]);
     const std::string c = s.value("constraint", std::string("Flexible"));
-    constraint = c == "FixedColumnCount" ? Constraint::FixedColumnCount : c == "FixedRowCount" ? Constraint::FixedRowCount : Constraint::Flexible;
+    constraint = c == "FixedColumnCount" ? Constraint::FixedColumnCount
+                 : c == "FixedRowCount"  ? Constraint::FixedRowCount
+                                         : Constraint::Flexible;
     constraintCount = std::max(1, s.value("constraintCount", constraintCount));
 }
 
@@ -137,7 +143,8 @@ int GridLayoutGroup::Columns(float innerWidth, int count) const {
     if (count <= 0) return 1;
     if (constraint == Constraint::FixedColumnCount) return constraintCount;
     if (constraint == Constraint::FixedRowCount) return (count + constraintCount - 1) / constraintCount;
-    return std::max(1, static_cast<int>(std::floor((innerWidth + cellSpacing.x + 0.001f) / (cellSize.x + cellSpacing.x))));
+    return std::max(1,
+                    static_cast<int>(std::floor((innerWidth + cellSpacing.x + 0.001f) / (cellSize.x + cellSpacing.x))));
 }
 
 Vec2 GridLayoutGroup::PreferredSize() {
@@ -157,11 +164,13 @@ void GridLayoutGroup::ApplyLayout() {
     const int n = static_cast<int>(kids.size());
     const int cols = std::min(n, Columns(innerW, n));
     const int rows = (n + cols - 1) / cols;
-    const float blockW = cols * cellSize.x + (cols - 1) * cellSpacing.x, blockH = rows * cellSize.y + (rows - 1) * cellSpacing.y;
+    const float blockW = cols * cellSize.x + (cols - 1) * cellSpacing.x,
+                blockH = rows * cellSize.y + (rows - 1) * cellSpacing.y;
     const float x0 = padding.left + AlignOffset(HorizontalPart(childAlignment), innerW - blockW);
     const float y0 = padding.top + AlignOffset(VerticalPart(childAlignment), innerH - blockH);
     for (int i = 0; i < n; ++i)
-        Place(*kids[i], x0 + (i % cols) * (cellSize.x + cellSpacing.x), y0 + (i / cols) * (cellSize.y + cellSpacing.y), cellSize.x, cellSize.y);
+        Place(*kids[i], x0 + (i % cols) * (cellSize.x + cellSpacing.x), y0 + (i / cols) * (cellSize.y + cellSpacing.y),
+              cellSize.x, cellSize.y);
 }
 
 void ContentSizeFitter::ApplyFit() {
@@ -174,7 +183,9 @@ void ContentSizeFitter::ApplyFit() {
 }
 
 void ContentSizeFitter::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
-    auto fit = [](const std::string& v) { return v == "PreferredSize" || v == "MinSize" ? Fit::PreferredSize : Fit::Unconstrained; };
+    auto fit = [](const std::string& v) {
+        return v == "PreferredSize" || v == "MinSize" ? Fit::PreferredSize : Fit::Unconstrained;
+    };
     horizontalFit = fit(s.value("horizontalFit", std::string("Unconstrained")));
     verticalFit = fit(s.value("verticalFit", std::string("Unconstrained")));
 }
@@ -189,7 +200,8 @@ void Scalers(SceneObject& o) {
 void FromLeaves(SceneObject& o) {
     if (!o.activeSelf()) return;
     for (std::size_t i = 0, n = o.childCount(); i < n; ++i) FromLeaves(*o.child(i));
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) Guard("ContentSizeFitter", [&] { f->ApplyFit(); });
+    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled())
+        Guard("ContentSizeFitter", [&] { f->ApplyFit(); });
     if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) Guard("LayoutGroup", [&] { g->ApplyLayout(); });
 }
 }  // namespace

@@ -12,7 +12,7 @@ struct Padding {
 // Overrides the size a layout group or fitter asks of an object.
 class LayoutElement : public Component {
 public:
-    float preferredWidth = -1;   // < 0: not set
+    float preferredWidth = -1;  // < 0: not set
     float preferredHeight = -1;
     bool ignoreLayout = false;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;

@@ -10,12 +10,12 @@ class SceneObject;
 // space as world rectangles.
 struct PointerEvent {
     Vec2 position;
-    Vec2 delta;          // movement since the previous pointer event
-    Vec2 pressPosition;  // where the pointer went down
+    Vec2 delta;              // movement since the previous pointer event
+    Vec2 pressPosition;      // where the pointer went down
     Ref<SceneObject> hit;    // the topmost raycast target under the pointer, if any
     Ref<SceneObject> press;  // the object that took the press
     bool dragging = false;
-    bool used = false;   // a handler may mark the event as dealt with
+    bool used = false;  // a handler may mark the event as dealt with
 };
 
 // Components take pointer events by deriving from these. An event goes to the first object

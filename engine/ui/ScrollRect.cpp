@@ -34,15 +34,21 @@ Vec2 ScrollRect::Overshoot(Vec2 delta) {
     const Rect v = View()->rect().rect();
     Vec2 out;
     if (horizontal) {
-        if (c.width <= v.width) out.x = c.x - v.x;  // short content rests at the left
-        else if (c.x > v.x) out.x = c.x - v.x;
-        else if (c.x + c.width < v.x + v.width) out.x = c.x + c.width - (v.x + v.width);
+        if (c.width <= v.width)
+            out.x = c.x - v.x;  // short content rests at the left
+        else if (c.x > v.x)
+            out.x = c.x - v.x;
+        else if (c.x + c.width < v.x + v.width)
+            out.x = c.x + c.width - (v.x + v.width);
     }
     if (vertical) {
         const float cTop = c.y + c.height, vTop = v.y + v.height;
-        if (c.height <= v.height) out.y = cTop - vTop;  // short content rests at the top
-        else if (c.y > v.y) out.y = c.y - v.y;
-        else if (cTop < vTop) out.y = cTop - vTop;
+        if (c.height <= v.height)
+            out.y = cTop - vTop;  // short content rests at the top
+        else if (c.y > v.y)
+            out.y = c.y - v.y;
+        else if (cTop < vTop)
+            out.y = cTop - vTop;
     }
     return out;
 }
@@ -92,11 +98,14 @@ void ScrollRect::OnDrag(PointerEvent& e) {
     Vec2 target = contentStart_ + (PointerInView(e.position) - pointerStart_);
     const Vec2 cur = content->rect().anchoredPosition();
     Vec2 over = Overshoot(target - cur);
-    if (movementType == Movement::Clamped) target = target - over;
+    if (movementType == Movement::Clamped)
+        target = target - over;
     else if (movementType == Movement::Elastic) {
         // Beyond the edge the content follows the finger less and less.
         const Vec2 size = View()->rect().size();
-        auto rubber = [](float o, float s) { return s <= 0 ? 0.0f : (1 - 1 / (std::fabs(o) * 0.55f / s + 1)) * s * (o < 0 ? -1.0f : 1.0f); };
+        auto rubber = [](float o, float s) {
+            return s <= 0 ? 0.0f : (1 - 1 / (std::fabs(o) * 0.55f / s + 1)) * s * (o < 0 ? -1.0f : 1.0f);
+        };
         if (over.x != 0) target.x = target.x - over.x + rubber(over.x, size.x);
         if (over.y != 0) target.y = target.y - over.y + rubber(over.y, size.y);
     }
@@ -150,15 +159,21 @@ void ScrollRect::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     elasticity = s.value("elasticity", elasticity);
     decelerationRate = s.value("decelerationRate", decelerationRate);
     const std::string m = s.value("movementType", std::string("Elastic"));
-    movementType = m == "Clamped" ? Movement::Clamped : m == "Unrestricted" ? Movement::Unrestricted : Movement::Elastic;
+    movementType = m == "Clamped"        ? Movement::Clamped
+                   : m == "Unrestricted" ? Movement::Unrestricted
+                                         : Movement::Elastic;
     // {"ref": path} from the template's root, or a plain path below this object.
     if (s.contains("content")) {
-        if (TemplateReader::IsRef(s["content"])) reader.BindRef(s["content"], content);
-        else if (s["content"].is_string()) contentPath_ = s["content"].get<std::string>();
+        if (TemplateReader::IsRef(s["content"]))
+            reader.BindRef(s["content"], content);
+        else if (s["content"].is_string())
+            contentPath_ = s["content"].get<std::string>();
     }
     if (s.contains("viewport")) {
-        if (TemplateReader::IsRef(s["viewport"])) reader.BindRef(s["viewport"], viewport);
-        else if (s["viewport"].is_string()) viewportPath_ = s["viewport"].get<std::string>();
+        if (TemplateReader::IsRef(s["viewport"]))
+            reader.BindRef(s["viewport"], viewport);
+        else if (s["viewport"].is_string())
+            viewportPath_ = s["viewport"].get<std::string>();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ui/Button.h"
 #include "engine/core/Component.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ protected:
 
 private:
     SceneObject* View();
-    Rect ContentInView();  // content's bounds in the viewport's own coordinates
+    Rect ContentInView();        // content's bounds in the viewport's own coordinates
     Vec2 Overshoot(Vec2 delta);  // how far the content at this extra offset lies beyond its limits
     void SetContentPosition(Vec2 p);
     Vec2 PointerInView(Vec2 world);

@@ -14,6 +14,8 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-void Selectable::ReadTemplate(const nlohmann::json& s, TemplateReader&) { interactable = s.value("interactable", interactable); }
+void Selectable::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
+    interactable = s.value("interactable", interactable);
+}
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "engine/ui/Button.h"
 #include "engine/core/Component.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 
@@ -19,10 +19,10 @@ public:
     Axis axis = Axis::Vertical;
     bool inertia = true;
     float decelerationRate = 0.03f;
-    bool snap = false;           // settle on whole values after a drag
+    bool snap = false;  // settle on whole values after a drag
     float snapDuration = 0.3f;
-    bool loop = false;           // positions wrap around the item count
-    Ref<SceneObject> viewport;   // own object when unset
+    bool loop = false;          // positions wrap around the item count
+    Ref<SceneObject> viewport;  // own object when unset
     Listeners<float> onValueChanged;
 
     float position() const { return position_; }

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
 #include "engine/core/App.h"
-#include "engine/platform/FontLibrary.h"
+#include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiServices.h"
-#include "engine/core/Guard.h"
-#include <algorithm>
-#include <vector>
 
 namespace engine {
 
@@ -115,7 +115,8 @@ std::shared_ptr<Texture> Outlined(const Texture& glyphs, int pad, Color colour) 
                 auto mix = [&](std::uint8_t gc, std::uint8_t uc) {
                     return static_cast<std::uint8_t>(oa > 0 ? std::lround((gc * ga + uc * ua * (1 - ga)) / oa) : 0);
                 };
-                under = {mix(g.r, under.r), mix(g.g, under.g), mix(g.b, under.b), static_cast<std::uint8_t>(std::lround(oa * 255))};
+                under = {mix(g.r, under.r), mix(g.g, under.g), mix(g.b, under.b),
+                         static_cast<std::uint8_t>(std::lround(oa * 255))};
             }
             out[static_cast<std::size_t>(y) * W + x] = under;
         }
@@ -178,8 +179,9 @@ void Text::DrawMesh(UiDrawContext& ctx, const Rect& block, float scale, float al
             const auto px = [&](float u, int size) { return static_cast<int>(std::lround(u * size)); };
             const int x0 = px(uv[q].x, drawn->Width()), y0 = px(uv[q].y, drawn->Height());
             const int x1 = px(uv[q + 2].x, drawn->Width()), y1 = px(uv[q + 2].y, drawn->Height());
-            ctx.renderer.DrawTexture(*drawn, PixelRect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)},
-                                     corners, tint);
+            ctx.renderer.DrawTexture(
+                *drawn, PixelRect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)}, corners,
+                tint);
         }
         return;
     }

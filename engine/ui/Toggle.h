@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 

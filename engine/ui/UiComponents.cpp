@@ -1,33 +1,37 @@
 #include "engine/ui/UiComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/render/Material.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/UiAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Slider.h"
-#include "engine/anim/Animator.h"
+#include "engine/ui/UiAssets.h"
 
 namespace engine {
 
 void RegisterUiComponents() {
     // Resources::Load of these types goes through the same per-path caches as the widgets.
-    Resources::RegisterLoader<Sprite>({".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadSprite(path); });
-    Resources::RegisterLoader<Texture>({".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadTexture(path); });
-    Resources::RegisterLoader<Material>({".json"}, [](const std::string&, const std::string& path) { return UiAssets::LoadMaterial(path); });
-    Resources::RegisterLoader<AudioClip>({".ogg", ".wav"}, [](const std::string&, const std::string& path) { return UiAssets::LoadClip(path); });
+    Resources::RegisterLoader<Sprite>(
+        {".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadSprite(path); });
+    Resources::RegisterLoader<Texture>(
+        {".png", ".jpg"}, [](const std::string&, const std::string& path) { return UiAssets::LoadTexture(path); });
+    Resources::RegisterLoader<Material>(
+        {".json"}, [](const std::string&, const std::string& path) { return UiAssets::LoadMaterial(path); });
+    Resources::RegisterLoader<AudioClip>(
+        {".ogg", ".wav"}, [](const std::string&, const std::string& path) { return UiAssets::LoadClip(path); });
 
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<Animator>("Animator");

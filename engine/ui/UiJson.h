@@ -14,7 +14,8 @@ inline Vec2 ReadVec2(const nlohmann::json& j) { return {j.at(0).get<float>(), j.
 // "#RRGGBB[AA]" or [r, g, b(, a)] with channels 0..1.
 inline Color ReadColor(const nlohmann::json& j) {
     if (j.is_string()) return ColorFromHex(j.get<std::string>());
-    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f};
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(),
+            j.size() > 3 ? j.at(3).get<float>() : 1.0f};
 }
 
 TextAlign ReadTextAlign(const std::string& name);

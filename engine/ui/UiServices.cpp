@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/FontLibrary.h"
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -97,9 +97,17 @@ std::shared_ptr<AudioClip> UiServices::LoadClip(const std::string& path) {
     return clip;
 }
 
-std::shared_ptr<Sprite> UiAssets::LoadSprite(const std::string& path) { return App::Current().Service<UiServices>().LoadSprite(path); }
-std::shared_ptr<Texture> UiAssets::LoadTexture(const std::string& path) { return App::Current().Service<UiServices>().LoadTexture(path); }
-std::shared_ptr<Material> UiAssets::LoadMaterial(const std::string& path) { return App::Current().Service<UiServices>().LoadMaterial(path); }
-std::shared_ptr<AudioClip> UiAssets::LoadClip(const std::string& path) { return App::Current().Service<UiServices>().LoadClip(path); }
+std::shared_ptr<Sprite> UiAssets::LoadSprite(const std::string& path) {
+    return App::Current().Service<UiServices>().LoadSprite(path);
+}
+std::shared_ptr<Texture> UiAssets::LoadTexture(const std::string& path) {
+    return App::Current().Service<UiServices>().LoadTexture(path);
+}
+std::shared_ptr<Material> UiAssets::LoadMaterial(const std::string& path) {
+    return App::Current().Service<UiServices>().LoadMaterial(path);
+}
+std::shared_ptr<AudioClip> UiAssets::LoadClip(const std::string& path) {
+    return App::Current().Service<UiServices>().LoadClip(path);
+}
 
 }  // namespace engine

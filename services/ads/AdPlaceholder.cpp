@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/Color.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/core/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace services::ads {
@@ -25,8 +25,8 @@ engine::SceneObject& OverlayCanvas(engine::Scene& scene, const char* name) {
     return root;
 }
 
-engine::Text& Label(engine::Scene& scene, engine::SceneObject& parent, const char* name, std::string text,
-                    int size, engine::Vec2 anchor, engine::Vec2 boxSize) {
+engine::Text& Label(engine::Scene& scene, engine::SceneObject& parent, const char* name, std::string text, int size,
+                    engine::Vec2 anchor, engine::Vec2 boxSize) {
     engine::SceneObject& o = scene.Create(name, &parent);
     o.rect().SetAnchors(anchor, anchor);
     o.rect().SetSize(boxSize);
@@ -61,11 +61,11 @@ void AdPlaceholder::ShowFullScreen(const ShownAd& ad) {
     panel.rect().Stretch();
     panel.AddComponent<engine::Image>().color = engine::Color{0.08f, 0.08f, 0.12f, 0.96f};
 
-    Label(scene, panel, "Title", ad.kind == AdKind::Rewarded ? "Rewarded video" : "Interstitial ad", 64,
-          {0.5f, 0.62f}, {900, 120});
+    Label(scene, panel, "Title", ad.kind == AdKind::Rewarded ? "Rewarded video" : "Interstitial ad", 64, {0.5f, 0.62f},
+          {900, 120});
     Label(scene, panel, "Scene", ad.scene.empty() ? "" : "scene: " + ad.scene, 36, {0.5f, 0.55f}, {900, 80});
-    countdown_ = &Label(scene, panel, "Countdown", CountdownText(ad.kind, ad.seconds, false), 48,
-                        {0.5f, 0.45f}, {900, 100});
+    countdown_ =
+        &Label(scene, panel, "Countdown", CountdownText(ad.kind, ad.seconds, false), 48, {0.5f, 0.45f}, {900, 100});
 
     engine::SceneObject& close = scene.Create("CloseButton", &panel);
     close.rect().SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});

@@ -206,10 +206,9 @@ void MediationService::SetNativeBannerSize(const std::string& unit, int width, i
     b.height = height;
 }
 
-void MediationService::CreateNativeBanner(const std::string& unit, BannerPosition position,
-                                          const std::string& text, const std::string& layout) {
-    Call("CreateNativeBanner",
-         {unit, position == BannerPosition::TopCenter ? "top" : "bottom", text, layout});
+void MediationService::CreateNativeBanner(const std::string& unit, BannerPosition position, const std::string& text,
+                                          const std::string& layout) {
+    Call("CreateNativeBanner", {unit, position == BannerPosition::TopCenter ? "top" : "bottom", text, layout});
     Banner& b = banners_[unit];
     b.position = position;
     b.created = true;

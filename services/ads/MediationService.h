@@ -74,11 +74,11 @@ struct AdSimulation {
     bool rewardedFill = true;
     bool interstitialFill = true;
     bool bannerFill = true;
-    float loadSeconds = 1.0f;       // from a request to a ready ad (or a no-fill)
-    float retrySeconds = 5.0f;      // automatic reload after a no-fill
-    float adSeconds = 5.0f;         // length of a video or interstitial: the countdown
-    float closeEarlyAfter = 1.0f;   // for AdOutcome::CloseEarly
-    std::string ecpm = "12.5";      // revenue value of every impression, decimal text
+    float loadSeconds = 1.0f;      // from a request to a ready ad (or a no-fill)
+    float retrySeconds = 5.0f;     // automatic reload after a no-fill
+    float adSeconds = 5.0f;        // length of a video or interstitial: the countdown
+    float closeEarlyAfter = 1.0f;  // for AdOutcome::CloseEarly
+    std::string ecpm = "12.5";     // revenue value of every impression, decimal text
     AdOutcome outcome = AdOutcome::Watch;
 };
 
@@ -159,17 +159,17 @@ public:
     void Tick(float seconds);
 
     // --- events ---
-    AdEvent<const std::string&, double> nativeBannerLoaded;  // unit, banner height
-    AdEvent<const std::string&> rewardedImpression;           // information text (JSON)
-    AdEvent<const std::string&> rewardedClicked;              // unit
-    AdEvent<const std::string&> interstitialClicked;          // unit
-    AdEvent<const std::string&> rewardedClosed;               // unit
-    AdEvent<const std::string&> interstitialClosed;           // unit
+    AdEvent<const std::string&, double> nativeBannerLoaded;             // unit, banner height
+    AdEvent<const std::string&> rewardedImpression;                     // information text (JSON)
+    AdEvent<const std::string&> rewardedClicked;                        // unit
+    AdEvent<const std::string&> interstitialClicked;                    // unit
+    AdEvent<const std::string&> rewardedClosed;                         // unit
+    AdEvent<const std::string&> interstitialClosed;                     // unit
     AdEvent<const std::string&, const std::string&> rewardedError;      // unit, error text
     AdEvent<const std::string&, const std::string&> interstitialError;  // unit, error text
-    AdEvent<const std::string&> interstitialImpression;       // information text
-    AdEvent<const std::string&> nativeImpression;             // information text
-    AdEvent<const std::string&> rewardedReward;               // information text
+    AdEvent<const std::string&> interstitialImpression;                 // information text
+    AdEvent<const std::string&> nativeImpression;                       // information text
+    AdEvent<const std::string&> rewardedReward;                         // information text
 
     // --- what happened, for tests ---
     const std::vector<AdRecord>& Records() const { return records_; }

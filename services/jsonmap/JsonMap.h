@@ -51,7 +51,9 @@ constexpr auto Fields(std::tuple<B...> base, F... fields) {
 }
 
 template <class T>
-concept Record = requires { T::JsonFields(); };
+concept Record = requires {
+    T::JsonFields();
+};
 
 namespace detail {
 
@@ -64,12 +66,18 @@ struct IsVector<std::vector<E, A>> : std::true_type {
 
 template <class M>
 constexpr std::string_view Expected() {
-    if constexpr (IsVector<M>::value) return "a list";
-    else if constexpr (std::is_same_v<M, bool>) return "true or false";
-    else if constexpr (std::is_enum_v<M>) return "an enumeration number";
-    else if constexpr (std::is_integral_v<M>) return "a whole number";
-    else if constexpr (std::is_floating_point_v<M>) return "a number";
-    else return "text";
+    if constexpr (IsVector<M>::value)
+        return "a list";
+    else if constexpr (std::is_same_v<M, bool>)
+        return "true or false";
+    else if constexpr (std::is_enum_v<M>)
+        return "an enumeration number";
+    else if constexpr (std::is_integral_v<M>)
+        return "a whole number";
+    else if constexpr (std::is_floating_point_v<M>)
+        return "a number";
+    else
+        return "text";
 }
 
 // One JSON value as the SAX parser or a DOM walk delivers it.
@@ -86,14 +94,14 @@ struct Token {
 
 inline std::string_view Got(const Token& t) {
     switch (t.kind) {
-    case Token::Kind::Null: return "null";
-    case Token::Kind::Bool: return "true or false";
-    case Token::Kind::Int:
-    case Token::Kind::UInt:
-    case Token::Kind::Float: return "a number";
-    case Token::Kind::String: return "text";
-    case Token::Kind::Object: return "an object";
-    case Token::Kind::Array: return "a list";
+        case Token::Kind::Null: return "null";
+        case Token::Kind::Bool: return "true or false";
+        case Token::Kind::Int:
+        case Token::Kind::UInt:
+        case Token::Kind::Float: return "a number";
+        case Token::Kind::String: return "text";
+        case Token::Kind::Object: return "an object";
+        case Token::Kind::Array: return "a list";
     }
     return "a value";
 }
@@ -114,21 +122,21 @@ template <class I>
 I ToInteger(std::string_view field, std::string_view expected, const Token& t) {
     using L = std::numeric_limits<I>;
     switch (t.kind) {
-    case Token::Kind::Int:
-        if (std::cmp_less(t.i, L::min()) || std::cmp_greater(t.i, L::max())) OutOfRange(field, t);
-        return static_cast<I>(t.i);
-    case Token::Kind::UInt:
-        if (std::cmp_greater(t.u, L::max())) OutOfRange(field, t);
-        return static_cast<I>(t.u);
-    case Token::Kind::Float:
-        // 3.0 is a whole number; 3.5 is not.
-        if (!std::isfinite(t.f) || std::trunc(t.f) != t.f)
-            throw MapError("field \"" + std::string(field) + "\": expected " + std::string(expected) +
-                           ", got a number with a fraction");
-        // Against max + 1, which a double holds exactly even where it cannot hold max.
-        if (t.f < static_cast<double>(L::min()) || t.f >= static_cast<double>(L::max()) + 1.0) OutOfRange(field, t);
-        return static_cast<I>(t.f);
-    default: WrongType(field, expected, t);
+        case Token::Kind::Int:
+            if (std::cmp_less(t.i, L::min()) || std::cmp_greater(t.i, L::max())) OutOfRange(field, t);
+            return static_cast<I>(t.i);
+        case Token::Kind::UInt:
+            if (std::cmp_greater(t.u, L::max())) OutOfRange(field, t);
+            return static_cast<I>(t.u);
+        case Token::Kind::Float:
+            // 3.0 is a whole number; 3.5 is not.
+            if (!std::isfinite(t.f) || std::trunc(t.f) != t.f)
+                throw MapError("field \"" + std::string(field) + "\": expected " + std::string(expected) +
+                               ", got a number with a fraction");
+            // Against max + 1, which a double holds exactly even where it cannot hold max.
+            if (t.f < static_cast<double>(L::min()) || t.f >= static_cast<double>(L::max()) + 1.0) OutOfRange(field, t);
+            return static_cast<I>(t.f);
+        default: WrongType(field, expected, t);
     }
 }
 
@@ -142,15 +150,22 @@ void SetScalar(M& dst, std::string_view field, const Token& t) {
     } else if constexpr (std::is_integral_v<M>) {
         dst = ToInteger<M>(field, Expected<M>(), t);
     } else if constexpr (std::is_floating_point_v<M>) {
-        if (t.kind == Token::Kind::Int) dst = static_cast<M>(t.i);
-        else if (t.kind == Token::Kind::UInt) dst = static_cast<M>(t.u);
-        else if (t.kind == Token::Kind::Float) dst = static_cast<M>(t.f);
-        else WrongType(field, Expected<M>(), t);
+        if (t.kind == Token::Kind::Int)
+            dst = static_cast<M>(t.i);
+        else if (t.kind == Token::Kind::UInt)
+            dst = static_cast<M>(t.u);
+        else if (t.kind == Token::Kind::Float)
+            dst = static_cast<M>(t.f);
+        else
+            WrongType(field, Expected<M>(), t);
     } else {
         static_assert(std::is_same_v<M, std::string>, "unsupported record field type");
-        if (t.kind == Token::Kind::String) dst.assign(t.s);
-        else if (t.kind == Token::Kind::Null) dst.clear();
-        else WrongType(field, Expected<M>(), t);
+        if (t.kind == Token::Kind::String)
+            dst.assign(t.s);
+        else if (t.kind == Token::Kind::Null)
+            dst.clear();
+        else
+            WrongType(field, Expected<M>(), t);
     }
 }
 
@@ -161,13 +176,13 @@ struct Layout {
 
     static constexpr std::array<std::string_view, count> names = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, count>{std::get<I>(fields).name...};
-    }(std::make_index_sequence<count>{});
+    }
+    (std::make_index_sequence<count>{});
 
     template <class F>
     static void Visit(std::size_t index, F&& f) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((index == I ? (f(std::get<I>(fields)), 0) : 0), ...);
-        }(std::make_index_sequence<count>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) { ((index == I ? (f(std::get<I>(fields)), 0) : 0), ...); }
+        (std::make_index_sequence<count>{});
     }
 
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -342,22 +357,24 @@ inline Token TokenOf(const nlohmann::json& j) {
     using V = nlohmann::json::value_t;
     Token t{Token::Kind::Null};
     switch (j.type()) {
-    case V::boolean: t.kind = Token::Kind::Bool, t.b = j.get<bool>(); break;
-    case V::number_integer: t.kind = Token::Kind::Int, t.i = j.get<std::int64_t>(); break;
-    case V::number_unsigned: t.kind = Token::Kind::UInt, t.u = j.get<std::uint64_t>(); break;
-    case V::number_float: t.kind = Token::Kind::Float, t.f = j.get<double>(); break;
-    case V::string: t.kind = Token::Kind::String, t.s = j.get_ref<const std::string&>(); break;
-    case V::object: t.kind = Token::Kind::Object; break;
-    case V::array: t.kind = Token::Kind::Array; break;
-    default: break;
+        case V::boolean: t.kind = Token::Kind::Bool, t.b = j.get<bool>(); break;
+        case V::number_integer: t.kind = Token::Kind::Int, t.i = j.get<std::int64_t>(); break;
+        case V::number_unsigned: t.kind = Token::Kind::UInt, t.u = j.get<std::uint64_t>(); break;
+        case V::number_float: t.kind = Token::Kind::Float, t.f = j.get<double>(); break;
+        case V::string: t.kind = Token::Kind::String, t.s = j.get_ref<const std::string&>(); break;
+        case V::object: t.kind = Token::Kind::Object; break;
+        case V::array: t.kind = Token::Kind::Array; break;
+        default: break;
     }
     return t;
 }
 
 template <class M>
 nlohmann::json ScalarToJson(const M& v) {
-    if constexpr (std::is_enum_v<M>) return static_cast<std::underlying_type_t<M>>(v);
-    else return v;
+    if constexpr (std::is_enum_v<M>)
+        return static_cast<std::underlying_type_t<M>>(v);
+    else
+        return v;
 }
 
 }  // namespace detail

@@ -70,7 +70,9 @@ public:
     }
 
     template <class Q>
-    bool ContainsKey(const Q& key) const { return index_.find(key) != index_.end(); }
+    bool ContainsKey(const Q& key) const {
+        return index_.find(key) != index_.end();
+    }
 
     template <class Q>
     V* Find(const Q& key) {
@@ -95,9 +97,13 @@ public:
         throw KeyNotFoundError("key " + FormatKey(key) + " not found");
     }
     template <class Q>
-    V& operator[](const Q& key) { return at(key); }
+    V& operator[](const Q& key) {
+        return at(key);
+    }
     template <class Q>
-    const V& operator[](const Q& key) const { return at(key); }
+    const V& operator[](const Q& key) const {
+        return at(key);
+    }
 
     std::size_t Count() const { return rows_.size(); }
     std::size_t size() const { return rows_.size(); }

@@ -29,8 +29,8 @@ struct Key {
 };
 
 void DeriveKey(const std::string& password, const unsigned char* salt, int iterations, Key& key) {
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltBytes,
-                          iterations, EVP_sha256(), kKeyBytes, key.bytes) != 1)
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, kSaltBytes, iterations,
+                          EVP_sha256(), kKeyBytes, key.bytes) != 1)
         throw SaveError("save-file encryption: key derivation failed");
 }
 

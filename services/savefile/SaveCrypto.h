@@ -19,8 +19,7 @@ public:
     static bool LooksSealed(std::string_view data);
 
     // Throws SaveError when the password is empty or OpenSSL fails.
-    static std::string Seal(std::string_view plain, const std::string& password,
-                            int iterations = kDefaultIterations);
+    static std::string Seal(std::string_view plain, const std::string& password, int iterations = kDefaultIterations);
 
     // Throws SaveError naming the cause: not a sealed blob, cut short, a wrong password or
     // damaged data (the two are the same to the cipher: the tag does not match).

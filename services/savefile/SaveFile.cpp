@@ -12,8 +12,8 @@ std::vector<std::string> SaveFile::Keys() const {
 void SaveFile::Sync() const {
     if (!stored_) throw SaveError("save file held in memory only has nowhere to be written");
     if (locked_)
-        throw SaveError("save file " + Name() +
-                        " was not opened with its password; not overwritten (" + problem_ + ")");
+        throw SaveError("save file " + Name() + " was not opened with its password; not overwritten (" + problem_ +
+                        ")");
     SaveStorage::Write(where_, entries_);
 }
 

@@ -19,8 +19,12 @@ class SaveFile {
 public:
     SaveFile() = default;
     SaveFile(StoredFile where, LoadResult loaded)
-        : where_(std::move(where)), entries_(std::move(loaded.entries)), status_(loaded.status),
-          problem_(std::move(loaded.problem)), locked_(loaded.locked), stored_(true) {}
+        : where_(std::move(where)),
+          entries_(std::move(loaded.entries)),
+          status_(loaded.status),
+          problem_(std::move(loaded.problem)),
+          locked_(loaded.locked),
+          stored_(true) {}
 
     template <Saveable T>
     void Set(const std::string& key, const T& value) {
@@ -84,8 +88,8 @@ private:
     T Decode(const std::string& key, const nlohmann::json& entry) const {
         const auto& tag = entry["type"];
         if (tag != SaveCodec<T>::kTag)
-            throw SaveError("save value \"" + key + "\": holds a " + tag.get<std::string>() +
-                            ", not a " + SaveCodec<T>::kTag);
+            throw SaveError("save value \"" + key + "\": holds a " + tag.get<std::string>() + ", not a " +
+                            SaveCodec<T>::kTag);
         return SaveCodec<T>::Read(entry["value"], key);
     }
 

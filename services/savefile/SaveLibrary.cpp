@@ -131,8 +131,6 @@ void SaveLibrary::StoreCachedFile(const SaveSettings& settings) {
     file.Sync();
 }
 
-bool SaveLibrary::IsCached(const SaveSettings& settings) const {
-    return cache_.count(Resolve(settings).string()) != 0;
-}
+bool SaveLibrary::IsCached(const SaveSettings& settings) const { return cache_.count(Resolve(settings).string()) != 0; }
 
 }  // namespace services::savefile

@@ -79,8 +79,7 @@ std::string SaveStorage::Encode(const std::map<std::string, nlohmann::json>& ent
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::map<std::string, nlohmann::json> SaveStorage::Decode(const std::string& bytes,
-                                                          const std::string& password,
+std::map<std::string, nlohmann::json> SaveStorage::Decode(const std::string& bytes, const std::string& password,
                                                           const std::string& name) {
     std::string plain = SaveCrypto::LooksSealed(bytes) ? SaveCrypto::Open(bytes, password) : bytes;
     nlohmann::json doc;
@@ -94,14 +93,11 @@ std::map<std::string, nlohmann::json> SaveStorage::Decode(const std::string& byt
     } catch (const std::exception& e) {
         throw SaveError(std::string("not valid JSON (") + e.what() + ")");
     }
-    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat)
-        throw SaveError("not a save file");
-    if (!doc.contains("entries") || !doc["entries"].is_object())
-        throw SaveError("save file has no entries");
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) throw SaveError("not a save file");
+    if (!doc.contains("entries") || !doc["entries"].is_object()) throw SaveError("save file has no entries");
     std::map<std::string, nlohmann::json> entries;
     for (auto& [key, entry] : doc["entries"].items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
-            !entry.contains("value")) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("value")) {
             LogWarning("save file " + name + ": entry \"" + key + "\" is malformed; skipped");
             continue;
         }

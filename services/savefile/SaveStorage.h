@@ -57,8 +57,7 @@ public:
 
     static std::string Encode(const std::map<std::string, nlohmann::json>& entries);
     // Throws SaveError with the reason when the bytes are not a save file.
-    static std::map<std::string, nlohmann::json> Decode(const std::string& bytes,
-                                                        const std::string& password,
+    static std::map<std::string, nlohmann::json> Decode(const std::string& bytes, const std::string& password,
                                                         const std::string& name);
 };
 

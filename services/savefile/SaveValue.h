@@ -54,8 +54,7 @@ namespace detail {
     throw SaveError("save value \"" + where + "\": " + what);
 }
 
-inline std::int64_t ReadInteger(const nlohmann::json& j, const std::string& where,
-                                std::int64_t lo, std::int64_t hi) {
+inline std::int64_t ReadInteger(const nlohmann::json& j, const std::string& where, std::int64_t lo, std::int64_t hi) {
     std::int64_t v = 0;
     if (j.is_number_unsigned()) {
         auto u = j.get<std::uint64_t>();
@@ -76,12 +75,18 @@ struct FieldProbe {
 };
 
 template <class T>
-concept HasMemberFields = requires(T& t, FieldProbe& p) { t.SaveFields(p); };
+concept HasMemberFields = requires(T& t, FieldProbe& p) {
+    t.SaveFields(p);
+};
 template <class T>
-concept HasFreeFields = requires(T& t, FieldProbe& p) { SaveFields(p, t); };
+concept HasFreeFields = requires(T& t, FieldProbe& p) {
+    SaveFields(p, t);
+};
 // Records of the JSON record mapper list their fields as a tuple of {name, member pointer}.
 template <class T>
-concept HasJsonFields = requires { T::JsonFields(); };
+concept HasJsonFields = requires {
+    T::JsonFields();
+};
 
 }  // namespace detail
 
@@ -96,8 +101,8 @@ struct SaveCodec<int> {
     static constexpr const char* kTag = "int";
     static nlohmann::json Write(int v) { return v; }
     static int Read(const nlohmann::json& j, const std::string& where) {
-        return static_cast<int>(detail::ReadInteger(j, where, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            detail::ReadInteger(j, where, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 };
 
@@ -117,10 +122,10 @@ struct SaveCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr const char* kTag = "int";
     static nlohmann::json Write(T v) { return static_cast<std::int64_t>(static_cast<Under>(v)); }
     static T Read(const nlohmann::json& j, const std::string& where) {
-        return static_cast<T>(static_cast<Under>(detail::ReadInteger(
-            j, where, static_cast<std::int64_t>(std::numeric_limits<Under>::min()),
-            static_cast<std::int64_t>(std::min<std::uint64_t>(
-                std::numeric_limits<Under>::max(), std::numeric_limits<std::int64_t>::max())))));
+        return static_cast<T>(static_cast<Under>(
+            detail::ReadInteger(j, where, static_cast<std::int64_t>(std::numeric_limits<Under>::min()),
+                                static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                    std::numeric_limits<Under>::max(), std::numeric_limits<std::int64_t>::max())))));
     }
 };
 
@@ -259,9 +264,7 @@ void VisitFields(R& record, auto& visitor) {
     } else {
         static constexpr auto fields = R::JsonFields();
         std::apply(
-            [&](const auto&... field) {
-                (visitor(std::string(field.name).c_str(), record.*(field.member)), ...);
-            },
+            [&](const auto&... field) { (visitor(std::string(field.name).c_str(), record.*(field.member)), ...); },
             fields);
     }
 }
@@ -308,6 +311,8 @@ struct SaveCodec<R> {
 };
 
 template <class T>
-concept Saveable = requires { SaveCodec<T>::kTag; };
+concept Saveable = requires {
+    SaveCodec<T>::kTag;
+};
 
 }  // namespace services::savefile

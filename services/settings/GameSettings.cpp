@@ -1,6 +1,5 @@
 #include "services/settings/GameSettings.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,8 +31,10 @@ public:
 
     void Read(const char* key, bool& field) {
         if (const auto* v = Find(key)) {
-            if (v->is_boolean()) field = v->get<bool>();
-            else Bad(key, "true or false");
+            if (v->is_boolean())
+                field = v->get<bool>();
+            else
+                Bad(key, "true or false");
         }
     }
     void Read(const char* key, int& field, int lo = std::numeric_limits<int>::min(),
@@ -48,21 +49,27 @@ public:
                 auto i = v->get<std::int64_t>();
                 ok = i >= lo && i <= hi;
             }
-            if (ok) field = static_cast<int>(v->get<std::int64_t>());
-            else Bad(key, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+            if (ok)
+                field = static_cast<int>(v->get<std::int64_t>());
+            else
+                Bad(key, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
         }
     }
     void Read(const char* key, float& field, float lo, float hi) {
         if (const auto* v = Find(key)) {
             double d = v->is_number() ? v->get<double>() : std::nan("");
-            if (std::isfinite(d) && d >= lo && d <= hi) field = static_cast<float>(d);
-            else Bad(key, "a number from " + Number(lo) + " to " + Number(hi));
+            if (std::isfinite(d) && d >= lo && d <= hi)
+                field = static_cast<float>(d);
+            else
+                Bad(key, "a number from " + Number(lo) + " to " + Number(hi));
         }
     }
     void Read(const char* key, std::string& field) {
         if (const auto* v = Find(key)) {
-            if (v->is_string()) field = v->get<std::string>();
-            else Bad(key, "a text");
+            if (v->is_string())
+                field = v->get<std::string>();
+            else
+                Bad(key, "a text");
         }
     }
     // A text that must be one of a few words.
@@ -70,8 +77,10 @@ public:
     void ReadChoice(const char* key, std::string& field, Check valid, const char* expected) {
         std::string value = field;
         Read(key, value);
-        if (valid(value)) field = value;
-        else Bad(key, expected);
+        if (valid(value))
+            field = value;
+        else
+            Bad(key, expected);
     }
     const nlohmann::json* Object(const char* key) {
         const auto* v = Find(key);
@@ -138,7 +147,8 @@ nlohmann::ordered_json GameSettings::ToJson() const {
           {"permissionAnswer", android.permissionAnswer},
           {"splashAdEcpm", android.splashAdEcpm}}},
         {"analytics", {{"dependencyStatus", analytics.dependencyStatus}}},
-        {"crypto", {{"desKey", crypto.desKey}, {"rsaPrivateKey", crypto.rsaPrivateKey}, {"rsaPublicKey", crypto.rsaPublicKey}}},
+        {"crypto",
+         {{"desKey", crypto.desKey}, {"rsaPrivateKey", crypto.rsaPrivateKey}, {"rsaPublicKey", crypto.rsaPublicKey}}},
     };
 }
 
@@ -147,14 +157,17 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
     Reader top(json, "");
     top.Read("isDebug", g.isDebug);
     top.Read("isGM", g.isGM);
-    top.ReadChoice("matchMode", g.matchMode, [](const std::string& v) { return v == "Vertical" || v == "Horizontal"; },
-                   "\"Vertical\" or \"Horizontal\"");
-    top.ReadChoice("language", g.language,
-                   [](const std::string& v) { return v.empty() || android::ParseSystemLanguage(v).has_value(); },
-                   "empty, a system-language name or its number");
+    top.ReadChoice(
+        "matchMode", g.matchMode, [](const std::string& v) { return v == "Vertical" || v == "Horizontal"; },
+        "\"Vertical\" or \"Horizontal\"");
+    top.ReadChoice(
+        "language", g.language,
+        [](const std::string& v) { return v.empty() || android::ParseSystemLanguage(v).has_value(); },
+        "empty, a system-language name or its number");
     top.Read("fontPath", g.fontPath);
     top.Read("picturesFolder", g.picturesFolder);
-    top.ReadChoice("savePassword", g.savePassword, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
+    top.ReadChoice(
+        "savePassword", g.savePassword, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
 
     if (const auto* a = top.Object("ads")) {
         Reader r(*a, "ads");
@@ -163,9 +176,10 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
         r.Read("rewardedUnit", g.ads.rewardedUnit);
         r.Read("interstitialUnit", g.ads.interstitialUnit);
         r.Read("bannerUnit", g.ads.bannerUnit);
-        r.ReadChoice("outcome", g.ads.outcome,
-                     [](const std::string& v) { return v == "auto" || ads::ParseAdOutcome(v).has_value(); },
-                     "\"auto\", \"manual\", \"watch\" or \"close-early\"");
+        r.ReadChoice(
+            "outcome", g.ads.outcome,
+            [](const std::string& v) { return v == "auto" || ads::ParseAdOutcome(v).has_value(); },
+            "\"auto\", \"manual\", \"watch\" or \"close-early\"");
         r.Read("rewardedFill", s.rewardedFill);
         r.Read("interstitialFill", s.interstitialFill);
         r.Read("bannerFill", s.bannerFill);
@@ -173,17 +187,19 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
         r.Read("retrySeconds", s.retrySeconds, 0.1f, 3600.0f);
         r.Read("adSeconds", s.adSeconds, 0.0f, 600.0f);
         r.Read("closeEarlyAfter", s.closeEarlyAfter, 0.0f, 600.0f);
-        r.ReadChoice("ecpm", s.ecpm,
-                     [](const std::string& v) {
-                         char* end = nullptr;
-                         double d = std::strtod(v.c_str(), &end);
-                         return !v.empty() && end && *end == '\0' && std::isfinite(d) && d >= 0;
-                     },
-                     "a decimal number as text, such as \"12.5\"");
+        r.ReadChoice(
+            "ecpm", s.ecpm,
+            [](const std::string& v) {
+                char* end = nullptr;
+                double d = std::strtod(v.c_str(), &end);
+                return !v.empty() && end && *end == '\0' && std::isfinite(d) && d >= 0;
+            },
+            "a decimal number as text, such as \"12.5\"");
     }
     if (const auto* a = top.Object("android")) {
         Reader r(*a, "android");
-        r.ReadChoice("appId", g.android.appId, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
+        r.ReadChoice(
+            "appId", g.android.appId, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
         r.Read("storeId", g.android.storeId);
         r.Read("apiLevel", g.android.apiLevel, 1, 1000);
         r.Read("storagePermission", g.android.storagePermission);
@@ -192,19 +208,20 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
     }
     if (const auto* a = top.Object("analytics")) {
         Reader r(*a, "analytics");
-        r.ReadChoice("dependencyStatus", g.analytics.dependencyStatus,
-                     [](const std::string& v) { return analytics::ParseDependencyStatus(v).has_value(); },
-                     "\"available\", \"missing\", \"disabled\", \"update-required\" or \"other\"");
+        r.ReadChoice(
+            "dependencyStatus", g.analytics.dependencyStatus,
+            [](const std::string& v) { return analytics::ParseDependencyStatus(v).has_value(); },
+            "\"available\", \"missing\", \"disabled\", \"update-required\" or \"other\"");
     }
     if (const auto* a = top.Object("crypto")) {
         Reader r(*a, "crypto");
-        r.ReadChoice("desKey", g.crypto.desKey,
-                     [](const std::string& v) {
-                         return v.empty() || (v.size() == 8 && std::all_of(v.begin(), v.end(), [](char c) {
-                                                  return c >= 0x20 && c < 0x7f;
-                                              }));
-                     },
-                     "empty or 8 printable ASCII characters");
+        r.ReadChoice(
+            "desKey", g.crypto.desKey,
+            [](const std::string& v) {
+                return v.empty() ||
+                       (v.size() == 8 && std::all_of(v.begin(), v.end(), [](char c) { return c >= 0x20 && c < 0x7f; }));
+            },
+            "empty or 8 printable ASCII characters");
         r.Read("rsaPrivateKey", g.crypto.rsaPrivateKey);
         r.Read("rsaPublicKey", g.crypto.rsaPublicKey);
     }

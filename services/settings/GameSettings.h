@@ -25,9 +25,9 @@ struct GameSettings {
     bool isGM = false;
     std::string matchMode = "Vertical";  // "Vertical" or "Horizontal"
 
-    std::string language;  // empty: the system locale; else a system-language name or number
-    std::string fontPath;  // empty: the font fontconfig finds
-    std::string picturesFolder;  // saved screenshots; empty: ~/Pictures/screenshot/
+    std::string language;                // empty: the system locale; else a system-language name or number
+    std::string fontPath;                // empty: the font fontconfig finds
+    std::string picturesFolder;          // saved screenshots; empty: ~/Pictures/screenshot/
     std::string savePassword = "qvmrk";  // the framework's per-name save files
 
     struct Ads {

@@ -16,7 +16,7 @@ namespace services::share {
 struct ShareRequest {
     std::string file;
     std::string text;
-    std::string title;     // the sheet's title
+    std::string title;  // the sheet's title
     std::string subject;
     std::string link;
     std::string mimeType = "image/png";

@@ -94,7 +94,8 @@ void Story::Load(std::string_view scriptText) {
                     if (!o.is_object() || !o.contains("text") || !o.contains("goto") || o.size() != 2) {
                         Refuse(place, "an option is {\"text\": ..., \"goto\": ...}");
                     }
-                    item.options.push_back({TextOf(o["text"], place, "an option's text"), TextOf(o["goto"], place, "a target")});
+                    item.options.push_back(
+                        {TextOf(o["text"], place, "an option's text"), TextOf(o["goto"], place, "a target")});
                     CheckTexts(item.options.back().text, place);
                 }
             } else if (j.contains("label")) {
@@ -110,7 +111,8 @@ void Story::Load(std::string_view scriptText) {
                     if (key != "call" && key != "text" && key != "tags") Refuse(place, "unknown key \"" + key + "\"");
                 }
                 if (!j.contains("text")) {
-                    Refuse(place, j.contains("call") ? "a call must be followed by a text line" : "a line needs a text");
+                    Refuse(place,
+                           j.contains("call") ? "a call must be followed by a text line" : "a line needs a text");
                 }
                 item.text = TextOf(j["text"], place, "a line's text");
                 CheckTexts(item.text, place);
@@ -130,7 +132,8 @@ void Story::Load(std::string_view scriptText) {
                             call.value = arg.get<int>();
                         } else if (arg.is_string()) {
                             call.value = Squeeze(arg.get<std::string>());
-                        } else if (arg.is_object() && arg.size() == 1 && arg.contains("var") && arg["var"].is_string()) {
+                        } else if (arg.is_object() && arg.size() == 1 && arg.contains("var") &&
+                                   arg["var"].is_string()) {
                             const std::string var = arg["var"].get<std::string>();
                             if (!variables_.count(var)) Refuse(place, "undeclared variable \"" + var + "\"");
                             call.isVariable = true;
@@ -151,7 +154,8 @@ void Story::Load(std::string_view scriptText) {
             if (items[i].kind != Kind::Label) continue;
             const std::string& label = items[i].target;
             if (blocks_.count(label) || labels_.count(label)) {
-                Refuse("block \"" + name + "\", item " + std::to_string(i + 1), "the name \"" + label + "\" is used twice");
+                Refuse("block \"" + name + "\", item " + std::to_string(i + 1),
+                       "the name \"" + label + "\" is used twice");
             }
             labels_[label] = {&items, i + 1};
         }
@@ -300,7 +304,8 @@ void Story::RunCall(const Call& call) {
         if (!std::holds_alternative<int>(value)) throw StoryError("story function \"" + call.name + "\" takes an int");
         it->second(std::get<int>(value));
     } else if (auto jt = textFunctions_.find(call.name); jt != textFunctions_.end()) {
-        if (!std::holds_alternative<std::string>(value)) throw StoryError("story function \"" + call.name + "\" takes a text");
+        if (!std::holds_alternative<std::string>(value))
+            throw StoryError("story function \"" + call.name + "\" takes a text");
         jt->second(std::get<std::string>(value));
     } else {
         throw StoryError("story function \"" + call.name + "\" is not bound");
@@ -312,7 +317,8 @@ std::vector<Choice> Story::currentChoices() const {
     Position p = at_;
     const Item* next = Follow(p);
     if (!next || next->kind != Kind::ChoicePoint) return out;
-    for (size_t i = 0; i < next->options.size(); ++i) out.push_back({Interpolate(next->options[i].text), static_cast<int>(i)});
+    for (size_t i = 0; i < next->options.size(); ++i)
+        out.push_back({Interpolate(next->options[i].text), static_cast<int>(i)});
     return out;
 }
 

@@ -68,7 +68,9 @@ TEST_F(FileHelpers, ListingAndFolderTests) {
     EXPECT_EQ(DirFileHelper::GetDirectories(P(""), "*", true, out), 0);
     EXPECT_EQ(Names(out), (std::vector<std::string>{"deep", "sub"}));
 
-    struct Code { int32_t got, want; };
+    struct Code {
+        int32_t got, want;
+    };
     const Code codes[] = {
         {DirFileHelper::GetFileNames("", out), CErrCode::ERR_ASSET_FILE_ARGUMENT_ERROR},
         {DirFileHelper::GetFileNames(P("missing"), out), CErrCode::ERR_ASSET_FOLDER_NOTEXIST},
@@ -129,7 +131,9 @@ TEST_F(FileHelpers, SaveLoadAndAppendText) {
     EXPECT_EQ(FileHelper::SaveFile(P("w\\t.txt"), "x"), 0);  // backslashes separate folders for the folder part
 
     EXPECT_EQ(FileHelper::SaveFile(P("u16.txt"), "a世", Encoding::Unicode), 0);
-    EXPECT_EQ(Read("u16.txt"), std::string("\xFF\xFE" "a\x00\x16\x4E", 6));
+    EXPECT_EQ(Read("u16.txt"), std::string("\xFF\xFE"
+                                           "a\x00\x16\x4E",
+                                           6));
     EXPECT_EQ(FileHelper::LoadFile(P("u16.txt"), loaded), 0);  // the mark chooses the encoding
     EXPECT_EQ(loaded, "a世");
     Write("latin.txt", "caf\xE9");
@@ -223,8 +227,11 @@ TEST_F(FileHelpers, SizesAndLineCounts) {
     EXPECT_EQ(n, INT32_MAX);
     fs::remove(root_ / "big.bin");
 
-    struct Lines { const char* bytes; int count; };
-    const Lines lines[] = {{"a\nb\n", 2}, {"a\nb", 2}, {"", 0}, {"a\r\nb\rc", 3}, {"\n\n", 2},
+    struct Lines {
+        const char* bytes;
+        int count;
+    };
+    const Lines lines[] = {{"a\nb\n", 2},       {"a\nb", 2},          {"", 0},        {"a\r\nb\rc", 3}, {"\n\n", 2},
                            {"\xEF\xBB\xBF", 0}, {"\xEF\xBB\xBFx", 1}, {"\r\n\r\n", 2}};
     for (const auto& l : lines) {
         Write("lines.txt", l.bytes);
@@ -236,7 +243,10 @@ TEST_F(FileHelpers, SizesAndLineCounts) {
 }
 
 TEST_F(FileHelpers, EncodingGuesses) {
-    struct Case { std::string bytes; Encoding want; };
+    struct Case {
+        std::string bytes;
+        Encoding want;
+    };
     const Case cases[] = {
         {"plain ascii", Encoding::UTF8},
         {"\xE4\xB8\x96", Encoding::UTF8},
@@ -264,7 +274,13 @@ TEST_F(FileHelpers, EncodingGuesses) {
 
 TEST(FilePathHelper, PathTexts) {
     EXPECT_EQ(FilePathHelper::PathNormalize("a\\b\\c.txt"), "a/b/c.txt");
-    struct Case { const char* path; const char* dir; const char* name; const char* stem; const char* ext; };
+    struct Case {
+        const char* path;
+        const char* dir;
+        const char* name;
+        const char* stem;
+        const char* ext;
+    };
     const Case cases[] = {
         {"a/b/c.txt", "a/b", "c.txt", "c", ".txt"},
         {"a\\b\\c.tar.gz", "a\\b", "c.tar.gz", "c.tar", ".gz"},

@@ -31,7 +31,9 @@ std::string ThrownMessage(F f) {
 }
 
 TEST(ChinaDate, LunarNewYearFallsOnPublishedDays) {
-    struct Case { int y, m, d; };
+    struct Case {
+        int y, m, d;
+    };
     const Case cases[] = {{1900, 1, 31}, {1949, 1, 29}, {1978, 2, 7}, {2000, 2, 5},
                           {2023, 1, 22}, {2024, 2, 10}, {2049, 2, 2}};
     for (const auto& c : cases) {
@@ -51,11 +53,13 @@ TEST(ChinaDate, LunarNewYearFallsOnPublishedDays) {
 }
 
 TEST(ChinaDate, LeapMonthsOf2020And2023RepeatTheirMonth) {
-    struct Case { int y, m, d, lm, ld; };
+    struct Case {
+        int y, m, d, lm, ld;
+    };
     const Case cases[] = {
-        {2020, 4, 23, 4, 1}, {2020, 5, 22, 4, 30}, {2020, 5, 23, 4, 1},  // leap fourth month
-        {2020, 6, 20, 4, 29}, {2020, 6, 21, 5, 1},
-        {2023, 2, 20, 2, 1}, {2023, 3, 21, 2, 30}, {2023, 3, 22, 2, 1},  // leap second month
+        {2020, 4, 23, 4, 1},  {2020, 5, 22, 4, 30}, {2020, 5, 23, 4, 1},  // leap fourth month
+        {2020, 6, 20, 4, 29}, {2020, 6, 21, 5, 1},  {2023, 2, 20, 2, 1},
+        {2023, 3, 21, 2, 30}, {2023, 3, 22, 2, 1},  // leap second month
         {2023, 4, 19, 2, 29}, {2023, 4, 20, 3, 1},
     };
     for (const auto& c : cases) {
@@ -69,9 +73,12 @@ TEST(ChinaDate, LeapMonthsOf2020And2023RepeatTheirMonth) {
 // The published table's 2033 row put a leap seventh month in that year; the real leap month is
 // the eleventh, and both calendars must read the corrected row.
 TEST(LunarCalendars, Year2033HasALeapEleventhMonth) {
-    struct Case { int m, d, lm, ld; bool leap; };
+    struct Case {
+        int m, d, lm, ld;
+        bool leap;
+    };
     const Case cases[] = {
-        {8, 24, 7, 30, false}, {8, 25, 8, 1, false}, {9, 8, 8, 15, false},
+        {8, 24, 7, 30, false},   {8, 25, 8, 1, false},  {9, 8, 8, 15, false},
         {12, 21, 11, 30, false}, {12, 22, 11, 1, true},
     };
     for (const auto& c : cases) {
@@ -231,7 +238,10 @@ TEST(ChineseCalendar, NamesOfADay) {
 
 TEST(ChineseCalendar, HoursMansionsAndSigns) {
     // The hour branch turns at the odd hours; a minute past counts as the next hour.
-    struct HourCase { int h, m; const char* branch; };
+    struct HourCase {
+        int h, m;
+        const char* branch;
+    };
     const HourCase hours[] = {{23, 0, "亥"}, {23, 1, "子"}, {0, 0, "子"}, {1, 0, "子"}, {1, 1, "丑"}, {12, 0, "午"}};
     for (const auto& hc : hours) {
         ChineseCalendar c(DateTime(2024, 2, 10, hc.h, hc.m, 0));
@@ -244,8 +254,11 @@ TEST(ChineseCalendar, HoursMansionsAndSigns) {
     EXPECT_EQ(ChineseCalendar(DateTime(2007, 9, 12)).ChineseConstellation(), "轸水蚓");
     EXPECT_EQ(ChineseCalendar(DateTime(2007, 10, 11)).ChineseConstellation(), "角木蛟");
 
-    struct SignCase { int m, d; const char* sign; };
-    const SignCase signs[] = {{3, 20, "双鱼座"}, {3, 21, "白羊座"}, {1, 19, "摩羯座"}, {1, 20, "水瓶座"},
+    struct SignCase {
+        int m, d;
+        const char* sign;
+    };
+    const SignCase signs[] = {{3, 20, "双鱼座"},  {3, 21, "白羊座"},  {1, 19, "摩羯座"}, {1, 20, "水瓶座"},
                               {12, 22, "摩羯座"}, {12, 21, "射手座"}, {2, 18, "水瓶座"}, {2, 19, "双鱼座"}};
     for (const auto& s : signs)
         EXPECT_EQ(ChineseCalendar(DateTime(2023, s.m, s.d)).Constellation(), s.sign) << s.m << "-" << s.d;

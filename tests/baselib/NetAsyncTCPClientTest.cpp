@@ -1,8 +1,8 @@
 #include "baselib/NetAsyncTCPClient.h"
 
+#include "LoopbackPeer.h"
 #include "baselib/CErrCode.h"
 #include "baselib/NetManager.h"
-#include "LoopbackPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,15 @@
 #include <utility>
 #include <vector>
 
+using loopback::Bytes;
+using loopback::Frame;
+using loopback::Server;
+using loopback::WaitFor;
 using Vantor::Base::ErrCode::CErrCode;
 using Vantor::Base::Net::NetAsyncTCPClient;
 using Vantor::Base::Net::NetBitStream;
 using Vantor::Base::Net::NetManager;
 using Vantor::Base::Net::NetState;
-using loopback::Bytes;
-using loopback::Frame;
-using loopback::Server;
-using loopback::WaitFor;
 
 namespace {
 using Event = std::pair<NetState, std::string>;
@@ -205,9 +205,9 @@ TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
         std::string host;
         int32_t port;
     };
-    for (const Case& c : {Case{"localhost", server.Port()}, Case{"::1", server.Port()},
-                          Case{"256.0.0.1", server.Port()}, Case{"", server.Port()},
-                          Case{"127.0.0.1", 70000}, Case{"127.0.0.1", -1}}) {
+    for (const Case& c :
+         {Case{"localhost", server.Port()}, Case{"::1", server.Port()}, Case{"256.0.0.1", server.Port()},
+          Case{"", server.Port()}, Case{"127.0.0.1", 70000}, Case{"127.0.0.1", -1}}) {
         SCOPED_TRACE(c.host + ":" + std::to_string(c.port));
         Events events;
         NetAsyncTCPClient client;
@@ -268,8 +268,8 @@ TEST(NetAsyncTCPClient, PeerCloseGivesExactlyOneReceiveErrorAndDiscardsUnread) {
     server.CloseClient();
     ASSERT_TRUE(WaitFor([&] { return events.Count(NetState::State_DisconRecvErr) > 0; }));
     Settle();
-    EXPECT_EQ(events.List(), (std::vector<Event>{{NetState::State_Initialized, ""},
-                                                 {NetState::State_DisconRecvErr, ""}}));
+    EXPECT_EQ(events.List(),
+              (std::vector<Event>{{NetState::State_Initialized, ""}, {NetState::State_DisconRecvErr, ""}}));
     EXPECT_EQ(client.State(), NetState::NS_Null);
     std::shared_ptr<NetBitStream> msg;
     EXPECT_EQ(client.GetOneMsg(msg), CErrCode::ERR_BASE_NET_SOCKET_RECVQUEUENULL);
@@ -448,9 +448,7 @@ public:
     Events events;
 
 protected:
-    void NetStateChangeResponse(NetState state, const std::string& message) override {
-        events.Add(state, message);
-    }
+    void NetStateChangeResponse(NetState state, const std::string& message) override { events.Add(state, message); }
 };
 }  // namespace
 

@@ -12,9 +12,7 @@ using Vantor::Base::Net::NetBitStream;
 namespace {
 using Bytes = std::vector<uint8_t>;
 
-Bytes Frame(const NetBitStream& s) {
-    return Bytes(s.Buffers().begin(), s.Buffers().begin() + s.Length());
-}
+Bytes Frame(const NetBitStream& s) { return Bytes(s.Buffers().begin(), s.Buffers().begin() + s.Length()); }
 
 // A received frame: header with the body length, then the body.
 NetBitStream Loaded(const Bytes& body) {
@@ -67,8 +65,8 @@ TEST(NetBitStream, EachFieldKindHasItsWireBytes) {
 }
 
 TEST(NetBitStream, ReaderSkipsTheByteBehindTheTypeAndReadsFieldsBack) {
-    NetBitStream s = Loaded({5, 0xAA, 0x10, 0, 0, 0, 0x31, 0x01, 0xFE, 0xFF, 0x34, 0x12, 0x04, 0x03, 0x02, 0x01,
-                             0x00, 0x00, 0xC0, 0x3F, 2, 0, 0, 0, 0xC3, 0xA9});
+    NetBitStream s = Loaded({5,    0xAA, 0x10, 0,    0,    0,    0x31, 0x01, 0xFE, 0xFF, 0x34, 0x12, 0x04,
+                             0x03, 0x02, 0x01, 0x00, 0x00, 0xC0, 0x3F, 2,    0,    0,    0,    0xC3, 0xA9});
     uint8_t type = 0;
     s.GetMsgType(type);
     EXPECT_EQ(type, 5);
@@ -156,7 +154,9 @@ TEST(NetBitStream, StringCountsThatDoNotFitTheBodyGiveEmptyText) {
     s.GetMsgType(type);
     std::string text;
     s.DeserialString(text);
-    EXPECT_EQ(text, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(text,
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(NetBitStream, AWriteThatDoesNotFitIsSkippedAndFlagged) {

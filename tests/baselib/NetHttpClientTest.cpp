@@ -1,7 +1,7 @@
 #include "baselib/NetHttpClient.h"
 
-#include "baselib/CErrCode.h"
 #include "LoopbackPeer.h"
+#include "baselib/CErrCode.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-using Vantor::Base::ErrCode::CErrCode;
 using loopback::Bytes;
 using loopback::Server;
+using Vantor::Base::ErrCode::CErrCode;
 
 namespace {
 using Call = std::pair<int, std::string>;
@@ -30,16 +30,15 @@ std::string Lower(std::string s) {
 }
 
 std::string Response(const std::string& status, const std::string& body, const std::string& headers = "") {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" +
+           headers + "\r\n" + body;
 }
 
 // Serves one connection on 127.0.0.1: reads one request and answers it, or, with no answer
 // given, holds the connection until the client gives up.
 class Responder {
 public:
-    explicit Responder(std::string answer = "")
-        : thread_([this, answer = std::move(answer)] { Serve(answer); }) {}
+    explicit Responder(std::string answer = "") : thread_([this, answer = std::move(answer)] { Serve(answer); }) {}
     ~Responder() { thread_.join(); }
 
     std::string Url(const std::string& path = "/") const {
@@ -135,8 +134,7 @@ TEST(NetHttpClient, PostSendsTheFormEncodedInItsOrder) {
         std::string body;
     };
     for (const Case& c : {Case{{{"a", "1"}, {"b", "x y"}}, "a=1&b=x+y"},
-                          Case{{{"z", "&=\xC3\xA9"}, {"a", "~/"}}, "z=%26%3D%C3%A9&a=%7E%2F"},
-                          Case{{}, ""}}) {
+                          Case{{{"z", "&=\xC3\xA9"}, {"a", "~/"}}, "z=%26%3D%C3%A9&a=%7E%2F"}, Case{{}, ""}}) {
         Responder responder(Response("200 OK", "done"));
         NetHttpClient client;
         Recorder rec;
@@ -155,13 +153,12 @@ TEST(NetHttpClient, PostSendsTheFormEncodedInItsOrder) {
 }
 
 TEST(NetHttpClient, OnlyHttpAndHttpsUrlsAreTaken) {
-    for (const std::string url : {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/",
-                                  "dict://127.0.0.1:1/", "not a url", "", "127.0.0.1/path",
-                                  "http://127.0.0.1/a b", "http://127.0.0.1/\r\nX-Injected: 1"}) {
+    for (const std::string url :
+         {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/", "dict://127.0.0.1:1/", "not a url", "",
+          "127.0.0.1/path", "http://127.0.0.1/a b", "http://127.0.0.1/\r\nX-Injected: 1"}) {
         NetHttpClient client;
         Recorder get, post;
-        EXPECT_EQ(client.CreateGetResponse(url, get.Delegate(), 1000), CErrCode::ERR_BASE_NET_HTTP_GETEXCEPTION)
-            << url;
+        EXPECT_EQ(client.CreateGetResponse(url, get.Delegate(), 1000), CErrCode::ERR_BASE_NET_HTTP_GETEXCEPTION) << url;
         const HttpForm form{{"a", "1"}};
         EXPECT_EQ(client.CreatePostResponse(url, post.Delegate(), &form, 1000),
                   CErrCode::ERR_BASE_NET_HTTP_POSTEXCEPTION)
@@ -194,9 +191,9 @@ TEST(NetHttpClient, CookiesGoOutInTheirHeaderAndUnsafeOnesAreRefused) {
     EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000, &cookies), 0);
     EXPECT_NE(responder.Received().head.find("\r\nCookie: session=abc; lang=zh\r\n"), std::string::npos);
 
-    for (const CookieCollection& bad : {CookieCollection{{"a", "1\r\nX-Injected: 1"}},
-                                        CookieCollection{{"a", "1; admin=1"}}, CookieCollection{{"", "1"}},
-                                        CookieCollection{{"a b", "1"}}}) {
+    for (const CookieCollection& bad :
+         {CookieCollection{{"a", "1\r\nX-Injected: 1"}}, CookieCollection{{"a", "1; admin=1"}},
+          CookieCollection{{"", "1"}}, CookieCollection{{"a b", "1"}}}) {
         Recorder refused;
         EXPECT_EQ(client.CreateGetResponse("http://127.0.0.1:1/", refused.Delegate(), 1000, &bad),
                   CErrCode::ERR_BASE_NET_HTTP_GETEXCEPTION);

@@ -1,7 +1,6 @@
 #include "baselib/NetHttpClient.h"
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
@@ -9,6 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
@@ -39,7 +39,8 @@ public:
         if (X509_sign(cert, key_.get(), EVP_sha256()) == 0) throw std::runtime_error("cannot sign");
 
         ctx_.reset(SSL_CTX_new(TLS_server_method()));
-        if (!ctx_ || SSL_CTX_use_certificate(ctx_.get(), cert) != 1 || SSL_CTX_use_PrivateKey(ctx_.get(), key_.get()) != 1)
+        if (!ctx_ || SSL_CTX_use_certificate(ctx_.get(), cert) != 1 ||
+            SSL_CTX_use_PrivateKey(ctx_.get(), key_.get()) != 1)
             throw std::runtime_error("cannot set up TLS");
 
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -98,8 +99,8 @@ TEST(NetHttpClient, AServerWithASelfSignedCertificateIsRefused) {
     SelfSignedServer server;
     NetHttpClient client;
     std::vector<std::pair<int, std::string>> calls;
-    client.CreateGetResponse(server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); },
-                             5000);
+    client.CreateGetResponse(
+        server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, HTTPCode::ERR_OTHER);
     EXPECT_NE(calls[0].second.find("SSL certificate problem"), std::string::npos) << calls[0].second;

@@ -33,15 +33,23 @@ protected:
         tzset();
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     std::optional<std::string> saved_;
 };
 
 TEST(NumberFormatter, BriefNumberRules) {
-    struct Case { int64_t v; std::vector<int> exps; std::vector<std::string> units; int minDigits, decimals; const char* want; };
+    struct Case {
+        int64_t v;
+        std::vector<int> exps;
+        std::vector<std::string> units;
+        int minDigits, decimals;
+        const char* want;
+    };
     const std::vector<Case> cases = {
         {1500000, {3, 6}, {"K", "M"}, 1, 2, "1.5M"},
         {1500000, {3, 6}, {"K", "M"}, 2, 2, "1500K"},  // 1.5 rounds to 2, one digit: that step is undone
@@ -49,7 +57,7 @@ TEST(NumberFormatter, BriefNumberRules) {
         {5000, {3}, {"K"}, 1, 0, "5K"},
         {-5000, {3}, {"K"}, 1, 2, "-5000"},
         {999, {3}, {"K"}, 1, 2, "999"},
-        {2500, {3}, {"K"}, 1, 0, "2K"},                // fixed-point text of 2.5 with no decimals
+        {2500, {3}, {"K"}, 1, 0, "2K"},  // fixed-point text of 2.5 with no decimals
         {1234567, {3, 6, 9}, {"K", "M", "B"}, 1, 3, "1.235M"},
         {1000, {3}, {"K"}, 1, -1, ""},
         {1000, {3}, {"K"}, 0, 2, ""},
@@ -79,7 +87,12 @@ TEST(StringHelper, ReplaceCountAndCut) {
     EXPECT_EQ(r, "aXabc");
     EXPECT_EQ(StringHelper::ReplaceFirst("aBcabc", "bc", "X", r, StringComparison::OrdinalIgnoreCase), 0);
     EXPECT_EQ(r, "aXabc");
-    struct Fail { const char* text; const char* old; int32_t code; const char* result; };
+    struct Fail {
+        const char* text;
+        const char* old;
+        int32_t code;
+        const char* result;
+    };
     const Fail fails[] = {
         {"", "a", CErrCode::ERR_BASE_STRING_INPUT_ERROR, ""},
         {"abc", "", CErrCode::ERR_BASE_STRING_OLDVALUE_ERROR, "abc"},
@@ -166,8 +179,9 @@ TEST_F(CentralEuropeZone, TimeStampsUseTheOffsetOfTheirOwnInstant) {
 
 TEST(TimeHelper, Formats) {
     const DateTime d(2024, 3, 7, 15, 4, 5);
-    const char* want[] = {"2024-03-07", "2024-03-07 15:04:05", "2024/03/07", "2024年03月07日", "03-07",
-                          "03/07",      "03月07日",            "2024-03",    "2024/03",        "2024年03月"};
+    const char* want[] = {
+        "2024-03-07", "2024-03-07 15:04:05", "2024/03/07", "2024年03月07日", "03-07", "03/07", "03月07日", "2024-03",
+        "2024/03",    "2024年03月"};
     std::string text;
     for (int style = 0; style < 10; ++style) {
         EXPECT_EQ(TimeHelper::FormatDate(d, style, text), 0);
@@ -194,13 +208,14 @@ TEST(TimeHelper, Formats) {
 
 TEST(TimeHelper, DifferencesAndMonthLengths) {
     const DateTime from(2024, 3, 7, 12, 0, 0);
-    struct Case { TimeSpan d; const char* want; };
+    struct Case {
+        TimeSpan d;
+        const char* want;
+    };
     const Case cases[] = {
-        {TimeSpan(2, 3, 0, 0), "2日"},
-        {TimeSpan(0, 5, 10, 0), "5小时前"},
+        {TimeSpan(2, 3, 0, 0), "2日"},       {TimeSpan(0, 5, 10, 0), "5小时前"},
         {TimeSpan(0, 1, 30, 0), "1小时前"},  // one to two hours show as hours too
-        {TimeSpan(0, 1, 0, 0), "1小时前"},
-        {TimeSpan(0, 0, 45, 0), "45分钟前"},
+        {TimeSpan(0, 1, 0, 0), "1小时前"},   {TimeSpan(0, 0, 45, 0), "45分钟前"},
         {TimeSpan(0, 0, -5, 0), "-5分钟前"},
     };
     std::string text;
@@ -215,8 +230,14 @@ TEST(TimeHelper, DifferencesAndMonthLengths) {
     EXPECT_EQ(TimeHelper::DateDiff(DateTime::MinValue(), from, diff), CErrCode::ERR_BASE_TIMEDATE_PARAMETER_ERROR);
     EXPECT_EQ(diff, TimeSpan());
 
-    struct Month { int y, m, code, day; };
-    const Month months[] = {{2024, 2, 0, 29}, {2023, 2, 0, 28}, {1900, 2, 0, 28}, {2000, 2, 0, 29}, {2024, 4, 0, 30},
+    struct Month {
+        int y, m, code, day;
+    };
+    const Month months[] = {{2024, 2, 0, 29},
+                            {2023, 2, 0, 28},
+                            {1900, 2, 0, 28},
+                            {2000, 2, 0, 29},
+                            {2024, 4, 0, 30},
                             {2024, 13, CErrCode::ERR_BASE_TIMEDATE_PARAMETER_ERROR, 0},
                             {0, 1, CErrCode::ERR_BASE_TIMEDATE_PARAMETER_ERROR, 0}};
     for (const auto& m : months) {

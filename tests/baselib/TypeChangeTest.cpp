@@ -43,14 +43,24 @@ TEST(TotlePercent, WeightedTasksAddUp) {
 }
 
 TEST(TypeChangeHelper, BasesBytesAndPadding) {
-    struct Case { const char* text; int from, to; int32_t code; const char* want; };
+    struct Case {
+        const char* text;
+        int from, to;
+        int32_t code;
+        const char* want;
+    };
     const Case cases[] = {
-        {"5", 10, 2, 0, "00000101"},      {"2", 10, 2, 0, "00000010"},
-        {"255", 10, 2, 0, "11111111"},    {"256", 10, 2, 0, "100000000"},
-        {"ff", 16, 10, 0, "255"},         {"FFFFFFFF", 16, 10, 0, "-1"},
-        {"-1", 10, 16, 0, "ffffffff"},    {"-1", 10, 8, 0, "37777777777"},
+        {"5", 10, 2, 0, "00000101"},
+        {"2", 10, 2, 0, "00000010"},
+        {"255", 10, 2, 0, "11111111"},
+        {"256", 10, 2, 0, "100000000"},
+        {"ff", 16, 10, 0, "255"},
+        {"FFFFFFFF", 16, 10, 0, "-1"},
+        {"-1", 10, 16, 0, "ffffffff"},
+        {"-1", 10, 8, 0, "37777777777"},
         {"-2147483648", 10, 2, 0, "10000000000000000000000000000000"},
-        {"777", 8, 16, 0, "1ff"},         {"0x1A", 16, 10, 0, "26"},
+        {"777", 8, 16, 0, "1ff"},
+        {"0x1A", 16, 10, 0, "26"},
         {"5", 3, 10, CErrCode::ERR_BASE_TYPE_CHANGE_PARAMETER_ERROR, ""},
         {"5", 10, 7, CErrCode::ERR_BASE_TYPE_CHANGE_PARAMETER_ERROR, ""},
         {"12a", 10, 2, CErrCode::ERR_BASE_TYPE_CHANGE_EXCEPTION_ERROR, ""},
@@ -148,7 +158,9 @@ TEST(TypeChangeHelper, ConvertValues) {
     EXPECT_EQ(static_cast<int>(c), 7);
     EXPECT_EQ(TypeChangeHelper::TryConvertValue("Green", c), CErrCode::ERR_BASE_TYPE_CHANGE_ERROR);
 
-    struct Other { int x = 3; };
+    struct Other {
+        int x = 3;
+    };
     Other o{9};
     EXPECT_EQ(TypeChangeHelper::TryConvertValue("anything", o), 0);
     EXPECT_EQ(o.x, 3);

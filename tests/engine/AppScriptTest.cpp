@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,8 @@ struct ProcessResult {
 
 ProcessResult Vestro(const std::string& args) {
     const fs::path err = fs::temp_directory_path() / ("vestro_script_err_" + std::to_string(::getpid()));
-    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro " + args + " 2>" + err.string() + " >/dev/null";
+    const std::string cmd =
+        std::string(VESTRO_BINARY_DIR) + "/app/vestro " + args + " 2>" + err.string() + " >/dev/null";
     const int status = std::system(cmd.c_str());
     std::ifstream in(err);
     std::stringstream ss;

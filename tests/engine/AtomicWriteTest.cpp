@@ -1,9 +1,9 @@
 #include "engine/core/AtomicWrite.h"
 #include "engine/core/RecoverableFile.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -120,16 +120,28 @@ TEST_F(AtomicWriteTest, ReadingWithABackupSetsDamagedFilesAsideAndSaysWhereTheyW
         const char* file;    // nullptr: missing
         const char* backup;  // nullptr: missing
         engine::RecoveredFrom from;
-        std::vector<std::string> said;  // a part of each report line, in order
+        std::vector<std::string> said;     // a part of each report line, in order
         std::vector<std::string> damaged;  // contents of the files set aside, in name order
     };
     const Case cases[] = {
         {"fresh", nullptr, nullptr, engine::RecoveredFrom::Nothing, {}, {}},
         {"good file", "good:1", "bad", engine::RecoveredFrom::File, {}, {}},
-        {"missing file", nullptr, "good:2", engine::RecoveredFrom::Backup, {"data.bin is missing; read from its backup"}, {}},
-        {"damaged file", "bad", "good:3", engine::RecoveredFrom::Backup,
-         {"data.bin is damaged (no good); moved to "}, {"bad"}},
-        {"both damaged", "bad", "worse", engine::RecoveredFrom::Neither,
+        {"missing file",
+         nullptr,
+         "good:2",
+         engine::RecoveredFrom::Backup,
+         {"data.bin is missing; read from its backup"},
+         {}},
+        {"damaged file",
+         "bad",
+         "good:3",
+         engine::RecoveredFrom::Backup,
+         {"data.bin is damaged (no good); moved to "},
+         {"bad"}},
+        {"both damaged",
+         "bad",
+         "worse",
+         engine::RecoveredFrom::Neither,
          {"data.bin is damaged (no good)", "data.bin.bak is damaged (no good)", "cannot be read; starting empty"},
          {"worse", "bad"}},
     };
@@ -157,12 +169,15 @@ TEST_F(AtomicWriteTest, ReadingWithABackupSetsDamagedFilesAsideAndSaysWhereTheyW
         }
         if (c.from == engine::RecoveredFrom::Backup) {
             EXPECT_EQ(kept, c.backup);
-            EXPECT_NE(said.back().find("read from its backup " + engine::BackupPathOf(file_).string()), std::string::npos);
+            EXPECT_NE(said.back().find("read from its backup " + engine::BackupPathOf(file_).string()),
+                      std::string::npos);
         }
         std::vector<std::string> damaged;
         for (const auto& name : Names()) {
             if (name.find(".damaged-") == std::string::npos) continue;
-            EXPECT_EQ(name.rfind(name.find(".bak") != std::string::npos ? "data.bin.bak.damaged-2" : "data.bin.damaged-2", 0), 0u)
+            EXPECT_EQ(
+                name.rfind(name.find(".bak") != std::string::npos ? "data.bin.bak.damaged-2" : "data.bin.damaged-2", 0),
+                0u)
                 << name;
             damaged.push_back(Read(dir_ / name));
         }

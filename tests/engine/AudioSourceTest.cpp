@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/UiTweens.h"
 #include "engine/core/App.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/ui/UiServices.h"
-#include "engine/anim/UiTweens.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

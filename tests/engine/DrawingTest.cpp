@@ -1,12 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/ui/MaskedPicture.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/MaskedPicture.h"
 
 using namespace engine;
 
@@ -132,8 +132,9 @@ TEST(Drawing, QuickPathsMatchThePlainPathPixelForPixel) {
         auto ramp = std::make_shared<Texture>(96, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 96; ++x)
-                ramp->SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / 95), static_cast<std::uint8_t>(y * 4),
-                                      static_cast<std::uint8_t>((x * y) & 255), static_cast<std::uint8_t>(255 - y * 2)});
+                ramp->SetPixel(x, y,
+                               {static_cast<std::uint8_t>(x * 255 / 95), static_cast<std::uint8_t>(y * 4),
+                                static_cast<std::uint8_t>((x * y) & 255), static_cast<std::uint8_t>(255 - y * 2)});
         ScreenPoint whole[4] = {{0, 0}, {96, 0}, {96, 64}, {0, 64}};
         r.DrawTexture(*ramp, ramp->Bounds(), whole, kWhite);
         struct Fill {
@@ -141,14 +142,14 @@ TEST(Drawing, QuickPathsMatchThePlainPathPixelForPixel) {
             Color c;
         };
         const Fill fills[] = {
-            {2, 2, 40, 30, {1, 0, 0, 1}},                 // opaque
-            {10.6f, 5.4f, 70.2f, 50.9f, {0, 1, 0.5f, 0.5f}},  // half, fractional edges
+            {2, 2, 40, 30, {1, 0, 0, 1}},                            // opaque
+            {10.6f, 5.4f, 70.2f, 50.9f, {0, 1, 0.5f, 0.5f}},         // half, fractional edges
             {-7.5f, -3.2f, 20.3f, 12.7f, {0.3f, 0.1f, 0.9f, 0.2f}},  // partly off screen
-            {50, 20, 50.4f, 60, {1, 1, 1, 0.7f}},         // thinner than a pixel
-            {80, 40, 120, 90, {0.1f, 0.9f, 0.1f, 0.9f}},  // over the bottom-right edge
-            {30, 30, 10, 50, {0.5f, 0.5f, 0.5f, 0.3f}},   // corners given right to left
-            {200, 200, 260, 240, {1, 0, 0, 1}},           // wholly off screen
-            {0, 0, 96, 64, {0, 0, 0, 0.001f}},            // invisible
+            {50, 20, 50.4f, 60, {1, 1, 1, 0.7f}},                    // thinner than a pixel
+            {80, 40, 120, 90, {0.1f, 0.9f, 0.1f, 0.9f}},             // over the bottom-right edge
+            {30, 30, 10, 50, {0.5f, 0.5f, 0.5f, 0.3f}},              // corners given right to left
+            {200, 200, 260, 240, {1, 0, 0, 1}},                      // wholly off screen
+            {0, 0, 96, 64, {0, 0, 0, 0.001f}},                       // invisible
         };
         for (const Fill& f : fills) {
             ScreenPoint q[4] = {{f.x0, f.y0}, {f.x1, f.y0}, {f.x1, f.y1}, {f.x0, f.y1}};
@@ -172,7 +173,7 @@ TEST(Drawing, QuickPathsMatchThePlainPathPixelForPixel) {
         for (int x = 0; x < 96; ++x) {
             const Color32 a = quick->GetPixel(x, y), b = plain->GetPixel(x, y);
             ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
-                << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b) << " " << int(a.a) << " vs " << int(b.r)
-                << " " << int(b.g) << " " << int(b.b) << " " << int(b.a);
+                << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b) << " " << int(a.a) << " vs "
+                << int(b.r) << " " << int(b.g) << " " << int(b.b) << " " << int(b.a);
         }
 }

@@ -32,9 +32,13 @@ struct Playground {
         button.rect().SetSizeDelta({120, 80});
         button.rect().SetAnchoredPosition({300, -500});
         image = &button.AddComponent<Image>();
-        button.AddComponent<Button>().onClick.Add([this, onTap] {
-            if (onTap == OnTap::Recolours) image->color = image->color.r > 0.5f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
-        }).Release();
+        button.AddComponent<Button>()
+            .onClick
+            .Add([this, onTap] {
+                if (onTap == OnTap::Recolours)
+                    image->color = image->color.r > 0.5f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+            })
+            .Release();
         app->Step(1 / 60.f);
     }
 };

@@ -17,7 +17,13 @@ using namespace engine;
 
 namespace {
 
-struct Recorder : Component, PointerDownHandler, PointerUpHandler, PointerClickHandler, BeginDragHandler, DragHandler, EndDragHandler {
+struct Recorder : Component,
+                  PointerDownHandler,
+                  PointerUpHandler,
+                  PointerClickHandler,
+                  BeginDragHandler,
+                  DragHandler,
+                  EndDragHandler {
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEvent&) override { log->push_back("down"); }
     void OnPointerUp(PointerEvent&) override { log->push_back("up"); }
@@ -132,7 +138,8 @@ TEST_F(UiFixture, StretchedChildKeepsItsOffsetsWhenTheParentResizes) {
     child.rect().SetAnchoredPosition({0, 0});
     auto inset = [&] {
         Rect p = parent.rect().worldRect(), c = child.rect().worldRect();
-        return std::vector<float>{c.x - p.x, p.x + p.width - (c.x + c.width), c.y - p.y, p.y + p.height - (c.y + c.height)};
+        return std::vector<float>{c.x - p.x, p.x + p.width - (c.x + c.width), c.y - p.y,
+                                  p.y + p.height - (c.y + c.height)};
     };
     app.Step(1 / 60.f);
     EXPECT_EQ(inset(), (std::vector<float>{10, 10, 20, 20}));
@@ -145,7 +152,11 @@ TEST(CanvasScaler, MapsScreensAsItsMatchSays) {
     struct Case {
         int w, h;
         float match, scale;
-    } cases[] = {{540, 960, 0, 0.5f}, {540, 960, 1, 0.5f}, {1080, 2400, 0, 1.0f}, {1080, 2400, 1, 1.25f}, {1080, 1920, 0.5f, 1.0f}};
+    } cases[] = {{540, 960, 0, 0.5f},
+                 {540, 960, 1, 0.5f},
+                 {1080, 2400, 0, 1.0f},
+                 {1080, 2400, 1, 1.25f},
+                 {1080, 1920, 0.5f, 1.0f}};
     for (const Case& c : cases) {
         App app{AppConfig{"resources", c.w, c.h, 96}};
         app.scene().SetScreenSize({static_cast<float>(c.w), static_cast<float>(c.h)});

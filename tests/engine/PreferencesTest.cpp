@@ -1,7 +1,7 @@
 #include "engine/core/Preferences.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
@@ -18,9 +18,8 @@ namespace {
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("prefs-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("prefs-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "prefs.json";
@@ -30,9 +29,7 @@ protected:
     engine::Preferences Open() {
         return engine::Preferences(file_, [this](const std::string& m) { problems_.push_back(m); });
     }
-    void WriteRaw(const std::string& text) {
-        std::ofstream(file_, std::ios::binary) << text;
-    }
+    void WriteRaw(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
 
     fs::path dir_, file_;
     std::vector<std::string> problems_;
@@ -41,8 +38,7 @@ protected:
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(PreferencesTest, ValuesOfEveryKindSurviveSaveAndReopen) {
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(),
+    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::infinity()};
     {
         auto prefs = Open();
@@ -58,8 +54,7 @@ TEST_F(PreferencesTest, ValuesOfEveryKindSurviveSaveAndReopen) {
     auto prefs = Open();
     EXPECT_EQ(prefs.GetInt("min"), std::numeric_limits<int>::min());
     EXPECT_EQ(prefs.GetInt("max"), std::numeric_limits<int>::max());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(SameBits(prefs.GetFloat("f" + std::to_string(i)), floats[i])) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(SameBits(prefs.GetFloat("f" + std::to_string(i)), floats[i])) << i;
     EXPECT_EQ(prefs.GetString("text"), "Peter_normal 换装 \"quoted\"\n");
     EXPECT_TRUE(prefs.HasKey("empty"));
     EXPECT_EQ(prefs.GetString("empty", "x"), "");
@@ -129,7 +124,8 @@ TEST_F(PreferencesTest, DamagedOrHostileFilesGiveDefaultsAndAProblem) {
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndItsBackupRead) {
     const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
-        {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "\x7f\x01garbage"; }},
+        {"garbage",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "\x7f\x01garbage"; }},
         {"empty", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); }},
     };
     for (const auto& [name, damage] : damages) {

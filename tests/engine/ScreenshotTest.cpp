@@ -5,24 +5,24 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/anim/UiTweens.h"
 #include "engine/core/App.h"
-#include "engine/platform/AppBackends.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/render/Display.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Material.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UiAssets.h"
-#include "engine/anim/UiTweens.h"
+#include "engine/ui/UiComponents.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -190,7 +190,8 @@ TEST_F(ScreenFixture, GreyMaterialAndCameraRenderIntoAPicture) {
     EXPECT_EQ(p.g, p.b);
     EXPECT_GT(p.r, 40);
     image.SetMaterial(nullptr);
-    EXPECT_EQ(At(*Camera::Render(*app, 540, 960), app->Service<Display>().ScreenRectOf(o)), (Color32{230, 20, 20, 255}));
+    EXPECT_EQ(At(*Camera::Render(*app, 540, 960), app->Service<Display>().ScreenRectOf(o)),
+              (Color32{230, 20, 20, 255}));
     auto jpg = pic->EncodeJPG(80);
     EXPECT_EQ(Texture::Decode(jpg)->Width(), 540);
 }
@@ -229,11 +230,29 @@ TEST_F(ScreenFixture, GuideMaskDarkensEverythingButItsHole) {
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases = {
-        {"round hole", 0, true, {0, 0}, 150, 0, 0,
+        {"round hole",
+         0,
+         true,
+         {0, 0},
+         150,
+         0,
+         0,
          {{{0, 0}, true}, {{80, 80}, true}, {{140, 140}, false}, {{200, 0}, false}, {{0, -400}, false}}},
-        {"round hole cut by the screen edge", 0, true, {-540, 0}, 150, 0, 0,
+        {"round hole cut by the screen edge",
+         0,
+         true,
+         {-540, 0},
+         150,
+         0,
+         0,
          {{{-530, 0}, true}, {{-530, 200}, false}, {{-300, 0}, false}}},
-        {"rectangular hole", 1, true, {200, -300}, 0, 100, 50,
+        {"rectangular hole",
+         1,
+         true,
+         {200, -300},
+         0,
+         100,
+         50,
          {{{200, -300}, true}, {{280, -260}, true}, {{320, -300}, false}, {{200, -370}, false}}},
         {"no hole", 2, true, {0, 0}, 150, 0, 0, {{{0, 0}, false}}},
         {"no centre yet", 0, false, {0, 0}, 150, 0, 0, {{{0, 0}, false}}},
@@ -253,7 +272,8 @@ TEST_F(ScreenFixture, GuideMaskDarkensEverythingButItsHole) {
         mask.SetMaterial(material);
         app->Step(1 / 60.f);
         auto shot = app->Service<Display>().Capture();
-        if (c.type == 0 && c.centred && c.centre.x == 0) shot->SavePNG((fs::path(VESTRO_BINARY_DIR) / "guide-mask.png").string());
+        if (c.type == 0 && c.centred && c.centre.x == 0)
+            shot->SavePNG((fs::path(VESTRO_BINARY_DIR) / "guide-mask.png").string());
         for (const Probe& p : c.probes) {
             const Color32 px = shot->GetPixel(static_cast<int>(270 + p.at.x / 2), static_cast<int>(480 - p.at.y / 2));
             EXPECT_EQ(px.r > 128, p.lit) << c.what << " at " << p.at.x << ", " << p.at.y << ": " << int(px.r);

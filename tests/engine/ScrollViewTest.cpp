@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/RectMask.h"
 #include "engine/core/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/HeadlessUi.h"
 

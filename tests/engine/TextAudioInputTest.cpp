@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <algorithm>
+#include <SDL_ttf.h>
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/TextRenderer.h"
-#include <SDL_ttf.h>
-#include <algorithm>
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -82,8 +82,18 @@ TEST(Audio, HeadlessDeviceOpensSilentlyAndClipsKnowTheirLength) {
         std::ofstream f(path, std::ios::binary);
         auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        f.write("RIFF", 4); u32(36 + samples * 2); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-        f.write("data", 4); u32(samples * 2);
+        f.write("RIFF", 4);
+        u32(36 + samples * 2);
+        f.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        f.write("data", 4);
+        u32(samples * 2);
         for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 50) * 300));
     }
     auto clip = AudioClip::Load(audio, path.string());

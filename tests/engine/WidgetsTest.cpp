@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/ui/Slider.h"
 #include "engine/core/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/HeadlessUi.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameServicesFixture.h"
-#include "engine/platform/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/ui/Text.h"
 #include "game/ADSTools.h"
 #include "game/ADS_Mediation.h"
@@ -42,7 +42,8 @@ struct Ads : gameservices::StartedGame {
         for (auto* child : layer->children())
             if (child->activeSelf())
                 if (auto* label = child->Find("Text"))
-                    if (label->GetComponent<engine::Text>()->text == Zel::CommonData::Instance().LanguageData.at(10054).text)
+                    if (label->GetComponent<engine::Text>()->text ==
+                        Zel::CommonData::Instance().LanguageData.at(10054).text)
                         return true;
         return false;
     }
@@ -69,7 +70,9 @@ struct DebugAds : Ads {
         Ads::SetUp();
         Start(true);
     }
-    TestAdPanel* Panel() { return dynamic_cast<TestAdPanel*>(Zel::PanelController::Instance().GetPanel("TestAdPanel")); }
+    TestAdPanel* Panel() {
+        return dynamic_cast<TestAdPanel*>(Zel::PanelController::Instance().GetPanel("TestAdPanel"));
+    }
     std::string PanelPath() { return Panel()->panelTransform->path(); }
     void Tap(const std::string& child) {
         auto result = engine::ScriptRunner(*app).Run("tap " + PanelPath() + "/" + child + "\nwait 0.1\n");
@@ -220,7 +223,8 @@ TEST_F(Ads, InterstitialsAreCountedReportedAndClosedWithTheirDoneActionFirst) {
     Run(17);
     std::vector<std::string> seen;
     hub.canPlayInsert = true;
-    ads().PlayInsertAds([&] { seen.push_back(hub.canPlayInsert ? "done, pause open" : "done, paused"); }, true, "event");
+    ads().PlayInsertAds([&] { seen.push_back(hub.canPlayInsert ? "done, pause open" : "done, paused"); }, true,
+                        "event");
     EXPECT_EQ(Named("vorla_adimp").back(), Json({{"adim_state", 1}, {"adim_mode", "event"}}));
     EXPECT_EQ(data().IntsertAdsRequireNum(), 1);  // only the first request of the run
     EXPECT_EQ(PlayingAds(), std::vector<bool>{true});

@@ -8,11 +8,11 @@
 #include "game/AnalyticsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/AnalyticsTools.h"
-#include "game/LogAnalyticsSDK.h"
-#include "services/analytics/LogAnalytics.h"
 #include "game/EventAnalyticsSDK.h"
+#include "game/LogAnalyticsSDK.h"
 #include "game/PlayerPrefsData.h"
 #include "services/ads/MediationService.h"
+#include "services/analytics/LogAnalytics.h"
 
 using gameservices::Json;
 using Zel::EventAnalyticsSDK;
@@ -42,11 +42,14 @@ TEST_F(Analytics, EveryCatalogueEventArrivesPrefixedWithItsParameters) {
         {[](auto& h) { h.GuideStep(9); }, "vorla_guide", {{"step", 9}}},
         {[](auto& h) { h.StartMatch(); }, "vorla_startmatch", Json::object()},
         {[](auto& h) { h.StartGame(); }, "vorla_startgame", {{"topicid", 102}}},
-        {[](auto& h) { h.UnLockItem(7, "Hair", "rwd"); }, "vorla_unlockitem",
+        {[](auto& h) { h.UnLockItem(7, "Hair", "rwd"); },
+         "vorla_unlockitem",
          {{"itemid", 7}, {"unlock_type", "Hair"}, {"unlock_mode", "rwd"}}},
         {[](auto& h) { h.MakeUpOrDressUpButton("makeup"); }, "vorla_makeupbutton", {{"button", "makeup"}}},
         {[](auto& h) { h.ToPreview(); }, "vorla_review", Json::object()},
-        {[](auto& h) { h.ClickFinish({11, 12}, {BigEquipType::Dress, BigEquipType::Lip}, 42, 1.5f, 2.25f); },
+        {[](auto& h) {
+             h.ClickFinish({11, 12}, {BigEquipType::Dress, BigEquipType::Lip}, 42, 1.5f, 2.25f);
+         },
          "vorla_clickfinish",
          {{"finishid", {11, 12}}, {"typeid", {"Dress", "Lip"}}, {"time", 42}, {"dress_time", 1.5}, {"mup_time", 2.25}}},
         {[](auto& h) { h.Result(1); }, "vorla_result", {{"result", 1}}},
@@ -55,13 +58,18 @@ TEST_F(Analytics, EveryCatalogueEventArrivesPrefixedWithItsParameters) {
         {[](auto& h) { h.ChangeHead(3); }, "vorla_head", {{"headid", 3}}},
         {[](auto& h) { h.PurchaseSuccess("free_gift"); }, "vorla_google_purchase", {{"product_name", "free_gift"}}},
         {[](auto& h) { h.DoubleRewardCurrency("studio"); }, "vorla_rwddouble", {{"rwddouble_mode", "studio"}}},
-        {[](auto& h) { h.CunsumeDiamond("unlockchapter", 30); }, "vorla_cunsume_gems",
+        {[](auto& h) { h.CunsumeDiamond("unlockchapter", 30); },
+         "vorla_cunsume_gems",
          {{"gems_cunsume_location", "unlockchapter"}, {"gems_cunsume_value", 30}}},
-        {[](auto& h) { h.CunsumeGold("event", 200); }, "vorla_cunsume_gold",
+        {[](auto& h) { h.CunsumeGold("event", 200); },
+         "vorla_cunsume_gold",
          {{"gold_cunsume_location", "event"}, {"gold_cunsume_value", 200}}},
-        {[](auto& h) { h.GetDiamond("trophy", 5); }, "vorla_get_gems",
+        {[](auto& h) { h.GetDiamond("trophy", 5); },
+         "vorla_get_gems",
          {{"gems_get_location", "trophy"}, {"gems_get_value", 5}}},
-        {[](auto& h) { h.GetGold("studio", 80); }, "vorla_get_gold", {{"gold_get_location", "studio"}, {"gold_get_value", 80}}},
+        {[](auto& h) { h.GetGold("studio", 80); },
+         "vorla_get_gold",
+         {{"gold_get_location", "studio"}, {"gold_get_value", 80}}},
         {[](auto& h) { h.StoryChapter(95, 9003); }, "vorla_story", {{"story_time", 95}, {"chapterid", 9003}}},
         {[](auto& h) { h.Studio(61); }, "vorla_studio", {{"studio_time", 61}}},
         {[](auto& h) { h.ClickPhone(); }, "vorla_poststart", Json::object()},
@@ -217,13 +225,13 @@ TEST_F(Analytics, FocusLossPropertiesWithTheirKindsAndTheTotalTimeAddingOnlyTheT
     for (auto& line : Lines("user"))
         for (auto& [name, value] : line["properties"].items()) kinds.emplace_back(name, line["op"]);
     EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{{"vorla_totalopencount", "add"},
-                                                                        {"vorla_totalopencount", "add"},
-                                                                        {"vorla_rwdad", "set"},
-                                                                        {"vorla_intad", "set"},
-                                                                        {"vorla_totaltime", "add"},
-                                                                        {"vorla_trophy", "set"},
-                                                                        {"vorla_exitpanel", "set"},
-                                                                        {"vorla_abkeya", "setOnce"}}));
+                                                                       {"vorla_totalopencount", "add"},
+                                                                       {"vorla_rwdad", "set"},
+                                                                       {"vorla_intad", "set"},
+                                                                       {"vorla_totaltime", "add"},
+                                                                       {"vorla_trophy", "set"},
+                                                                       {"vorla_exitpanel", "set"},
+                                                                       {"vorla_abkeya", "setOnce"}}));
     EXPECT_EQ(*Property("vorla_rwdad"), 4);
     EXPECT_EQ(*Property("vorla_intad"), 2);
     EXPECT_EQ(*Property("vorla_trophy"), 37);
@@ -302,8 +310,9 @@ TEST_F(Analytics, TheSecondServiceHolderKeepsItsFirstWrapperAndTheDetailEventsGo
     std::vector<Json> events;
     for (auto& line : second.Lines())
         if (line["kind"] == "event") events.push_back({{"name", line["name"]}, {"parameters", line["parameters"]}});
-    EXPECT_EQ(events, (std::vector<Json>{{{"name", "detail_insertad"}, {"parameters", {{"insertscene", "level"}}}},
-                                         {{"name", "detail_adrewardItem"}, {"parameters", {{"rewardscene", "level"}}}}}));
+    EXPECT_EQ(events,
+              (std::vector<Json>{{{"name", "detail_insertad"}, {"parameters", {{"insertscene", "level"}}}},
+                                 {{"name", "detail_adrewardItem"}, {"parameters", {{"rewardscene", "level"}}}}}));
     EXPECT_TRUE(analytics().Lines().empty());
     Zel::AnalyticsController::Reset();
 }

@@ -11,8 +11,8 @@
 
 #include "PanelTestSupport.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelBase.h"

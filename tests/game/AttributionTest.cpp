@@ -35,9 +35,18 @@ struct FirstDayRevenue : gameservices::ServicesTest {
 }  // namespace
 
 TEST_F(FirstDayRevenue, LevelsFollowTheThresholdsOfTenthsOfTheSum) {
-    for (auto [ecpm, level] : std::vector<std::pair<float, int>>{{0, 0},     {9.99f, 0},  {10, 1},   {35, 3},
-                                                                 {99.9f, 9}, {100, 10},   {199, 10}, {200, 11},
-                                                                 {300, 12},  {399.9f, 12}, {400, 13}, {5000, 13}}) {
+    for (auto [ecpm, level] : std::vector<std::pair<float, int>>{{0, 0},
+                                                                 {9.99f, 0},
+                                                                 {10, 1},
+                                                                 {35, 3},
+                                                                 {99.9f, 9},
+                                                                 {100, 10},
+                                                                 {199, 10},
+                                                                 {200, 11},
+                                                                 {300, 12},
+                                                                 {399.9f, 12},
+                                                                 {400, 13},
+                                                                 {5000, 13}}) {
         arpu().ecpm(ecpm);
         EXPECT_EQ(arpu().RevenueLevel(), level) << ecpm;
     }

@@ -5,11 +5,11 @@
 
 #include <unistd.h>
 
+#include "WidgetTestSupport.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "framework/BaseGridView.h"
-#include "WidgetTestSupport.h"
 
 namespace fs = std::filesystem;
 using Zel::BaseGridView;
@@ -34,7 +34,8 @@ struct GridResources {
         Write("Story/StorySelectItem", R"({"name": "StorySelectItem",
             "components": [{"type": "Image", "color": "#3060C0FF"}, {"type": "ButtonBase"},
                            {"type": "CountingItem", "button": {"ref": ""}}]})");
-        Write("Story/PlainItem", R"({"name": "PlainItem", "components": [{"type": "Image"}, {"type": "CountingItem"}]})");
+        Write("Story/PlainItem",
+              R"({"name": "PlainItem", "components": [{"type": "Image"}, {"type": "CountingItem"}]})");
         Write("Story/GridPanel", Panel("StorySelectItem"));
         Write("Story/PlainPanel", Panel("PlainItem"));
     }
@@ -43,7 +44,8 @@ struct GridResources {
         return R"({"name": "GridPanel", "rect": {"size": [1080, 1920]}, "children": [
             {"name": "LevelContent", "rect": {"size": [900, 1000]},
              "components": [{"type": "Image", "color": "#00000000"},
-                            {"type": "BaseGridView", "cellPrefab": {"template": "Story/)" + cell + R"("},
+                            {"type": "BaseGridView", "cellPrefab": {"template": "Story/)" +
+               cell + R"("},
                              "cellSize": [400, 300], "columns": 2, "spacingX": 20, "spacingY": 20,
                              "paddingTop": 10, "paddingBottom": 10}],
              "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/AudioSource.h"
+#include "WidgetTestSupport.h"
 #include "engine/anim/Tween.h"
+#include "engine/platform/AudioSource.h"
 #include "framework/ButtonBase.h"
 #include "framework/ButtonBigAni.h"
 #include "framework/ButtonLongPress.h"
 #include "framework/SoundManager.h"
-#include "WidgetTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "PanelTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ClickEffect.h"
-#include "PanelTestSupport.h"
 
 using Zel::ClickEffect;
 

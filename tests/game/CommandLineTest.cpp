@@ -1,7 +1,7 @@
 // The game started as a user starts it: its command line, its exit code and what it says.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,9 +26,8 @@ struct Outcome {
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vestro-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("vestro-cli-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -37,8 +36,8 @@ protected:
     // `env` goes before the program, as a shell takes it.
     Outcome Vestro(const std::string& args, const std::string& env = "") {
         const fs::path err = dir_ / "stderr.txt";
-        const std::string cmd = env + " " + std::string(VESTRO_BINARY_DIR) + "/app/vestro " + args + " 2>" +
-                                err.string() + " >/dev/null";
+        const std::string cmd =
+            env + " " + std::string(VESTRO_BINARY_DIR) + "/app/vestro " + args + " 2>" + err.string() + " >/dev/null";
         const int status = std::system(cmd.c_str());
         std::ifstream in(err);
         std::stringstream text;
@@ -93,7 +92,7 @@ TEST_F(CommandLine, TheScreenshotIsWrittenInTheFormatItsExtensionNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome run = Vestro("--headless --frames 2 --size 90x160 --data-dir " + Quoted(dir_ / "data") +
-                               " --screenshot " + Quoted(dir_ / c.name));
+                                   " --screenshot " + Quoted(dir_ / c.name));
         ASSERT_EQ(run.code, 0) << run.err;
         std::ifstream in(dir_ / c.name, std::ios::binary);
         std::string head(c.magic.size(), '\0');
@@ -111,7 +110,7 @@ TEST_F(CommandLine, AHeadlessRunWithoutADataFolderLeavesNothingBehind) {
     fs::create_directories(tmp);
     fs::create_directories(home);
     const Outcome run = Vestro("--headless --frames 30", "TMPDIR=" + Quoted(tmp) + " HOME=" + Quoted(home) +
-                                                         " XDG_DATA_HOME=" + Quoted(home / "share"));
+                                                             " XDG_DATA_HOME=" + Quoted(home / "share"));
     ASSERT_EQ(run.code, 0) << run.err;
     // It did keep its data somewhere: the settings it wrote went into a temporary folder.
     EXPECT_NE(run.err.find("wrote the defaults to " + (tmp / "vestro-headless-").string()), std::string::npos)
@@ -122,10 +121,12 @@ TEST_F(CommandLine, AHeadlessRunWithoutADataFolderLeavesNothingBehind) {
 
 TEST_F(CommandLine, AScriptNamingAMissingObjectListsTheNamesWhereItsPathStopped) {
     std::ofstream(dir_ / "script.txt") << "wait 0.1\nexpect-text CanvasRoot/NoSuchLayer/Label hello\n";
-    const Outcome run = Vestro("--headless --data-dir " + Quoted(dir_ / "data") + " --script " + Quoted(dir_ / "script.txt"));
+    const Outcome run =
+        Vestro("--headless --data-dir " + Quoted(dir_ / "data") + " --script " + Quoted(dir_ / "script.txt"));
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("line 2: no object CanvasRoot/NoSuchLayer/Label: CanvasRoot holds no \"NoSuchLayer\"; it holds "),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find("line 2: no object CanvasRoot/NoSuchLayer/Label: CanvasRoot holds no \"NoSuchLayer\"; it holds "),
+        std::string::npos)
         << run.err;
     const std::string listed = run.err.substr(std::min(run.err.size(), run.err.find("it holds ")));
     for (const char* layer : {"Canvas,", "CanvasWindows", "CanvasTips"})
@@ -137,7 +138,8 @@ TEST_F(CommandLine, TheHelpsExamplePathIsARealObject) {
     const std::string help = engine::ScriptRunner::Help();
     ASSERT_TRUE(std::regex_search(help, found, std::regex(R"(for example (\S+),)")));
     std::ofstream(dir_ / "script.txt") << "wait 6\nexpect " << found[1] << " active\n";
-    const Outcome run = Vestro("--headless --data-dir " + Quoted(dir_ / "data") + " --script " + Quoted(dir_ / "script.txt"));
+    const Outcome run =
+        Vestro("--headless --data-dir " + Quoted(dir_ / "data") + " --script " + Quoted(dir_ / "script.txt"));
     EXPECT_EQ(run.code, 0) << run.err;
 }
 

@@ -34,7 +34,9 @@ inline const TimePoint kNow = *services::ParseIso8601("2026-03-01T09:00:00.250Z"
 // A copy of the sample tables to change.
 class TableCopy {
 public:
-    TableCopy() : root_(std::filesystem::temp_directory_path() / ("contest-tables-" + std::to_string(::getpid()) + "-" + std::to_string(n_++))) {
+    TableCopy()
+        : root_(std::filesystem::temp_directory_path() /
+                ("contest-tables-" + std::to_string(::getpid()) + "-" + std::to_string(n_++))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         std::filesystem::copy(std::filesystem::path(VESTRO_RESOURCES_DIR) / "Table", root_ / "Table");

@@ -34,8 +34,8 @@
 #include "framework/GameLanuch.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
-#include "framework/WidgetComponents.h"
 #include "framework/Tools.h"
+#include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
@@ -87,7 +87,8 @@ protected:
     void FreshRoot() {
         static int counter = 0;
         if (!root.empty()) fs::remove_all(root);
-        root = fs::temp_directory_path() / ("contest-screens-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root = fs::temp_directory_path() /
+               ("contest-screens-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
         fs::copy(VESTRO_RESOURCES_DIR, root, fs::copy_options::recursive);
         std::ofstream(root / "Vestro/Prefabs/Panels/DressPanel.json")
@@ -180,7 +181,9 @@ protected:
         ASSERT_NE(o, nullptr) << path;
         Tap(*o);
     }
-    engine::ScriptRunner::Result Script(const std::string& text) { return engine::ScriptRunner(*app, kFrame).Run(text); }
+    engine::ScriptRunner::Result Script(const std::string& text) {
+        return engine::ScriptRunner(*app, kFrame).Run(text);
+    }
     GameManager& Game() { return *GameManager::Instance(); }
     static std::vector<int> WheelIds(MatchPanel& match) {
         std::vector<int> ids;
@@ -201,8 +204,9 @@ protected:
         std::ofstream(root / "Table/country.json", std::ios::binary) << text << "]";
     }
     static std::string Row(int id, int city, int unlock, const char* use = "[0,2]") {
-        return R"({"ID":)" + std::to_string(id) + R"(,"SceneID":"bg_101","use":)" + use + R"(,"cityID":)" + std::to_string(city) +
-               R"(,"cityName":22001,"unlock":)" + std::to_string(unlock) + R"(,"topicName":21101,"type":[1]})";
+        return R"({"ID":)" + std::to_string(id) + R"(,"SceneID":"bg_101","use":)" + use + R"(,"cityID":)" +
+               std::to_string(city) + R"(,"cityName":22001,"unlock":)" + std::to_string(unlock) +
+               R"(,"topicName":21101,"type":[1]})";
     }
 
     fs::path root;
@@ -219,9 +223,12 @@ TEST_F(ContestScreens, CountryFollowsTheTrophiesAndTheTutorialForcesItsFirstCont
         bool forced;  // theme 102 whatever was drawn
     };
     const std::vector<Case> cases{
-        {0, false, 0, {101, 102, 103}, false},      {59, false, 0, {101, 102, 103}, false},
-        {60, false, 1, {201, 202, 203}, false},     {349, false, 3, {401, 402, 403}, false},
-        {432, false, 4, {501, 502, 503}, false},    {0, true, 0, {101, 102, 103}, true},
+        {0, false, 0, {101, 102, 103}, false},
+        {59, false, 0, {101, 102, 103}, false},
+        {60, false, 1, {201, 202, 203}, false},
+        {349, false, 3, {401, 402, 403}, false},
+        {432, false, 4, {501, 502, 503}, false},
+        {0, true, 0, {101, 102, 103}, true},
         // The wheel is built before the tutorial moves the contest home, so 102 is not on it.
         {300, true, 0, {401, 402, 403}, true},
     };
@@ -231,8 +238,10 @@ TEST_F(ContestScreens, CountryFollowsTheTrophiesAndTheTutorialForcesItsFirstCont
         MatchPanel& match = OpenMatch();
         EXPECT_EQ(Game().CountryID, c.country);
         EXPECT_EQ(WheelIds(match), c.wheel);
-        if (c.forced) EXPECT_EQ(Game().themeID, 102);
-        else EXPECT_NE(std::find(c.wheel.begin(), c.wheel.end(), Game().themeID), c.wheel.end());
+        if (c.forced)
+            EXPECT_EQ(Game().themeID, 102);
+        else
+            EXPECT_NE(std::find(c.wheel.begin(), c.wheel.end(), Game().themeID), c.wheel.end());
         const int at = static_cast<int>(std::find(c.wheel.begin(), c.wheel.end(), Game().themeID) - c.wheel.begin());
         EXPECT_EQ(match.currentThemeIDIndex, at < static_cast<int>(c.wheel.size()) ? at : -1);
         EXPECT_EQ(Game().exitpanel, ExitPanelType::matchpanel);
@@ -330,7 +339,9 @@ TEST_F(ContestScreens, RouletteThenSlideThenWheelThenStartButtonOnTime) {
     EXPECT_EQ(middle->Index(), match.currentThemeIDIndex);
     EXPECT_TRUE(middle->Pos());
     EXPECT_EQ(middle->message->text,
-              Zel::CommonData::Instance().LanguageData.at(Zel::CommonData::Instance().dic_ThemeData.at(Game().themeID).topicName).text);
+              Zel::CommonData::Instance()
+                  .LanguageData.at(Zel::CommonData::Instance().dic_ThemeData.at(Game().themeID).topicName)
+                  .text);
     EXPECT_FLOAT_EQ(middle->image->color.a, 1);
     ASSERT_TRUE(alive.get());
 
@@ -463,7 +474,8 @@ TEST_F(ContestScreens, VersusBackgroundOnlyEverGrowsToCoverTheScreen) {
     const std::vector<Case> cases{
         {540, 960, 2}, {900, 1000, 1.92f}, {540, 2400, 2}, {1600, 960, 2}, {2000, 3000, 0}, {1080, 1920, 1},
     };
-    for (const Case& c : cases) EXPECT_NEAR(VSPanel::CoverScale(1080, 1920, c.w, c.h), c.scale, 1e-4f) << c.w << " x " << c.h;
+    for (const Case& c : cases)
+        EXPECT_NEAR(VSPanel::CoverScale(1080, 1920, c.w, c.h), c.scale, 1e-4f) << c.w << " x " << c.h;
 }
 
 TEST_F(ContestScreens, DeveloperPanelAndConsoleComeOnlyWithTheDeveloperSwitch) {
@@ -495,12 +507,14 @@ TEST_F(ContestScreens, PlayCountWidgetStepsTheCountAndShowsItsScriptedResult) {
     };
     const int last = static_cast<int>(rows.size());
     const std::vector<Case> cases{
-        {"PreLevel", 0, 1, 1}, {"NextLevel", 0, 2, 2}, {"NextLevel", 0, 3, 3}, {"PreLevel", 0, 2, 2},
+        {"PreLevel", 0, 1, 1},          {"NextLevel", 0, 2, 2},           {"NextLevel", 0, 3, 3}, {"PreLevel", 0, 2, 2},
         {"", last + 5, last + 5, last}, {"NextLevel", 0, last + 6, last}, {"", 1, 1, 1},
     };
     for (const Case& c : cases) {
-        if (*c.tap) Tap(panel + "/Content/PlayCount/" + c.tap);
-        else PlayerPrefsData::PlayCount(c.setTo);
+        if (*c.tap)
+            Tap(panel + "/Content/PlayCount/" + c.tap);
+        else
+            PlayerPrefsData::PlayCount(c.setTo);
         SCOPED_TRACE(std::string(c.tap) + " to " + std::to_string(c.count));
         EXPECT_EQ(PlayerPrefsData::PlayCount(), c.count);
         EXPECT_EQ(Text(panel + "/Content/PlayCount/Count"), std::to_string(c.count));
@@ -582,25 +596,40 @@ TEST_F(ContestScreens, ScriptPlaysFromTheMatchingScreenThroughTheVersusScreenInt
     StartToHome(true);
     OpenMatch();
     const std::string match = "CanvasRoot/Canvas/MatchPanel(Clone)";
-    auto result = Script("wait 0.6\n"
-                         "screenshot " + (dir / "script-roulette.png").string() + "\n"
-                         "expect " + match + "/BG/StartButton inactive\n"
-                         "wait 5.5\n"
-                         "expect " + match + "/BG/StartButton active\n"
-                         "screenshot " + (dir / "script-match.png").string() + "\n"
-                         "tap " + match + "/BG/StartButton\n"
-                         "wait 1.2\n"
-                         "screenshot " + (dir / "script-versus.png").string() + "\n"
-                         "wait 2\n"
-                         "expect CanvasRoot/Canvas/DressPanel(Clone) active\n"
-                         "screenshot " + (dir / "script-dress.png").string() + "\n"
-                         // And again through the developer panel's jump.
-                         "tap CanvasRoot/CanvasTips/GMPanel(Clone)/ContentlButton\n"
-                         "tap CanvasRoot/CanvasTips/GMPanel(Clone)/Content/Cities/City1\n"
-                         "wait 1\n"
-                         "expect CanvasRoot/CanvasWindows/VSPanel(Clone) active\n"
-                         "wait 2.5\n"
-                         "expect CanvasRoot/Canvas/DressPanel(Clone) active\n");
+    auto result = Script(
+        "wait 0.6\n"
+        "screenshot " +
+        (dir / "script-roulette.png").string() +
+        "\n"
+        "expect " +
+        match +
+        "/BG/StartButton inactive\n"
+        "wait 5.5\n"
+        "expect " +
+        match +
+        "/BG/StartButton active\n"
+        "screenshot " +
+        (dir / "script-match.png").string() +
+        "\n"
+        "tap " +
+        match +
+        "/BG/StartButton\n"
+        "wait 1.2\n"
+        "screenshot " +
+        (dir / "script-versus.png").string() +
+        "\n"
+        "wait 2\n"
+        "expect CanvasRoot/Canvas/DressPanel(Clone) active\n"
+        "screenshot " +
+        (dir / "script-dress.png").string() +
+        "\n"
+        // And again through the developer panel's jump.
+        "tap CanvasRoot/CanvasTips/GMPanel(Clone)/ContentlButton\n"
+        "tap CanvasRoot/CanvasTips/GMPanel(Clone)/Content/Cities/City1\n"
+        "wait 1\n"
+        "expect CanvasRoot/CanvasWindows/VSPanel(Clone) active\n"
+        "wait 2.5\n"
+        "expect CanvasRoot/Canvas/DressPanel(Clone) active\n");
     EXPECT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
     EXPECT_EQ(Game().themeID, 201);
     // The versus picture differs from the dress-up screen's at the middle.

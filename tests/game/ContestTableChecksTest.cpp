@@ -62,11 +62,11 @@ TEST_F(ContestTablesLoad, DataThatWouldBreakAReaderStopsTheGameAndTheChecker) {
          [](const TableCopy& t) { t.Replace("rank_reward", "\"ranking\":[300,500]", "\"ranking\":[300,499]"); },
          "rank_reward", 1, "no bracket covers league slot 499"},
         {"a score range with min equal to max",
-         [](const TableCopy& t) { t.Replace("rank_reward", "[95,98]", "[95,95]"); },
-         "rank_reward", 3, "rankingScore [95, 95) holds no score"},
+         [](const TableCopy& t) { t.Replace("rank_reward", "[95,98]", "[95,95]"); }, "rank_reward", 3,
+         "rankingScore [95, 95) holds no score"},
         {"a bracket of one number",
-         [](const TableCopy& t) { t.Replace("rank_reward", "\"ranking\":[1,5]", "\"ranking\":[1]"); },
-         "rank_reward", 3, "must be two numbers each"},
+         [](const TableCopy& t) { t.Replace("rank_reward", "\"ranking\":[1,5]", "\"ranking\":[1]"); }, "rank_reward", 3,
+         "must be two numbers each"},
         {"499 names",
          [](const TableCopy& t) {
              std::vector<std::string> lines = t.Lines("name");
@@ -80,13 +80,17 @@ TEST_F(ContestTablesLoad, DataThatWouldBreakAReaderStopsTheGameAndTheChecker) {
              for (const char* id : {"\"ID\":101,", "\"ID\":102,", "\"ID\":103,"}) {
                  std::vector<std::string> lines = t.Lines("country");
                  for (std::string& line : lines)
-                     if (line.find(id) != std::string::npos) line.replace(line.find("\"unlock\":0"), 10, "\"unlock\":5");
+                     if (line.find(id) != std::string::npos)
+                         line.replace(line.find("\"unlock\":0"), 10, "\"unlock\":5");
                  t.Save("country", lines);
              }
          },
          "country", 1, "open from 0 trophies"},
         {"a theme-contest row in no country",
-         [](const TableCopy& t) { t.Replace("country", "\"SceneID\":\"bg_902\",\"use\":[1],\"cityID\":0", "\"SceneID\":\"bg_902\",\"use\":[1],\"cityID\":7"); },
+         [](const TableCopy& t) {
+             t.Replace("country", "\"SceneID\":\"bg_902\",\"use\":[1],\"cityID\":0",
+                       "\"SceneID\":\"bg_902\",\"use\":[1],\"cityID\":7");
+         },
          "country", 18, "theme 902 names country 7, which has no theme"},
         {"countries numbered with a hole",
          [](const TableCopy& t) {
@@ -97,31 +101,48 @@ TEST_F(ContestTablesLoad, DataThatWouldBreakAReaderStopsTheGameAndTheChecker) {
          },
          "country", 14, "theme 501 names country 5, but the 5 countries must be numbered 0 to 4"},
         {"a period of zero hours",
-         [](const TableCopy& t) { t.Replace("global", "\"ranking_refreshtime\",\"paraml\":\"72\"", "\"ranking_refreshtime\",\"paraml\":\"0\""); },
+         [](const TableCopy& t) {
+             t.Replace("global", "\"ranking_refreshtime\",\"paraml\":\"72\"",
+                       "\"ranking_refreshtime\",\"paraml\":\"0\"");
+         },
          "global", 13, "\"ranking_refreshtime\" must be a whole number of hours above 0"},
         {"a banner without a background",
          [](const TableCopy& t) { t.Replace("theme_match", "[\"theme_bg_902_a\",\"theme_bg_902_b\"]", "[]"); },
          "theme_match", 3, "banner 2 has no background"},
         {"an opponent outfit in a category its theme lacks",
-         [](const TableCopy& t) { t.Replace("NPC_dress", "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12]", "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12,2]"); },
+         [](const TableCopy& t) {
+             t.Replace("NPC_dress", "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12]",
+                       "{\"ID\":1,\"Scene\":101,\"part\":[1,4,5,11,12,2]");
+         },
          "NPC_dress", 2, "outfit 1 uses category 2, which theme 101 does not offer"},
         {"an opponent outfit category with one item in its theme",
          [](const TableCopy& t) {
              for (const char* id : {"6000", "6001", "6002"})
-                 t.Replace("alldressup", std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[999]",
-                           std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[102]");
+                 t.Replace("alldressup",
+                           std::string("\"ID\":") + id +
+                               ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[999]",
+                           std::string("\"ID\":") + id +
+                               ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":true,\"appearScene\":[102]");
              for (const char* id : {"6005", "6006", "6007"})
-                 t.Replace("alldressup", std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[999]",
-                           std::string("\"ID\":") + id + ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[102]");
+                 t.Replace("alldressup",
+                           std::string("\"ID\":") + id +
+                               ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[999]",
+                           std::string("\"ID\":") + id +
+                               ",\"BigEquipTypeID\":6,\"layerIndex01\":36,\"isUnlock\":false,\"appearScene\":[102]");
          },
          "NPC_dress", 3, "outfit 2 needs two items of category 6 in theme 101"},
         {"a main-line theme whose outfits have no best one",
-         [](const TableCopy& t) { t.Replace("NPC_dress", "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":true}", "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":false}"); },
+         [](const TableCopy& t) {
+             t.Replace("NPC_dress",
+                       "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":true}",
+                       "{\"ID\":3,\"Scene\":101,\"part\":[1,4,5,6,7,11,12,13,14,15,16],\"wheterBestOrNot\":false}");
+         },
          "NPC_dress", 1, "main-line theme 101 needs opponent outfits with one marked best"},
         {"a main-line theme without outfits",
          [](const TableCopy& t) {
              std::vector<std::string> lines = t.Lines("NPC_dress");
-             std::erase_if(lines, [](const std::string& line) { return line.find("\"Scene\":101,") != std::string::npos; });
+             std::erase_if(lines,
+                           [](const std::string& line) { return line.find("\"Scene\":101,") != std::string::npos; });
              t.Save("NPC_dress", lines);
          },
          "NPC_dress", 1, "main-line theme 101 needs opponent outfits with one marked best"},

@@ -82,7 +82,7 @@ TEST_F(Doll, MakeUpLayersSitOnTheFaceFrameAndClothesOnTheBodyFrame) {
         bool faceFrame;
     };
     const Case cases[] = {
-        {BigEquipType::Lip, 22, true},   {BigEquipType::Hair, 40, true},  {BigEquipType::Eyes, 23, true},
+        {BigEquipType::Lip, 22, true},     {BigEquipType::Hair, 40, true},   {BigEquipType::Eyes, 23, true},
         {BigEquipType::EyeBrow, 26, true}, {BigEquipType::Dress, 30, false}, {BigEquipType::Tattoo, 11, false},
     };
     for (const Case& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(Doll, ATappedPaintedItemStartsHiddenAndSlidesTheToolsInWhileTheDefaultLoo
         ASSERT_TRUE(m.maskTexture);
         EXPECT_EQ(m.maskWidth, 64);
         EXPECT_EQ(m.maskTexture->Width(), 64);
-        for (auto [x, y] : {std::pair{0, 0}, {32, 32}, {63, 63}}) EXPECT_EQ(m.maskTexture->Get(x, y), expected[i].maskValue);
+        for (auto [x, y] : {std::pair{0, 0}, {32, 32}, {63, 63}})
+            EXPECT_EQ(m.maskTexture->Get(x, y), expected[i].maskValue);
         EXPECT_EQ(m.M_Img()->material()->GetAlphaMask(engine::Material::kMask), m.maskTexture);
         EXPECT_EQ(m.M_Img()->material()->Shader(), "MakeUpMask");
         EXPECT_NE(m.M_Img()->material(), doll.game().MakeUpMat());  // each picture has its own
@@ -176,7 +177,9 @@ TEST_P(DollFadeIn, FollowsTheSceneTypesSchedule) {
     const FadeCase c = GetParam();
     DollRun doll;
     doll.loader->groups["profile/" + std::to_string(PlayerPrefsData::CurrentHeadImg())] =
-        Picture("portrait", 8, 8, [](float, float) { return Color32{1, 2, 3, 255}; });
+        Picture("portrait", 8, 8, [](float, float) {
+            return Color32{1, 2, 3, 255};
+        });
     doll.BuildDoll(c.scene);
     const float dt = 0.02f;
     doll.run.Step(static_cast<int>(c.seconds / dt + 0.5f), dt);
@@ -188,15 +191,19 @@ TEST_P(DollFadeIn, FollowsTheSceneTypesSchedule) {
     EXPECT_EQ(doll.role->fxSpawnList.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schedules, DollFadeIn,
-    ::testing::Values(FadeCase{DressSceneType::MainLine, 1.5f, 0, false}, FadeCase{DressSceneType::MainLine, 1.7f, 0, true},
-                      FadeCase{DressSceneType::MainLine, 1.96f, 0, true}, FadeCase{DressSceneType::MainLine, 2.4f, 0.5f, true},
-                      FadeCase{DressSceneType::MainLine, 2.9f, 1, true}, FadeCase{DressSceneType::Theme, 0.06f, 0, true},
-                      FadeCase{DressSceneType::Theme, 0.8f, 0.5f, true}, FadeCase{DressSceneType::Theme, 1.3f, 1, true},
-                      FadeCase{DressSceneType::Practise, 0.8f, 0.5f, true}, FadeCase{DressSceneType::FromFaceSpa, 0.02f, 1, false},
-                      FadeCase{DressSceneType::FromFaceSpa, 3, 1, false}),
-    FadeCaseName);
+INSTANTIATE_TEST_SUITE_P(Schedules, DollFadeIn,
+                         ::testing::Values(FadeCase{DressSceneType::MainLine, 1.5f, 0, false},
+                                           FadeCase{DressSceneType::MainLine, 1.7f, 0, true},
+                                           FadeCase{DressSceneType::MainLine, 1.96f, 0, true},
+                                           FadeCase{DressSceneType::MainLine, 2.4f, 0.5f, true},
+                                           FadeCase{DressSceneType::MainLine, 2.9f, 1, true},
+                                           FadeCase{DressSceneType::Theme, 0.06f, 0, true},
+                                           FadeCase{DressSceneType::Theme, 0.8f, 0.5f, true},
+                                           FadeCase{DressSceneType::Theme, 1.3f, 1, true},
+                                           FadeCase{DressSceneType::Practise, 0.8f, 0.5f, true},
+                                           FadeCase{DressSceneType::FromFaceSpa, 0.02f, 1, false},
+                                           FadeCase{DressSceneType::FromFaceSpa, 3, 1, false}),
+                         FadeCaseName);
 
 TEST(DollCustomer, AStudioCustomerWearsHerOwnBodyAndFace) {
     DollRun doll;
@@ -209,8 +216,10 @@ TEST(DollCustomer, AStudioCustomerWearsHerOwnBodyAndFace) {
         doll.Frames();
         const bool customerShown = scene == DressSceneType::FromFaceSpa;
         ASSERT_TRUE(doll.role->body_img->sprite() || !customerShown);
-        EXPECT_EQ(doll.role->body_img->sprite() && doll.role->body_img->sprite()->Name() == "studio_body_3", customerShown);
-        EXPECT_EQ(doll.role->head_img->sprite() && doll.role->head_img->sprite()->Name() == "studio_face_3", customerShown);
+        EXPECT_EQ(doll.role->body_img->sprite() && doll.role->body_img->sprite()->Name() == "studio_body_3",
+                  customerShown);
+        EXPECT_EQ(doll.role->head_img->sprite() && doll.role->head_img->sprite()->Name() == "studio_face_3",
+                  customerShown);
         EXPECT_EQ(Role::Instance.get(), doll.role);  // the newest doll
     }
     StudioDataManager::GetInstance()->Forget();

@@ -21,9 +21,9 @@
 #include "dressup/MakeUpToolsItemState.h"
 #include "dressup/MakeUpTuMoDrag.h"
 #include "dressup/Role.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"
 #include "framework/PoolManager.h"
@@ -37,7 +37,7 @@ using engine::Color32;
 using engine::Vec2;
 
 inline constexpr int kBodyW = 700, kBodyH = 1300;  // the body frame
-inline constexpr int kFaceFrame = 1024;           // the face frame
+inline constexpr int kFaceFrame = 1024;            // the face frame
 // Where the lips sit in the face frame (centre, y up from the frame's centre) and their radii.
 inline constexpr Vec2 kLipsCentre{0, -250};
 inline constexpr Vec2 kLipsRadii{150, 60};
@@ -114,7 +114,8 @@ inline const char* kDollTemplate = R"({"name": "Role", "rect": {"size": [700, 13
 
 // The make-up tool column: the column slides on x; each tool sits 150 above the finger and
 // paints 110 below its own centre.
-inline const char* kToolsTemplate = R"({"name": "MakeUp", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+inline const char* kToolsTemplate =
+    R"({"name": "MakeUp", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
   "components": [{"type": "MakeUpToolsContent", "face": {"ref": "content/face"}, "lip": {"ref": "content/lip"},
                   "eyeShdow": {"ref": "content/eyeShdow"}, "eyeBrow": {"ref": "content/eyeBrow"},
                   "eyeLash": {"ref": "content/eyeLash"}, "MakeUpOperationContent": {"ref": "content"},
@@ -178,13 +179,15 @@ public:
 
     // The column first, as the screen's set-up runs it before the doll dresses.
     void BuildTools() {
-        engine::SceneObject* column = engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/MakeUp"), Canvas());
+        engine::SceneObject* column =
+            engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/MakeUp"), Canvas());
         tools = column->GetComponent<MakeUpToolsContent>();
         tools->Init();
     }
     void BuildDoll(DressSceneType scene = DressSceneType::Theme) {
         game().dressSceneType = scene;
-        engine::SceneObject* doll = engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/Role"), Canvas());
+        engine::SceneObject* doll =
+            engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/Role"), Canvas());
         role = doll->GetComponent<Role>();
     }
     void Frames(int n = 1) { run.Step(n, 1 / 60.f); }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AppBackends.h"
+#include "WidgetTestSupport.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AppBackends.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/AssetBundle.h"
 #include "framework/AssetBundleLoader.h"
-#include "WidgetTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -60,11 +60,22 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
     ASSERT_TRUE(stage.sprite()) << "no built background";
     engine::SceneObject& doll = w.Box("Doll", {0, 0}, {kBodyW, kBodyH});
     // Given out of order: the scene sorts them as the doll does, lowest number first.
-    std::vector<Layer> layers = {
-        {40, "11002", true},  {33, "2004", false}, {10, "Vestro/UI/Role/body", false}, {22, "12003", true},
-        {31, "3001", false},  {30, "4001", false}, {20, "Vestro/UI/Role/face", false}, {21, "14003", true},
-        {23, "13002", true},  {24, "16002", true}, {25, "15002", true},               {26, "17002", true},
-        {34, "7001", false},  {11, "10007", false}, {38, "9001", false}, {37, "8006", false}};
+    std::vector<Layer> layers = {{40, "11002", true},
+                                 {33, "2004", false},
+                                 {10, "Vestro/UI/Role/body", false},
+                                 {22, "12003", true},
+                                 {31, "3001", false},
+                                 {30, "4001", false},
+                                 {20, "Vestro/UI/Role/face", false},
+                                 {21, "14003", true},
+                                 {23, "13002", true},
+                                 {24, "16002", true},
+                                 {25, "15002", true},
+                                 {26, "17002", true},
+                                 {34, "7001", false},
+                                 {11, "10007", false},
+                                 {38, "9001", false},
+                                 {37, "8006", false}};
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.number < b.number; });
     for (const Layer& l : layers) {
         SCOPED_TRACE(l.picture);
@@ -76,8 +87,10 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
         engine::SceneObject& item = w.app->scene().Create("item", &layer);
         auto& image = item.AddComponent<engine::Image>();
         std::shared_ptr<engine::Sprite> sprite =
-            l.picture.find('/') == std::string::npos ? loader.GetABAsset(l.picture)
-                                                     : std::shared_ptr<engine::Sprite>(engine::Resources::Load<engine::Sprite>(l.picture), [](engine::Sprite*) {});
+            l.picture.find('/') == std::string::npos
+                ? loader.GetABAsset(l.picture)
+                : std::shared_ptr<engine::Sprite>(engine::Resources::Load<engine::Sprite>(l.picture),
+                                                  [](engine::Sprite*) {});
         ASSERT_TRUE(sprite && !sprite->IsMissing()) << "no built picture " << l.picture;
         image.SetSprite(sprite);
         image.SetNativeSize();
@@ -106,7 +119,8 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
     };
     for (const Probe& p : probes) {
         const engine::Color32 got = shot->GetPixel(left + p.x, top + p.y);
-        EXPECT_TRUE(Near(got, p.want, 24)) << p.what << " at (" << p.x << ", " << p.y << "): " << Hex(got) << ", want " << Hex(p.want);
+        EXPECT_TRUE(Near(got, p.want, 24))
+            << p.what << " at (" << p.x << ", " << p.y << "): " << Hex(got) << ", want " << Hex(p.want);
     }
 }
 

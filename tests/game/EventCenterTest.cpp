@@ -28,7 +28,8 @@ class EventCenterTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     void TearDown() override {
-        while (EventCenter::HasKey(FrameEventType::CustomInit)) EventCenter::RemoveListener(FrameEventType::CustomInit, &First);
+        while (EventCenter::HasKey(FrameEventType::CustomInit))
+            EventCenter::RemoveListener(FrameEventType::CustomInit, &First);
     }
 };
 
@@ -70,8 +71,9 @@ TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
         auto refused = EventCenter::AddListener(EventType::OnGoldChange, &First);
         FAIL() << "a no-argument listener was accepted";
     } catch (const EventCenterException& e) {
-        EXPECT_STREQ(e.what(),
-                     "尝试为事件OnGoldChange添加不同类型的委托，当前事件所对应委托是CallBack<int>，要添加的委托类型为CallBack");
+        EXPECT_STREQ(
+            e.what(),
+            "尝试为事件OnGoldChange添加不同类型的委托，当前事件所对应委托是CallBack<int>，要添加的委托类型为CallBack");
     }
     try {
         EventCenter::Broadcast(EventType::OnGoldChange);
@@ -80,11 +82,13 @@ TEST_F(EventCenterTest, ListenersOfAnotherTypeAreRefusedWithTheFixedMessages) {
         EXPECT_STREQ(e.what(), "广播事件错误：事件OnGoldChange对应的委托有不同类型");
     }
     try {
-        EventCenter::RemoveListener(EventType::OnGoldChange, +[](float) {});
+        EventCenter::RemoveListener(
+            EventType::OnGoldChange, +[](float) {});
         FAIL() << "a float removal went through";
     } catch (const EventCenterException& e) {
         EXPECT_STREQ(e.what(),
-                     "移除监听错误：尝试为事件OnGoldChange移除不同类型的委托，当前委托类型为CallBack<int>，要移除的委托类型为CallBack<float>");
+                     "移除监听错误：尝试为事件OnGoldChange移除不同类型的委托，当前委托类型为CallBack<int>"
+                     "，要移除的委托类型为CallBack<float>");
     }
     EXPECT_EQ(EventCenter::ListenerCount(EventType::OnGoldChange), 1u);
     listener.Disconnect();

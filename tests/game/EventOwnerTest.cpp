@@ -43,6 +43,7 @@ TEST(EventBusOnEngine, AListenerWhoseComponentIsGoneIsNeverCalled) {
 TEST(EventBusOnEngine, RemovalMessagesGoToTheEngineInfoLog) {
     engine::App app;
     engine::Log::Clear();
-    EventCenter::RemoveListener(EventType::ShowPractiseLimitWindow, +[](int) {});
+    EventCenter::RemoveListener(
+        EventType::ShowPractiseLimitWindow, +[](int) {});
     EXPECT_TRUE(engine::Log::Contains("移除监听错误：没有事件码ShowPractiseLimitWindow", engine::LogLevel::Info));
 }

@@ -13,17 +13,17 @@
 
 #include "app/StartScene.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
-#include "services/android/AndroidSide.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "services/android/AndroidSide.h"
 
 using engine::LogLevel;
 using Zel::EventCenter;
@@ -41,10 +41,11 @@ struct FakeGame : Zel::IGame {
     void InitGame() override {
         auto& data = Zel::CommonData::Instance();
         std::size_t layers = 0;
-        for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders) layers += layer.get() != nullptr;
+        for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders)
+            layers += layer.get() != nullptr;
         g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount()) + " tables " +
-                           std::to_string(data.GlobalTable.size()) + " texts " + std::to_string(data.LanguageData.size()) +
-                           " layers " + std::to_string(layers));
+                           std::to_string(data.GlobalTable.size()) + " texts " +
+                           std::to_string(data.LanguageData.size()) + " layers " + std::to_string(layers));
     }
 };
 struct OtherGame : Zel::IGame {
@@ -57,7 +58,9 @@ struct Probe : engine::Component {};
 // The hub's tables, nearly empty, in a throw-away resources folder.
 class StartTables {
 public:
-    StartTables() : root_(fs::temp_directory_path() / ("launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+    StartTables()
+        : root_(fs::temp_directory_path() /
+                ("launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
         fs::create_directories(root_ / "Table");
         for (const char* name : {"profile", "country", "name", "dressup", "makeup", "alldressup", "faceDressup",
                                  "win_lose_count", "NPC_dress", "trophyRoadUnlock", "Comment", "pkbg", "reward",
@@ -145,14 +148,15 @@ TEST_F(Launcher, WithoutAStartUpClassItLogsTheErrorAndGoesOn) {
     EXPECT_EQ(steps, (std::vector<std::string>{"Lanuch@2"}));
     // No screen: nothing registered, nothing on any layer.
     EXPECT_TRUE(Zel::PanelController::Instance().panels.empty());
-    for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders)
-        EXPECT_EQ(layer->childCount(), 0u);
+    for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders) EXPECT_EQ(layer->childCount(), 0u);
 }
 
 TEST_F(Launcher, AThrowingStartUpListenerStopsTheOnesAfterIt) {
     Zel::Tools::RegisterType<Zel::IGame, FakeGame>("FakeGame");
     MakeApp();
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, probe, [] { throw std::runtime_error("table missing"); }).Release();
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, probe, [] {
+        throw std::runtime_error("table missing");
+    }).Release();
     BuildStart();
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     EXPECT_TRUE(steps.empty());  // neither the start sequence nor FrameWorkLanuch
@@ -266,9 +270,9 @@ TEST_F(Launcher, StoragePermissionAndTheAndroidSidesMessages) {
         std::size_t requests;
     } cases[] = {
         {29, true, true, true, true, 0},
-        {29, false, true, false, true, 1},   // asked once; the answer counts from the next call
+        {29, false, true, false, true, 1},  // asked once; the answer counts from the next call
         {29, false, false, false, false, 2},
-        {30, false, false, true, true, 0},   // Android 11 and later need no asking
+        {30, false, false, true, true, 0},  // Android 11 and later need no asking
     };
     for (const auto& c : cases) {
         app.reset();
@@ -304,7 +308,8 @@ TEST(LauncherScreen, PhoneOrTabletFromTheDiagonal) {
         {1536, 2048, 100, true},   // d = 8.5
         {1536, 2048, 132, false},  // d = 6.46
     };
-    for (const auto& c : cases) EXPECT_EQ(GameLanuch::IsPadScreen(c.w, c.h, c.dpi), c.pad) << c.w << "x" << c.h << "@" << c.dpi;
+    for (const auto& c : cases)
+        EXPECT_EQ(GameLanuch::IsPadScreen(c.w, c.h, c.dpi), c.pad) << c.w << "x" << c.h << "@" << c.dpi;
     EXPECT_EQ(GameLanuch::MatchFor(false, M::Vertical), 0.0f);
     EXPECT_EQ(GameLanuch::MatchFor(false, M::Horizontal), 1.0f);
     EXPECT_EQ(GameLanuch::MatchFor(true, M::Vertical), 1.0f);

@@ -17,13 +17,13 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
+#include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
+#include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "framework/GameData.h"
-#include "framework/MordaData.h"
 #include "game/ARPUCtr.h"
 #include "game/AdsController.h"
 #include "game/AdsSettings.h"
@@ -32,8 +32,8 @@
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
 #include "services/attribution/AttributionService.h"
+#include "support/GameRun.h"
 
 namespace gameservices {
 
@@ -54,9 +54,7 @@ protected:
     }
     static void ResetSingletons() { testsupport::ForgetGameRun(); }
 
-    services::analytics::ProductAnalytics& analytics() {
-        return app->Service<services::analytics::ProductAnalytics>();
-    }
+    services::analytics::ProductAnalytics& analytics() { return app->Service<services::analytics::ProductAnalytics>(); }
     services::attribution::AttributionService& attribution() {
         return app->Service<services::attribution::AttributionService>();
     }
@@ -96,9 +94,9 @@ struct StartedGame : ServicesTest {
 
     void SetUp() override {
         ServicesTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("services-start-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("services-start-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         previousTables = Zel::TableRoot();

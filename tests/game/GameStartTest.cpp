@@ -12,24 +12,21 @@
 
 #include <unistd.h>
 
-#include "support/GameRun.h"
 #include "app/StartScene.h"
 #include "dressup/BezierFx.h"
 #include "dressup/BezierPath.h"
 #include "engine/core/App.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
-#include "game/GameManager.h"
-#include "home/GuideType.h"
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/IGame.h"
@@ -41,20 +38,23 @@
 #include "framework/Tools.h"
 #include "game/ARPUCtr.h"
 #include "game/AdsController.h"
-#include "game/IAds.h"
 #include "game/AdsSettings.h"
 #include "game/AnalyticsMgr.h"
 #include "game/AttributionSDK.h"
 #include "game/CollectFx.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "game/GameManager.h"
 #include "game/GameTypes.h"
+#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "game/ScreenShootUti.h"
+#include "home/GuideType.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "services/android/AndroidSide.h"
 #include "services/settings/GameSettings.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ protected:
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app = std::make_unique<engine::App>(config);
         static int counter = 0;
-        temp = fs::temp_directory_path() / ("game-start-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        temp =
+            fs::temp_directory_path() / ("game-start-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(temp);
     }
     void TearDown() override {
@@ -385,9 +386,11 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         };
         int closedRuns = 0;
         std::function<void()> onClosed = [&] { ++closedRuns; };
-        Zel::PanelController::Instance().Open("RewardCurrencyWindow", {c.rewards, c.multiple, onClosed, std::string("home")});
+        Zel::PanelController::Instance().Open("RewardCurrencyWindow",
+                                              {c.rewards, c.multiple, onClosed, std::string("home")});
         Step(1);
-        auto* window = dynamic_cast<RewardCurrencyWindow*>(Zel::PanelController::Instance().GetPanel("RewardCurrencyWindow"));
+        auto* window =
+            dynamic_cast<RewardCurrencyWindow*>(Zel::PanelController::Instance().GetPanel("RewardCurrencyWindow"));
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->watchAd);  // every opening starts with the toggle on
         EXPECT_EQ(window->rewardContent->childCount(), c.rewards.size());
@@ -559,7 +562,8 @@ TEST_F(GameStart, CollectFlightReportsEachArrivalAndTheLast) {
     engine::SceneObject& target = app->scene().Create("target", layer);
     target.rect().SetPosition({500, 1700, 0});
     int each = 0, all = 0;
-    CollectFx fx(root, target, [&] { ++each; }, [&] { ++all; });
+    CollectFx fx(
+        root, target, [&] { ++each; }, [&] { ++all; });
     EXPECT_EQ(fx.launchCount, 3);
     fx.Play();
     Wait(3);
@@ -569,7 +573,8 @@ TEST_F(GameStart, CollectFlightReportsEachArrivalAndTheLast) {
 
     engine::SceneObject& empty = app->scene().Create("empty", layer);
     int none = 0;
-    CollectFx nothing(empty, target, [&] { ++none; }, [&] { ++none; });
+    CollectFx nothing(
+        empty, target, [&] { ++none; }, [&] { ++none; });
     EXPECT_EQ(nothing.launchCount, 0);
     nothing.Play();
     Wait(2);
@@ -584,7 +589,8 @@ TEST_F(GameStart, ACollectEffectDestroyedMidFlightEndsItsLaunchAndReportsNothing
     engine::SceneObject& target = app->scene().Create("target", layer);
     target.rect().SetPosition({500, 1700, 0});
     int each = 0, all = 0;
-    auto fx = std::make_unique<CollectFx>(root, target, [&] { ++each; }, [&] { ++all; });
+    auto fx = std::make_unique<CollectFx>(
+        root, target, [&] { ++each; }, [&] { ++all; });
     fx->Play();
     Wait(0.15f);  // some images launched, the rest still waiting
     fx.reset();

@@ -19,8 +19,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/AudioSystem.h"
 #include "engine/platform/AudioSource.h"
+#include "engine/platform/AudioSystem.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
@@ -40,8 +40,8 @@
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "framework/TableText.h"
-#include "framework/WidgetComponents.h"
 #include "framework/Tools.h"
+#include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
@@ -70,7 +70,8 @@ class HomeScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         static int counter = 0;
-        dir = fs::temp_directory_path() / ("home-screen-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir =
+            fs::temp_directory_path() / ("home-screen-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir);
         fs::create_directories(dir);
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
@@ -288,15 +289,15 @@ TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
         const char* screen;
         const char* event;  // analytics, or ""
     };
-    for (const Case& c : {Case{"LeftContent/SetButton", "SettingPanel", ""},
-                          Case{"StartButton", "MatchPanel", "vorla_startmatch"},
-                          Case{"LeftContent/HeadButton", "HeadSelectPanel", ""},
-                          Case{"rightBtns/rankingBtn", "RankingWindow", "vorla_eventstart"},
-                          Case{"rightBtns/phoneBtn", "WatchDynamicsPanel", "vorla_poststart"},
-                          Case{"rightBtns/storeBtn", "StoreWindow", ""},
-                          Case{"rightBtns/practiseBtn", "PractiseEventWindow", "vorla_practicestart"},
-                          Case{"downToggles/studioToggle", "StudioPlayerPanel", "vorla_studiostart"},
-                          Case{"downToggles/storyToggle", "StorySelectPanel", "vorla_storystart"}}) {
+    for (const Case& c :
+         {Case{"LeftContent/SetButton", "SettingPanel", ""}, Case{"StartButton", "MatchPanel", "vorla_startmatch"},
+          Case{"LeftContent/HeadButton", "HeadSelectPanel", ""},
+          Case{"rightBtns/rankingBtn", "RankingWindow", "vorla_eventstart"},
+          Case{"rightBtns/phoneBtn", "WatchDynamicsPanel", "vorla_poststart"},
+          Case{"rightBtns/storeBtn", "StoreWindow", ""},
+          Case{"rightBtns/practiseBtn", "PractiseEventWindow", "vorla_practicestart"},
+          Case{"downToggles/studioToggle", "StudioPlayerPanel", "vorla_studiostart"},
+          Case{"downToggles/storyToggle", "StorySelectPanel", "vorla_storystart"}}) {
         SCOPED_TRACE(c.button);
         if (!IsOpen("HomePanel")) Zel::PanelController::Instance().Open("HomePanel");
         Wait(0.1f);
@@ -344,7 +345,9 @@ TEST_F(HomeScreen, TheStartButtonLocksAfterItsTapOnlyDuringTheTutorial) {
 
 TEST_F(HomeScreen, TheProfilePictureFollowsTheSavedChoice) {
     Launch([] { PlayerPrefsData::CurrentHeadImg(3); });
-    auto picture = [this] { return Home("LeftContent/HeadButton/HeadItemImg").GetComponent<engine::Image>()->sprite(); };
+    auto picture = [this] {
+        return Home("LeftContent/HeadButton/HeadItemImg").GetComponent<engine::Image>()->sprite();
+    };
     ASSERT_TRUE(picture());
     EXPECT_EQ(picture()->Name(), "3");
     PlayerPrefsData::CurrentHeadImg(7);
@@ -603,7 +606,7 @@ TEST_F(SettingScreen, ClosingTheWindowAnnouncesItOnceAndLeavesTheSwitchesBehind)
     OpenSettings();
     std::vector<std::string> closed;
     auto token = Zel::EventCenter::AddListener(Zel::PanelEventType::PanelClose,
-                                                     [&closed](std::string name) { closed.push_back(std::move(name)); });
+                                               [&closed](std::string name) { closed.push_back(std::move(name)); });
     Tap(std::string(kSetting) + "/Content/CloseButton");
     token.Disconnect();
     EXPECT_EQ(std::count(closed.begin(), closed.end(), "SettingPanel"), 1);

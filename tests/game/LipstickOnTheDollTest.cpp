@@ -25,9 +25,7 @@ bool IsNatural(Color32 c) { return c.r > 190 && c.g > 125 && c.g < 175 && c.b > 
 
 struct Lips {
     Vec2 centre, radii;  // on screen, y up
-    bool Inside(Vec2 p, float grow = 0) const {
-        return InEllipse(p.x, p.y, centre, {radii.x + grow, radii.y + grow});
-    }
+    bool Inside(Vec2 p, float grow = 0) const { return InEllipse(p.x, p.y, centre, {radii.x + grow, radii.y + grow}); }
 };
 
 struct Counts {
@@ -68,7 +66,8 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
     });
     items["12000"] = LipsPicture("12000", kNaturalLips);
     items["12001"] = LipsPicture("12001", kLipstickRed);
-    doll.loader->groups["lipstick_tool/12001"] = Picture("tool12001", 50, 60, [](float, float) { return kLipstickRed; });
+    doll.loader->groups["lipstick_tool/12001"] =
+        Picture("tool12001", 50, 60, [](float, float) { return kLipstickRed; });
 
     doll.BuildTools();
     doll.BuildDoll(DressSceneType::Theme);
@@ -147,7 +146,8 @@ TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
     doll.BuildDoll(DressSceneType::Theme);
     doll.game().ScaleOffset = 1;
     Role& role = *doll.role;
-    for (auto [image, path] : {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {
+    for (auto [image, path] :
+         {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {
         image->SetSprite(engine::UiAssets::LoadSprite(path));
         ASSERT_TRUE(image->sprite() && !image->sprite()->IsMissing()) << path;
         image->SetNativeSize();
@@ -168,7 +168,8 @@ TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
     // The lipstick picture's alpha under a screen point (y up), 0 off the picture.
     auto alphaAt = [&](Vec2 screen, Vec2 nudge = {}) {
         const Vec2 local = toLocal.Apply(screen) + nudge;
-        const int col = static_cast<int>(std::floor(local.x + pw / 2.0f)), row = static_cast<int>(std::floor(ph / 2.0f - local.y));
+        const int col = static_cast<int>(std::floor(local.x + pw / 2.0f)),
+                  row = static_cast<int>(std::floor(ph / 2.0f - local.y));
         return col < 0 || row < 0 || col >= pw || row >= ph ? 0 : picture.GetPixel(col, row).a;
     };
     auto colourAt = [&](Vec2 screen) {

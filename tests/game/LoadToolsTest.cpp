@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameServicesFixture.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -90,20 +90,20 @@ TEST_F(LocalImages, NamesLeavingTheDataFolderAreRefused) {
         EXPECT_FALSE(called);
         EXPECT_EQ(image.texture, nullptr);
         EXPECT_TRUE(tools().dic_Textures.empty());
-        EXPECT_TRUE(engine::Log::Contains("LoadWebImg refuses a name outside the data folder: " + name, LogLevel::Error));
+        EXPECT_TRUE(
+            engine::Log::Contains("LoadWebImg refuses a name outside the data folder: " + name, LogLevel::Error));
     }
     std::filesystem::remove(dir.parent_path() / beside);
 }
 
 TEST_F(LocalImages, AMissingOrBrokenFileLogsTheFailureAndLeavesTheTargetAsItWas) {
-    {
-        std::ofstream(dir / "broken.png", std::ios::binary) << "not a picture";
-    }
+    { std::ofstream(dir / "broken.png", std::ios::binary) << "not a picture"; }
     struct Case {
         const char* name;
         const char* logged;
     };
-    for (const Case& c : {Case{"missing.png", "LoadWebImg fail  url:"}, Case{"broken.png", "LoadWebImg cannot decode  url:"}}) {
+    for (const Case& c :
+         {Case{"missing.png", "LoadWebImg fail  url:"}, Case{"broken.png", "LoadWebImg cannot decode  url:"}}) {
         SCOPED_TRACE(c.name);
         engine::Log::Clear();
         auto& image = NewImage(c.name);
@@ -116,7 +116,8 @@ TEST_F(LocalImages, AMissingOrBrokenFileLogsTheFailureAndLeavesTheTargetAsItWas)
         EXPECT_EQ(image.texture, before);
         EXPECT_FLOAT_EQ(image.rect().size().x, 50);
         EXPECT_TRUE(tools().dic_Textures.empty());
-        EXPECT_TRUE(engine::Log::Contains(std::string(c.logged) + "file://" + dir.string() + "/" + c.name, LogLevel::Error));
+        EXPECT_TRUE(
+            engine::Log::Contains(std::string(c.logged) + "file://" + dir.string() + "/" + c.name, LogLevel::Error));
     }
     EXPECT_EQ(tools().LocalFileRoot(), "file://" + dir.string() + "/");
 }

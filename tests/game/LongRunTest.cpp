@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 
-#include "support/GameRun.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
@@ -20,6 +19,7 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/GameTypes.h"
+#include "support/GameRun.h"
 
 namespace {
 

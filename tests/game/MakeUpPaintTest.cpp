@@ -25,8 +25,9 @@ struct Painting : ::testing::Test {
         Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
     }
     MakeUpMask& Put(int id, int w, int h, bool byTap = true) {
-        doll.loader->items[std::to_string(id)] =
-            Picture(std::to_string(id), w, h, [](float, float) { return Color32{200, 60, 90, 255}; });
+        doll.loader->items[std::to_string(id)] = Picture(std::to_string(id), w, h, [](float, float) {
+            return Color32{200, 60, 90, 255};
+        });
         GameItemBase item = Item(id, BigEquipType::Lip, 22);
         if (byTap)
             doll.role->CreateItem(item);
@@ -107,7 +108,7 @@ TEST_F(Painting, CurvePointsRunFromStartToEnd) {
     ASSERT_EQ(four.size(), 5u);
     EXPECT_EQ(four.front(), (Vec2{0, 0}));
     EXPECT_EQ(four.back(), (Vec2{8, 0}));
-    EXPECT_FLOAT_EQ(four[2].x, 0.5f * 0.5f * 8);   // t = 1/2: t^2 of the end
+    EXPECT_FLOAT_EQ(four[2].x, 0.5f * 0.5f * 8);       // t = 1/2: t^2 of the end
     EXPECT_FLOAT_EQ(four[2].y, 2 * 0.5f * 0.5f * 10);  // and 2t(1-t) of the control
 }
 
@@ -236,16 +237,16 @@ TEST_F(Painting, TheToolColumnSwitchesOnlyBetweenPaintedCategories) {
         engine::SceneObject* shown;
     };
     const Step steps[] = {
-        {BigEquipType::Hair, tools.lip.get()},        {BigEquipType::Eyes, tools.lip.get()},
+        {BigEquipType::Hair, tools.lip.get()},           {BigEquipType::Eyes, tools.lip.get()},
         {BigEquipType::EyeShadow, tools.eyeShdow.get()}, {BigEquipType::Dress, tools.eyeShdow.get()},
-        {BigEquipType::Face, tools.face.get()},       {BigEquipType::Lip, tools.lip.get()},
+        {BigEquipType::Face, tools.face.get()},          {BigEquipType::Lip, tools.lip.get()},
     };
     EXPECT_EQ(tools.oldBigType, BigEquipType::Lip);
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(EnumName(s.tap)));
         Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, s.tap);
-        for (engine::SceneObject* tool : {tools.face.get(), tools.lip.get(), tools.eyeShdow.get(), tools.eyeBrow.get(),
-                                          tools.eyeLash.get()})
+        for (engine::SceneObject* tool :
+             {tools.face.get(), tools.lip.get(), tools.eyeShdow.get(), tools.eyeBrow.get(), tools.eyeLash.get()})
             EXPECT_EQ(tool->activeSelf(), tool == s.shown) << tool->name();
     }
     // The registry holds every painted category's tool with an empty list.
@@ -272,7 +273,8 @@ TEST_F(Painting, TheColumnSlidesOnUnscaledTimeAndHidingItTellsTheTutorial) {
 }
 
 TEST_F(Painting, AChosenLipstickShowsOnTheLipTool) {
-    doll.loader->groups["lipstick_tool/12004"] = Picture("tool12004", 40, 52, [](float, float) { return kLipstickRed; });
+    doll.loader->groups["lipstick_tool/12004"] =
+        Picture("tool12004", 40, 52, [](float, float) { return kLipstickRed; });
     Zel::EventCenter::Broadcast(GameEventType::LipstickTool, Item(12004, BigEquipType::Lip, 22));
     ASSERT_TRUE(doll.tools->lipstick->sprite());
     EXPECT_EQ(doll.tools->lipstick->sprite()->Name(), "tool12004");

@@ -56,9 +56,10 @@ TEST(MonoSingleton, OnceDestroyedItStaysGoneForTheRunWithAWarning) {
     engine::Destroy(k->object());
     app.Step(0.1f);
     EXPECT_EQ(Keeper::Instance(), nullptr);
-    EXPECT_TRUE(engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
-                                          "' already destroyed on application quit. Won't create again - returning null.",
-                                      LogLevel::Warning));
+    EXPECT_TRUE(
+        engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
+                                  "' already destroyed on application quit. Won't create again - returning null.",
+                              LogLevel::Warning));
     EXPECT_EQ(Keeper::Instance(), nullptr);
     // A new run of the app starts usable again.
     engine::App next;

@@ -76,7 +76,8 @@ TEST_F(MordaDataTest, DamagedIntListReadsAsEmptyNamesItsKeyAndStartsAfreshOnTheN
         engine::Log::Clear();
         store().SetString("list", text);
         EXPECT_TRUE(prefs.GetIntList("list").empty());
-        EXPECT_TRUE(engine::Log::Contains("int list \"list\" holds \"" + std::string(text) + "\"", engine::LogLevel::Error));
+        EXPECT_TRUE(
+            engine::Log::Contains("int list \"list\" holds \"" + std::string(text) + "\"", engine::LogLevel::Error));
         prefs.SetIntList("list", 8);
         EXPECT_EQ(prefs.GetIntList("list"), std::vector<int>{8});
     }

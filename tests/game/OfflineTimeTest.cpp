@@ -21,7 +21,8 @@ using Zel::MordaData;
 using Zel::TimeType;
 using Zel::TIO_TimeManager;
 
-const auto kStart = std::chrono::sys_days{std::chrono::year{2025} / 3 / 30} + 0h + 30min;  // a summer-time night in Europe
+const auto kStart =
+    std::chrono::sys_days{std::chrono::year{2025} / 3 / 30} + 0h + 30min;  // a summer-time night in Europe
 
 // A clock that tests move by hand.
 struct HandClock {
@@ -84,7 +85,8 @@ TEST_F(OfflineAcrossRestarts, TheSecondsAwayAreCountedAfterFocusLossOrQuit) {
     }
     // The saved moment is ISO 8601 text that reads back as the moment it was saved.
     const std::string stored = engine::Preferences(dir / "prefs.json").GetString("OfflineTime", "");
-    EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?(Z|[+-]\d\d:\d\d))"))) << stored;
+    EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?(Z|[+-]\d\d:\d\d))")))
+        << stored;
     EXPECT_EQ(services::ParseIso8601(stored), kStart + 90min);
 }
 
@@ -120,9 +122,9 @@ TEST_F(OfflineTime, APastOrFutureMomentCutsTowardZero) {
         int hours, minutes, seconds;
         double hoursExact;
     };
-    for (const Case& c : {Case{5459s, 1, 90, 5459, 5459 / 3600.0},
-                          Case{-5400s, -1, -90, -5400, -1.5},  // the device clock was set back
-                          Case{49h, 49, 2940, 176400, 49.0}}) {
+    for (const Case& c :
+         {Case{5459s, 1, 90, 5459, 5459 / 3600.0}, Case{-5400s, -1, -90, -5400, -1.5},  // the device clock was set back
+          Case{49h, 49, 2940, 176400, 49.0}}) {
         SCOPED_TRACE(c.shift.count());
         clock.now = kStart;
         times().SetOfflineTime("Away");

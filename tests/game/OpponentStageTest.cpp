@@ -9,8 +9,8 @@
 
 #include "DollTestSupport.h"
 #include "dressup/DressStage.h"
-#include "engine/core/Connection.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiAssets.h"
@@ -173,7 +173,8 @@ TEST(OpponentDoll, DressesInTheNextFrameWithTheOutfitOverTheDefaultsInLayerOrder
             names.push_back(c->GetComponent<engine::Image>()->sprite()->Name());
         return names;
     };
-    EXPECT_EQ(shown(defaultTop.layerIndex01), std::vector<std::string>{"2900"}) << "the outfit's top replaced the default";
+    EXPECT_EQ(shown(defaultTop.layerIndex01), std::vector<std::string>{"2900"})
+        << "the outfit's top replaced the default";
     EXPECT_EQ(shown(5), std::vector<std::string>{"11900"});
     // Layers draw in ascending order, the face base among them; the make-up frame is the face's.
     std::vector<int> drawn;
@@ -204,7 +205,8 @@ TEST(OpponentDoll, CountsDownThenWalksOnAndStartsTheScoresOnTime) {
         if (npc->TimeTxt->text != texts.back().first) texts.emplace_back(npc->TimeTxt->text, s.clock);
         if (appeared < 0 && npc->dollCG->alpha > 0) appeared = s.clock;
     }
-    const std::pair<const char*, float> expected[] = {{"0:04", 0}, {"0:03", 1.3f}, {"0:02", 2.3f}, {"0:01", 3.3f}, {"0:00", 4.3f}};
+    const std::pair<const char*, float> expected[] = {
+        {"0:04", 0}, {"0:03", 1.3f}, {"0:02", 2.3f}, {"0:01", 3.3f}, {"0:00", 4.3f}};
     ASSERT_EQ(texts.size(), std::size(expected));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].first, expected[i].first);
@@ -244,7 +246,8 @@ TEST(AudienceChat, EachBubbleGoesBelowTheLastAndTheContentGrowsByTheMaths) {
         y = y - 40 - h;
         EXPECT_FLOAT_EQ(chat.nextY, y);
         EXPECT_FLOAT_EQ(content.rect().sizeDelta().y, 2 * h - y - 300);
-        EXPECT_EQ(bubble->Find("Content/Head/Count")->GetComponent<engine::Text>()->text, std::to_string(row->great_times));
+        EXPECT_EQ(bubble->Find("Content/Head/Count")->GetComponent<engine::Text>()->text,
+                  std::to_string(row->great_times));
         EXPECT_EQ(bubble->Find("Content/Head/Emjoi")->childCount(), row->emoji.size());
         auto* element = bubble->Find("Content/Text")->GetComponent<engine::LayoutElement>();
         EXPECT_GE(chat.maxTextWidth, 500);
@@ -320,7 +323,8 @@ TEST(ContestStage, TheOpponentWalksOnBesideThePlayersDollWithTheChatScrolling) {
     s.BuildDoll(DressSceneType::MainLine);
     s.BuildStage();
     Role& role = *s.role;
-    for (auto [image, path] : {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {
+    for (auto [image, path] :
+         {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {
         image->SetSprite(engine::UiAssets::LoadSprite(path));
         image->SetNativeSize();
     }
@@ -366,7 +370,8 @@ TEST(ContestStage, TheOpponentWalksOnBesideThePlayersDollWithTheChatScrolling) {
     int changed = 0, total = 0;
     const int h = shot->Height();
     for (int y = static_cast<int>(area.y) + 40; y < static_cast<int>(area.y + area.height * 0.6f); y += 4)
-        for (int x = static_cast<int>(area.x + area.width * 0.3f); x < static_cast<int>(area.x + area.width * 0.7f); x += 4) {
+        for (int x = static_cast<int>(area.x + area.width * 0.3f); x < static_cast<int>(area.x + area.width * 0.7f);
+             x += 4) {
             if (x < 0 || x >= shot->Width() || y < 0 || y >= h) continue;
             const auto a = countdown->GetPixel(x, h - 1 - y), b = shot->GetPixel(x, h - 1 - y);
             changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "WidgetTestSupport.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
 #include "framework/OutlineEx.h"
-#include "WidgetTestSupport.h"
 
 using Brenwick::UI::OutlineEx;
 using Brenwick::UI::UIVertex;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/EventCenter.h"
 #include "framework/ToastTip.h"
 
@@ -107,8 +107,10 @@ TEST_F(Panels, StartUpFindsTheFourLayersAndOpensOnTheChosenOne) {
     auto& pc = game.panels();
     ASSERT_TRUE(pc.root);
     EXPECT_EQ(pc.root->name(), "CanvasRoot");
-    for (auto [order, name] : {std::pair{Zel::PanelOrder::Canvas, "Canvas"}, {Zel::PanelOrder::CanvasEffect, "CanvasEffect"},
-                               {Zel::PanelOrder::CanvasWindows, "CanvasWindows"}, {Zel::PanelOrder::CanvasTips, "CanvasTips"}}) {
+    for (auto [order, name] : {std::pair{Zel::PanelOrder::Canvas, "Canvas"},
+                               {Zel::PanelOrder::CanvasEffect, "CanvasEffect"},
+                               {Zel::PanelOrder::CanvasWindows, "CanvasWindows"},
+                               {Zel::PanelOrder::CanvasTips, "CanvasTips"}}) {
         ASSERT_NE(pc.Layer(order), nullptr) << name;
         EXPECT_EQ(pc.Layer(order)->name(), name);
     }

@@ -37,8 +37,12 @@ struct FakeLoader : Zel::ILoader {
         ++inits;
         co_return;
     }
-    const engine::Template* LoadPrefab(const std::string& path) override { return engine::Resources::Load<engine::Template>(path); }
-    std::shared_ptr<engine::Sprite> GetGroupAssetsFromAB(const std::string&, const std::string&) override { return nullptr; }
+    const engine::Template* LoadPrefab(const std::string& path) override {
+        return engine::Resources::Load<engine::Template>(path);
+    }
+    std::shared_ptr<engine::Sprite> GetGroupAssetsFromAB(const std::string&, const std::string&) override {
+        return nullptr;
+    }
     std::shared_ptr<engine::Sprite> GetABAsset(const std::string&) override { return nullptr; }
     void UnloadUnUsedAtlas(bool unloadAll) override {
         if (!unloadAll) ++unloads;

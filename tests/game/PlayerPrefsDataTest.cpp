@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "dressup/GameEventType.h"
+#include "engine/core/Log.h"
 #include "framework/AudioSetting.h"
+#include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
 #include "game/PlayerPrefsData.h"
-#include "dressup/GameEventType.h"
-#include "framework/CommonData.h"
-#include "engine/core/Log.h"
 
 using P = PlayerPrefsData;
 using Zel::EventCenter;
@@ -95,8 +95,8 @@ TEST_F(PlayerPrefsDataTest, EveryKeyHasItsKindAndDefault) {
          [] { P::SetRedMenuItemClick("Hair", true); }, "1"},
         {"AFFirstChannel", Kind::Bool, "true", b(P::AFFirstChannel), [] { P::AFFirstChannel(false); }, "0"},
         {"IsAFOrganic", Kind::Bool, "true", b(P::IsAFOrganic), [] { P::IsAFOrganic(false); }, "0"},
-        {"StudioButtonClicked", Kind::Bool, "false", b(P::StudioButtonClicked),
-         [] { P::StudioButtonClicked(false); }, "1"},
+        {"StudioButtonClicked", Kind::Bool, "false", b(P::StudioButtonClicked), [] { P::StudioButtonClicked(false); },
+         "1"},
         {"Guide_Studio__Completed", Kind::Bool, "false", b(P::Guide_Studio_Completed),
          [] { P::Guide_Studio_Completed(false); }, "1"},
         {"StoryButtonClicked", Kind::Bool, "false", b(P::StoryButtonClicked), [] { P::StoryButtonClicked(false); },
@@ -109,8 +109,8 @@ TEST_F(PlayerPrefsDataTest, EveryKeyHasItsKindAndDefault) {
         {"ChapterComplete1_9003", Kind::Bool, "false",
          [] { return std::string(P::GetChapterComplete(1, 9003) ? "true" : "false"); },
          [] { P::SetChapterComplete(1, 9003); }, "1"},
-        {"PlotDressUnLockItem", Kind::IntList, "", l(P::GetPlotDressUnLockItem),
-         [] { P::SetPlorDressUnLockItem(11); }, "11"},
+        {"PlotDressUnLockItem", Kind::IntList, "", l(P::GetPlotDressUnLockItem), [] { P::SetPlorDressUnLockItem(11); },
+         "11"},
         {"Chapter1DressOnClothID", Kind::Int, "90011", i(P::Chapter1DressOnClothID),
          [] { P::Chapter1DressOnClothID(90012); }, "90012"},
         {"Chapter2DressOnClothID", Kind::Int, "90011", i(P::Chapter2DressOnClothID),
@@ -124,8 +124,8 @@ TEST_F(PlayerPrefsDataTest, EveryKeyHasItsKindAndDefault) {
          [] { P::Chapter4DressOnClothID(90015); }, "90015"},
         {"IsCompleteAllLevel_MainLine", Kind::Bool, "false", b(P::IsCompleteAllLevel_MainLine),
          [] { P::IsCompleteAllLevel_MainLine(false); }, "1"},
-        {"UnLockAllGameModel", Kind::Bool, "false", b(P::IsUnLockAllGameModel),
-         [] { P::IsUnLockAllGameModel(false); }, "1"},
+        {"UnLockAllGameModel", Kind::Bool, "false", b(P::IsUnLockAllGameModel), [] { P::IsUnLockAllGameModel(false); },
+         "1"},
         {"UnLockAllGameModelUseTime", Kind::Date, "", t(P::UnLockAllGameModelUseTime),
          [] { P::UnLockAllGameModelUseTime("2026-04-30T18:05:09"); }, "2026-04-30T18:05:09"},
         {"DeletedTrophy", Kind::Bool, "false", b(P::DeletedTrophy), [] { P::DeletedTrophy(false); }, "1"},
@@ -216,8 +216,9 @@ TEST_F(PlayerPrefsDataTest, SettersThatAnnounceBroadcastAfterStoring) {
     auto sound = EventCenter::AddListener(Zel::AudioSetting::SoundSetting, [&](bool on) {
         heard.push_back(std::string("sound ") + (on ? "on" : "off"));
     });
-    auto head = EventCenter::AddListener(GameEventType::SetCurrentHeadImg,
-                                         [&] { heard.push_back("head " + std::to_string(store().GetInt("CurrentHeadImg", -1))); });
+    auto head = EventCenter::AddListener(GameEventType::SetCurrentHeadImg, [&] {
+        heard.push_back("head " + std::to_string(store().GetInt("CurrentHeadImg", -1)));
+    });
     auto play = EventCenter::AddListener(GameEventType::PlayCount, [&] { heard.push_back("play"); });
 
     P::Music(false);
@@ -270,13 +271,11 @@ TEST_F(PlayerPrefsDataTest, DaysToCompleteAreWholeDaysTruncated) {
         const char* completed;
         int days;
     };
-    for (const Case& c : {Case{"2026-04-30T18:00:00", "2026-05-10T17:59:59", 9},
-                          Case{"2026-04-30T18:00:00", "2026-05-10T18:00:00", 10},
-                          Case{"2024-02-28T00:00:00", "2024-03-01T00:00:00", 2},  // leap day
-                          Case{"2026-05-02T12:00:00", "2026-05-01T00:00:00", -1},
-                          Case{"2026-04-30T18:00:00", "30/04/2026 18:00", 1},
-                          Case{"2026-04-30T18:00:00", "2026-02-30T18:00:00", 1},
-                          Case{"not a date", "2026-05-10T18:00:00", 1}}) {
+    for (const Case& c :
+         {Case{"2026-04-30T18:00:00", "2026-05-10T17:59:59", 9}, Case{"2026-04-30T18:00:00", "2026-05-10T18:00:00", 10},
+          Case{"2024-02-28T00:00:00", "2024-03-01T00:00:00", 2},  // leap day
+          Case{"2026-05-02T12:00:00", "2026-05-01T00:00:00", -1}, Case{"2026-04-30T18:00:00", "30/04/2026 18:00", 1},
+          Case{"2026-04-30T18:00:00", "2026-02-30T18:00:00", 1}, Case{"not a date", "2026-05-10T18:00:00", 1}}) {
         SCOPED_TRACE(c.completed);
         store().SetString("FirstStartGameTime", c.first);
         store().SetString("SetCompleteAllLevelTime", c.completed);

@@ -8,8 +8,8 @@
 #include "PanelTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 
 using engine::LogLevel;
 using engine::SceneObject;
@@ -127,14 +127,20 @@ TEST_F(Pools, MisusesAreLoggedWithTheirTextsAndChangeNothing) {
          "Pool Manager already contains Pool for prefab: Item"},
         {[&] { PoolManager::Add(pool()); }, LogLevel::Error,
          "Pool with prefab Item has already been added to Pools Dictionary."},
-        {[&] { PoolManager::Despawn(*a); PoolManager::Despawn(*a); }, LogLevel::Info,
-         "PoolManager couldn't find Pool for instance: Item(Clone)001"},
-        {[&] { pool().Despawn(*a); }, LogLevel::Warning, "Can't despawn - Instance not found: Item(Clone)001 in Pool Pool Item"},
+        {[&] {
+             PoolManager::Despawn(*a);
+             PoolManager::Despawn(*a);
+         },
+         LogLevel::Info, "PoolManager couldn't find Pool for instance: Item(Clone)001"},
+        {[&] { pool().Despawn(*a); }, LogLevel::Warning,
+         "Can't despawn - Instance not found: Item(Clone)001 in Pool Pool Item"},
         {[&] { PoolManager::DeactivatePool(*other); }, LogLevel::Warning,
          "PoolManager couldn't find Pool for prefab to deactivate: Panel"},
-        {[&] { PoolManager::DestroyPool(*other); }, LogLevel::Error, "PoolManager couldn't find Pool for prefab to destroy: Panel"},
+        {[&] { PoolManager::DestroyPool(*other); }, LogLevel::Error,
+         "PoolManager couldn't find Pool for prefab to destroy: Panel"},
         {[&] { pool().DestroyCount(2); }, LogLevel::Warning,
-         "Destroy Count value: 2 is greater than inactive Count: 1. Destroying all available inactive objects of type: Item. "
+         "Destroy Count value: 2 is greater than inactive Count: 1. Destroying all available inactive objects of type: "
+         "Item. "
          "Use DestroyUnused(false) instead to achieve the same."},
         {[&] {
              auto& bare = game.app->scene().Create("Bare").AddComponent<Zel::Pool>();

@@ -19,11 +19,19 @@ struct RedDots : ::testing::Test {
 
 TEST_F(RedDots, TheGameTreeHoldsItsThirteenPathsWithTheirPassCounts) {
     auto& r = red();
-    const std::vector<std::string> expected{
-        "Root",          "Root|Theme",          "Root|Theme|Theme_refesh",   "Root|Theme|Theme_ranking",
-        "Root|Theme|Theme_unlock", "Root|Practise", "Root|Practise|Practise_refesh", "Root|Practise|Practise_unlock",
-        "Root|Post",     "Root|Post|Post_rewardMax", "Root|Post|Post_newPost", "Root|Stroe",
-        "Root|Stroe|Store_freeGift"};
+    const std::vector<std::string> expected{"Root",
+                                            "Root|Theme",
+                                            "Root|Theme|Theme_refesh",
+                                            "Root|Theme|Theme_ranking",
+                                            "Root|Theme|Theme_unlock",
+                                            "Root|Practise",
+                                            "Root|Practise|Practise_refesh",
+                                            "Root|Practise|Practise_unlock",
+                                            "Root|Post",
+                                            "Root|Post|Post_rewardMax",
+                                            "Root|Post|Post_newPost",
+                                            "Root|Stroe",
+                                            "Root|Stroe|Store_freeGift"};
     EXPECT_EQ(r.GamePaths(), expected);
     EXPECT_EQ(r.Theme_ranking(), "Root|Theme|Theme_ranking");
     EXPECT_EQ(r.Store_freeGift(), "Root|Stroe|Store_freeGift");
@@ -34,8 +42,11 @@ TEST_F(RedDots, TheGameTreeHoldsItsThirteenPathsWithTheirPassCounts) {
     }
     EXPECT_EQ(r.root().passCount, 13);
     EXPECT_EQ(r.SearchNode("Root")->passCount, 13);
-    for (auto [path, pass] : std::vector<std::pair<std::string, int>>{
-             {"Root|Theme", 4}, {"Root|Practise", 3}, {"Root|Post", 3}, {"Root|Stroe", 2}, {"Root|Post|Post_newPost", 1}})
+    for (auto [path, pass] : std::vector<std::pair<std::string, int>>{{"Root|Theme", 4},
+                                                                      {"Root|Practise", 3},
+                                                                      {"Root|Post", 3},
+                                                                      {"Root|Stroe", 2},
+                                                                      {"Root|Post|Post_newPost", 1}})
         EXPECT_EQ(r.SearchNode(path)->passCount, pass) << path;
 
     std::vector<std::string> listing;

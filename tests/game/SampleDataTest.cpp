@@ -51,7 +51,8 @@ CheckerRun Checker(const fs::path& resources) {
 // A copy of the sample resources' tables to break.
 class BrokenCopy {
 public:
-    BrokenCopy() : root_(fs::temp_directory_path() / ("sample-" + std::to_string(::getpid()) + "-" + std::to_string(n_++))) {
+    BrokenCopy()
+        : root_(fs::temp_directory_path() / ("sample-" + std::to_string(::getpid()) + "-" + std::to_string(n_++))) {
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(fs::path(VESTRO_RESOURCES_DIR) / "Table", root_ / "Table");
@@ -65,7 +66,8 @@ public:
         lines.at(number - 1) = text;
         Save(name, lines);
     }
-    void EditLine(const std::string& name, const std::string& containing, const std::function<std::string(std::string)>& edit) const {
+    void EditLine(const std::string& name, const std::string& containing,
+                  const std::function<std::string(std::string)>& edit) const {
         std::vector<std::string> lines = Lines(name);
         for (std::string& line : lines)
             if (line.find(containing) != std::string::npos) {
@@ -113,8 +115,9 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
         Zel::SystemLanguage language;
         const char* ok;
     };
-    for (auto [language, ok] : {Case{Zel::SystemLanguage::English, "OK"}, Case{Zel::SystemLanguage::ChineseSimplified, "确定"},
-                                Case{Zel::SystemLanguage::ChineseTraditional, "確定"}, Case{Zel::SystemLanguage::Unknown, "OK"}}) {
+    for (auto [language, ok] :
+         {Case{Zel::SystemLanguage::English, "OK"}, Case{Zel::SystemLanguage::ChineseSimplified, "确定"},
+          Case{Zel::SystemLanguage::ChineseTraditional, "確定"}, Case{Zel::SystemLanguage::Unknown, "OK"}}) {
         Zel::CommonData::Reset();
         engine::Log::Clear();
         g_gameStarted = false;
@@ -129,8 +132,7 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
         EXPECT_GE(data.dic_PlayerNameData.Count(), 500u);
         EXPECT_FALSE(data.dic_PlotDataList.empty());
         EXPECT_EQ(data.LanguageData.at(10048).text, ok);
-        for (const auto& entry : engine::Log::Entries())
-            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+        for (const auto& entry : engine::Log::Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
     Zel::LanguageManager::SetSystemLanguageSource(nullptr);
     Zel::Tools::ClearTypes<Zel::IGame>();
@@ -172,12 +174,18 @@ TEST(SampleData, CheckerNamesATemplatePictureThatIsNotDrawn) {
     BrokenCopy copy;
     fs::create_directories(copy.Root() / "Vestro" / "Prefabs");
     const fs::path panel = copy.Root() / "Vestro" / "Prefabs" / "Panel.json";
-    WriteFile(panel, "{\"name\": \"Panel\",\n \"components\": [{\"type\": \"Image\", \"sprite\": \"Vestro/UI/Common/gold\"}],\n"
-                     " \"children\": [{\"name\": \"Icon\", \"components\": [{\"type\": \"Image\", \"sprite\": \"Vestro/UI/Common/nowhere\"}]}]}");
+    WriteFile(
+        panel,
+        "{\"name\": \"Panel\",\n \"components\": [{\"type\": \"Image\", \"sprite\": \"Vestro/UI/Common/gold\"}],\n"
+        " \"children\": [{\"name\": \"Icon\", \"components\": [{\"type\": \"Image\", \"sprite\": "
+        "\"Vestro/UI/Common/nowhere\"}]}]}");
     CheckerRun run = Checker(copy.Root());
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find(panel.string() + ":3: picture \"Vestro/UI/Common/nowhere\" is not drawn"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Vestro/UI/Common/gold"), std::string::npos) << "a drawn picture is no fault\n" << run.output;
+    EXPECT_NE(run.output.find(panel.string() + ":3: picture \"Vestro/UI/Common/nowhere\" is not drawn"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Vestro/UI/Common/gold"), std::string::npos) << "a drawn picture is no fault\n"
+                                                                           << run.output;
 }
 
 TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
@@ -189,41 +197,65 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
     };
     const std::vector<Case> cases = {
         {"broken line", [](const BrokenCopy& c) { c.SetLine("alldressup", 3, R"({"ID":1002,)"); }, "alldressup", "3: "},
-        {"duplicate key", [](const BrokenCopy& c) { c.SetLine("profile", 3, R"({"ID":1,"unlock":0},)"); },
-         "profile", "3: duplicate key 1"},
+        {"duplicate key", [](const BrokenCopy& c) { c.SetLine("profile", 3, R"({"ID":1,"unlock":0},)"); }, "profile",
+         "3: duplicate key 1"},
         {"missing global key",
-         [](const BrokenCopy& c) { c.EditLine("global", "\"winPoint\"", [](std::string l) { return Replace(l, "winPoint", "winPoints"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("global", "\"winPoint\"", [](std::string l) { return Replace(l, "winPoint", "winPoints"); });
+         },
          "global", "1: missing global key \"winPoint\""},
         {"unknown item of a customer",
-         [](const BrokenCopy& c) { c.EditLine("studio_intro", "\"ID\":1,", [](std::string l) { return Replace(l, "\"dress\":[", "\"dress\":[99999,"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("studio_intro", "\"ID\":1,",
+                        [](std::string l) { return Replace(l, "\"dress\":[", "\"dress\":[99999,"); });
+         },
          "studio_intro", "2: customer 1 wears item 99999"},
         {"unknown default item",
-         [](const BrokenCopy& c) { c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "1001#", "1001#98765#"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "1001#", "1001#98765#"); });
+         },
          "global", "names dress item 98765"},
         {"unknown trophy-road item",
-         [](const BrokenCopy& c) { c.EditLine("trophyRoadUnlock", "[1006]", [](std::string l) { return Replace(l, "[1006]", "[1999]"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("trophyRoadUnlock", "[1006]", [](std::string l) { return Replace(l, "[1006]", "[1999]"); });
+         },
          "trophyRoadUnlock", "names 1999, which Table/alldressup lacks"},
         {"final line break", [](const BrokenCopy& c) { WriteFile(c.Table("pkbg"), ReadFile(c.Table("pkbg")) + "\n"); },
          "pkbg", "must not end with a line break"},
         {"missing text id",
-         [](const BrokenCopy& c) { c.EditLine("language_Chinese", "\"ID\":10024,", [](std::string) { return R"({"ID":1,"text":"x"},)"; }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("language_Chinese", "\"ID\":10024,", [](std::string) { return R"({"ID":1,"text":"x"},)"; });
+         },
          "language_Chinese", "1: missing text id 10024"},
         {"text without its placeholder",
-         [](const BrokenCopy& c) { c.EditLine("language_English", "\"ID\":10133,", [](std::string l) { return Replace(l, "{0}", "some"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("language_English", "\"ID\":10133,", [](std::string l) { return Replace(l, "{0}", "some"); });
+         },
          "language_English", "text 10133 needs the placeholder {0}"},
         {"category row keyed apart from its type",
-         [](const BrokenCopy& c) { c.EditLine("makeup", "\"ID\":13,", [](std::string l) { return Replace(l, "\"typeID\":13", "\"typeID\":14"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("makeup", "\"ID\":13,",
+                        [](std::string l) { return Replace(l, "\"typeID\":13", "\"typeID\":14"); });
+         },
          "makeup", "differs from its typeID"},
         {"background that is not drawn",
-         [](const BrokenCopy& c) { c.EditLine("country", "\"bg_203\"", [](std::string l) { return Replace(l, "bg_203", "bg_299"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("country", "\"bg_203\"", [](std::string l) { return Replace(l, "bg_203", "bg_299"); });
+         },
          "country", "background \"bg_299\" is not drawn"},
         {"contest stage that is not drawn", [](const BrokenCopy& c) { c.SetLine("pkbg", 5, R"({"ID":7})"); }, "pkbg",
          "5: contest background \"7\" is not drawn"},
         {"road picture that is not drawn",
-         [](const BrokenCopy& c) { c.EditLine("trophyRoadUnlock", "road_studio", [](std::string l) { return Replace(l, "road_studio", "road_garden"); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("trophyRoadUnlock", "road_studio",
+                        [](std::string l) { return Replace(l, "road_studio", "road_garden"); });
+         },
          "trophyRoadUnlock", "road picture \"road_garden\" is not drawn in the group Road"},
         {"category whose icons are not drawn",
-         [](const BrokenCopy& c) { c.EditLine("dressup", "\"ID\":5,", [](std::string l) { return Replace(l, "\"path\":\"Bag\"", "\"path\":\"Purse\""); }); },
+         [](const BrokenCopy& c) {
+             c.EditLine("dressup", "\"ID\":5,",
+                        [](std::string l) { return Replace(l, "\"path\":\"Bag\"", "\"path\":\"Purse\""); });
+         },
          "dressup", "category icon \"Purse\" is not drawn in the group DressUpMenuIcon"},
     };
     for (const Case& c : cases) {
@@ -236,7 +268,8 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);)
             found |= line.rfind(where, 0) == 0 && line.find(c.expected) != std::string::npos;
-        EXPECT_TRUE(found) << c.what << ": no line starting " << where << " with \"" << c.expected << "\" in\n" << run.output;
+        EXPECT_TRUE(found) << c.what << ": no line starting " << where << " with \"" << c.expected << "\" in\n"
+                           << run.output;
     }
 }
 
@@ -250,19 +283,23 @@ TEST(SampleData, CheckerHoldsEachChapterScriptToWhatTheStoryPlayerNeeds) {
     };
     const Case cases[] = {
         {"script that does not load", "Story1_9001", "\"goto\"", "\"goto\"", ""},  // replaced below
-        {"unknown jump target", "Story1_9003", "{\"goto\": \"rejoin\"}", "{\"goto\": \"rejion\"}", "unknown target \"rejion\""},
+        {"unknown jump target", "Story1_9003", "{\"goto\": \"rejoin\"}", "{\"goto\": \"rejion\"}",
+         "unknown target \"rejion\""},
         {"marker line misspelt", "Story1_9004", "(Pemrose go home)", "(Pemrose goes home)", "in that order"},
         {"scene change after the dress-up", "Story1_9004", "(Change the Scene)", "(Dress up)", "in that order"},
         {"partner choice without Peter", "Story1_9003", "\"text\": \"Peter\", \"goto\"", "\"text\": \"Paul\", \"goto\"",
          "without a choice of \"John\" and \"Peter\""},
         {"chapter without its dress-up", "Story1_9002", "(Dress up)", "(Dress on)", "never reaches \"(Dress up)\""},
-        {"dress-up where no strip opens", "Story1_9001", "All right. Let me find the right outfit.", "(Dress up)", "no outfit strip"},
-        {"undeclared partner variable", "Story1_9004", "\"ManImage\": \"Peter_normal\"", "\"ManIcon\": \"Peter_normal\"",
-         "undeclared variable \"ManImage\""},
-        {"function the player does not bind", "Story1_9002", "\"DefaultScene\"", "\"Background\"", "\"Background\" is not bound"},
+        {"dress-up where no strip opens", "Story1_9001", "All right. Let me find the right outfit.", "(Dress up)",
+         "no outfit strip"},
+        {"undeclared partner variable", "Story1_9004", "\"ManImage\": \"Peter_normal\"",
+         "\"ManIcon\": \"Peter_normal\"", "undeclared variable \"ManImage\""},
+        {"function the player does not bind", "Story1_9002", "\"DefaultScene\"", "\"Background\"",
+         "\"Background\" is not bound"},
         {"position given as a text", "Story1_9001", "[\"ShowPlayer\", 1]", "[\"ShowPlayer\", \"1\"]", "takes an int"},
         {"tag without its group", "Story1_9002", "\"Grace_smile\"", "\"smile\"", "tag \"smile\""},
-        {"portrait without its group", "Story1_9003", "\"Icon\", \"John_normal\"", "\"Icon\", \"John\"", "portrait \"John\""},
+        {"portrait without its group", "Story1_9003", "\"Icon\", \"John_normal\"", "\"Icon\", \"John\"",
+         "portrait \"John\""},
     };
     for (const Case& c : cases) {
         BrokenCopy copy;
@@ -278,14 +315,18 @@ TEST(SampleData, CheckerHoldsEachChapterScriptToWhatTheStoryPlayerNeeds) {
         CheckerRun run = Checker(copy.Root());
         EXPECT_EQ(run.status, 1) << c.what << "\n" << run.output;
         const std::string where = script.string() + ":1: ";
-        EXPECT_NE(run.output.find(where + (*c.expected ? "" : "story script, line")), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find(where + (*c.expected ? "" : "story script, line")), std::string::npos)
+            << c.what << "\n"
+            << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.what << "\n" << run.output;
     }
 
     BrokenCopy missing;
     fs::remove(missing.Root() / "Story" / "Story1_9002.json");
     CheckerRun run = Checker(missing.Root());
-    EXPECT_NE(run.output.find(missing.Table("story").string() + ":3: chapter 2 has no script Story/Story1_9002"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(missing.Table("story").string() + ":3: chapter 2 has no script Story/Story1_9002"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

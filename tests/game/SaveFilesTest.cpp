@@ -9,9 +9,9 @@
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "framework/GameLanuch.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"
+#include "framework/GameLanuch.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 
@@ -53,9 +53,8 @@ struct Other : Zel::LocalData {
 class SaveFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("vestro-saves-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("vestro-saves-" + std::to_string(std::random_device{}()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         SingleTon<Zel::MordaData>::Instance().UseStore(std::make_unique<engine::Preferences>());
         Start();
@@ -216,7 +215,9 @@ TEST_F(SaveFilesTest, CurrencyChangesBroadcastTheirDifference) {
         heard.push_back({"gold", delta});
         EXPECT_EQ(saves().ReadGlobleData<int>("GameData_GoldData", -1), data().Gold()) << "stored before the broadcast";
     });
-    auto diamond = EventCenter::AddListener(EventType::OnDiamondChange, [&](int delta) { heard.push_back({"diamond", delta}); });
+    auto diamond = EventCenter::AddListener(EventType::OnDiamondChange, [&](int delta) {
+        heard.push_back({"diamond", delta});
+    });
 
     data().Gold(100);
     data().Gold(70);

@@ -62,8 +62,9 @@ TEST_F(SavesStartUp, AFirstStartCreatesTheGlobalFileAndQuittingKeepsTheLastGold)
     StartRun();
     ASSERT_TRUE(fs::exists(GlobalFile()));
     services::savefile::SaveLibrary reader(folder);
-    EXPECT_EQ(reader.Open(services::savefile::SaveSettings::Stored("GlobleData/GlobleData.vsav")).Get<int>("globleDataId"),
-              111);
+    EXPECT_EQ(
+        reader.Open(services::savefile::SaveSettings::Stored("GlobleData/GlobleData.vsav")).Get<int>("globleDataId"),
+        111);
 
     Zel::GameData::Instance().Gold(120);
     app->Quit();

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/GameRun.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
-#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
@@ -24,6 +23,7 @@
 #include "framework/Tools.h"
 #include "game/GameTypes.h"
 #include "game/RewardCurrencyWindow.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -72,9 +72,10 @@ std::string FirstDifference(const engine::Texture& quick, const engine::Texture&
         for (int x = 0; x < quick.Width(); ++x) {
             const engine::Color32 a = quick.GetPixel(x, y), b = plain.GetPixel(x, y);
             if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a)
-                return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.r) + " " + std::to_string(a.g) + " " +
-                       std::to_string(a.b) + " " + std::to_string(a.a) + " vs " + std::to_string(b.r) + " " + std::to_string(b.g) +
-                       " " + std::to_string(b.b) + " " + std::to_string(b.a);
+                return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.r) + " " +
+                       std::to_string(a.g) + " " + std::to_string(a.b) + " " + std::to_string(a.a) + " vs " +
+                       std::to_string(b.r) + " " + std::to_string(b.g) + " " + std::to_string(b.b) + " " +
+                       std::to_string(b.a);
         }
     return {};
 }
@@ -100,7 +101,8 @@ void ExpectSameBothWays(const std::string& name, GameScreen& run) {
 
 void OpenRewardWindow() {
     const RewardCurrencyWindow::Rewards rewards{{RewardType::Gold, 100}, {RewardType::Diamond, 5}};
-    Zel::PanelController::Instance().Open("RewardCurrencyWindow", {rewards, 2, std::function<void()>([] {}), std::string("home")});
+    Zel::PanelController::Instance().Open("RewardCurrencyWindow",
+                                          {rewards, 2, std::function<void()>([] {}), std::string("home")});
 }
 
 TEST(ScreenPictures, RealScreensMatchThePlainPath) {
@@ -113,12 +115,14 @@ TEST(ScreenPictures, RealScreensMatchThePlainPath) {
         {"loading-moving", [](GameScreen& r) { r.Frames(80); }},
         {"loading-bar-full", [](GameScreen& r) { r.Frames(230); }},
         {"home", [](GameScreen& r) { r.Frames(330); }},
-        {"home-window-fading-in", [](GameScreen& r) {
+        {"home-window-fading-in",
+         [](GameScreen& r) {
              r.Frames(330);
              OpenRewardWindow();
              r.Frames(6);
          }},
-        {"home-window", [](GameScreen& r) {
+        {"home-window",
+         [](GameScreen& r) {
              r.Frames(330);
              OpenRewardWindow();
              r.Frames(90);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
+#include "WidgetTestSupport.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/Material.h"
 #include "framework/AdaptiveBG.h"
 #include "framework/Beam.h"
 #include "framework/ShinyFx.h"
 #include "framework/TopToBottom.h"
 #include "framework/UIParticle.h"
-#include "WidgetTestSupport.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(SmallWidgets, TopToBottomAndBeamLoopBackAndForth) {
     w.Wait(0.9f);
     EXPECT_NEAR(image.color.a, 0.35f, 0.01f);  // 3 s
     w.Wait(1);
-    EXPECT_NEAR(image.color.a, 1.0f, 0.01f);   // 4 s
+    EXPECT_NEAR(image.color.a, 1.0f, 0.01f);  // 4 s
 }
 
 TEST(SmallWidgets, APulseWhoseImageGoesStopsAndNeverWritesIntoIt) {

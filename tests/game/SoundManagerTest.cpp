@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "WidgetTestSupport.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "game/PlayerPrefsData.h"
-#include "WidgetTestSupport.h"
 
 using Zel::SoundManager;
 

@@ -1,8 +1,8 @@
 // The shipped game from the command line: a headless run that plays the loading screen and
 // reaches the home screen, with a screenshot of each.
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +29,8 @@ TEST(VestroStartScript, ShowsTheLoadingScreenThenTheHomeScreen) {
           << "expect CanvasRoot/CanvasWindows/GuidePanel(Clone) active\n"
           << "screenshot " << (shots / "home.png").string() << "\n";
     }
-    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " + (dir / "data").string() +
-                            " --script " + (dir / "start.txt").string() + " >/dev/null 2>&1";
+    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " +
+                            (dir / "data").string() + " --script " + (dir / "start.txt").string() + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -47,8 +47,8 @@ TEST(VestroStartScript, FailsWhenTheHomeScreenIsExpectedTooEarly) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "early.txt") << "wait 2\nexpect CanvasRoot/Canvas/HomePanel(Clone) active\n";
-    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " + (dir / "data").string() +
-                            " --script " + (dir / "early.txt").string() + " >/dev/null 2>&1";
+    const std::string cmd = std::string(VESTRO_BINARY_DIR) + "/app/vestro --headless --data-dir " +
+                            (dir / "data").string() + " --script " + (dir / "early.txt").string() + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

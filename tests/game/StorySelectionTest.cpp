@@ -72,7 +72,8 @@ class StorySelection : public ::testing::Test {
 protected:
     void SetUp() override {
         static int counter = 0;
-        dir = fs::temp_directory_path() / ("story-select-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir = fs::temp_directory_path() /
+              ("story-select-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir);
         fs::create_directories(dir);
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
@@ -140,7 +141,8 @@ protected:
         const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
         auto& events = app->Service<engine::EventSystem>();
         engine::SceneObject* hit = events.Raycast(p);
-        ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o))) << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
+        ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
+            << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
         events.PointerDown(p);
         app->Step(0.05f);
         events.PointerUp(p);
@@ -224,7 +226,7 @@ TEST_F(StorySelection, StoryCellsShowProgressAndTheComingSoonBookIgnoresTouches)
 TEST_F(StorySelection, ChapterClickPlaysOffersOrRefuses) {
     struct Case {
         const char* what;
-        int chapter;   // cell number = row id, flag 9000 + n
+        int chapter;  // cell number = row id, flag 9000 + n
         int diamonds;
         std::vector<int> bought;  // flags saved as unlocked
         const char* outcome;      // "play", "dialog", or a tip id
@@ -271,7 +273,8 @@ TEST_F(StorySelection, ConfirmTakesThePriceSavesAndOpensOnlyThatLock) {
     engine::SceneObject* second = Cell(kChapters, "ChapterItem", 2);
     engine::SceneObject* third = Cell(kChapters, "ChapterItem", 3);
     ASSERT_TRUE(second && third);
-    EXPECT_EQ(Find(std::string(kChapters) + "/LevelContent/Viewport/Content/#1/ChapterItem(Clone)001"), Cell(kChapters, "ChapterItem", 1))
+    EXPECT_EQ(Find(std::string(kChapters) + "/LevelContent/Viewport/Content/#1/ChapterItem(Clone)001"),
+              Cell(kChapters, "ChapterItem", 1))
         << "the tutorial finds the first chapter by this path";
     EXPECT_EQ(AlphaOf(second, "Lock"), 1.f);
     EXPECT_EQ(TextOf(second, "Lock/Diamond/Text"), "30");
@@ -283,7 +286,8 @@ TEST_F(StorySelection, ConfirmTakesThePriceSavesAndOpensOnlyThatLock) {
     EXPECT_EQ(TextOf(Find(kDialog), "Content/Diamond/Text"), "x30");
     EXPECT_EQ(TextOf(Find(kDialog), "Content/TitleTxt"), Language(10049));
     const std::string content = Language(10140);
-    EXPECT_EQ(TextOf(Find(kDialog), "Content/ContentStr"), content.substr(0, content.find("{0}")) + "30" + content.substr(content.find("{0}") + 3));
+    EXPECT_EQ(TextOf(Find(kDialog), "Content/ContentStr"),
+              content.substr(0, content.find("{0}")) + "30" + content.substr(content.find("{0}") + 3));
     Screenshot("chapter-unlock.png");
 
     Tap(std::string(kDialog) + "/Content/ConfirmButton");
@@ -292,7 +296,8 @@ TEST_F(StorySelection, ConfirmTakesThePriceSavesAndOpensOnlyThatLock) {
     EXPECT_TRUE(PlayerPrefsData::ChapterUnLockState(1, 9002));
     EXPECT_FALSE(PlayerPrefsData::ChapterUnLockState(1, 9003));
     EXPECT_EQ(second->Find("Lock/LockIcon")->GetComponent<LockAnimation>()->timeScale, 1.f);
-    EXPECT_EQ(third->Find("Lock/LockIcon")->GetComponent<LockAnimation>()->timeScale, 0.f) << "other cells ignore the event";
+    EXPECT_EQ(third->Find("Lock/LockIcon")->GetComponent<LockAnimation>()->timeScale, 0.f)
+        << "other cells ignore the event";
     EXPECT_EQ(AlphaOf(second, "Lock"), 1.f) << "the lock goes only when its animation is done";
     Wait(1.0f);
     EXPECT_EQ(AlphaOf(second, "Lock"), 0.f);
@@ -379,17 +384,32 @@ TEST_F(StorySelection, AScriptedPlayerBuysAndOpensAChapter) {
     const std::string chapters = std::string(kChapters) + "/LevelContent/Viewport/Content/CellGroup(Clone)";
     const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
-    const std::string script = "screenshot " + (shots / "story-script-1-books.png").string() + "\n"
-                               "tap " + stories + "/StorySelectItem(Clone)001\n"
+    const std::string script = "screenshot " + (shots / "story-script-1-books.png").string() +
+                               "\n"
+                               "tap " +
+                               stories +
+                               "/StorySelectItem(Clone)001\n"
                                "wait 0.5\n"
-                               "expect " + std::string(kChapters) + " active\n"
-                               "tap " + chapters + "/ChapterItem(Clone)002\n"
+                               "expect " +
+                               std::string(kChapters) +
+                               " active\n"
+                               "tap " +
+                               chapters +
+                               "/ChapterItem(Clone)002\n"
                                "wait 0.5\n"
-                               "screenshot " + (shots / "story-script-2-dialog.png").string() + "\n"
-                               "tap " + std::string(kDialog) + "/Content/ConfirmButton\n"
+                               "screenshot " +
+                               (shots / "story-script-2-dialog.png").string() +
+                               "\n"
+                               "tap " +
+                               std::string(kDialog) +
+                               "/Content/ConfirmButton\n"
                                "wait 1.5\n"
-                               "screenshot " + (shots / "story-script-3-bought.png").string() + "\n"
-                               "tap " + chapters + "/ChapterItem(Clone)002\n"
+                               "screenshot " +
+                               (shots / "story-script-3-bought.png").string() +
+                               "\n"
+                               "tap " +
+                               chapters +
+                               "/ChapterItem(Clone)002\n"
                                "wait 0.5\n";
     auto result = engine::ScriptRunner(*app, 0.05f).Run(script);
     ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.message;

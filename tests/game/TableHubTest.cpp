@@ -32,7 +32,9 @@ std::string TableText(const std::vector<std::string>& rows) {
 // A throw-away resources folder that the hub reads its tables from.
 class TableFolder {
 public:
-    TableFolder() : root_(fs::temp_directory_path() / ("tables-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+    TableFolder()
+        : root_(fs::temp_directory_path() /
+                ("tables-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "Table");
         previous_ = Zel::TableRoot();
@@ -79,10 +81,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& HubTables()
         {"reward", {R"({"stringID":"win_gain","Coin":50})"}},
         {"studio_intro", {R"({"ID":1,"name":"Mia","dress":[1001]})"}},
         {"makeup_tool", {R"({"ID":1,"SPAType":1})"}},
-        {"story", {R"({"ID":1,"story_id":2,"flag":9001})", R"({"ID":2,"story_id":1,"flag":9002})",
-                   R"({"ID":3,"story_id":2,"flag":9003})"}},
-        {"story_script", {R"({"ID":1,"FlagNumber":9002})", R"({"ID":2,"FlagNumber":9001})",
-                          R"({"ID":3,"FlagNumber":9002})"}},
+        {"story",
+         {R"({"ID":1,"story_id":2,"flag":9001})", R"({"ID":2,"story_id":1,"flag":9002})",
+          R"({"ID":3,"story_id":2,"flag":9003})"}},
+        {"story_script",
+         {R"({"ID":1,"FlagNumber":9002})", R"({"ID":2,"FlagNumber":9001})", R"({"ID":3,"FlagNumber":9002})"}},
     };
     return tables;
 }
@@ -99,12 +102,24 @@ protected:
 
 // How many rows each hub table holds, in load order.
 std::vector<std::size_t> RowCounts(const CommonData& d) {
-    return {d.LanguageTable.Count(), d.dic_HeadImgSelectData.Count(), d.GlobalTable.Count(),
-            d.dic_ThemeData.Count(), d.dic_PlayerNameData.Count(), d.dic_DressUpEquipTypeData.Count(),
-            d.dic_MakeUpEquipTypeData.Count(), d.dic_DressUpData.Count(), d.dic_MakeUpData.Count(),
-            d.dic_WinLose.Count(), d.dic_NPCDress.Count(), d.dic_TrophyRoad.Count(),
-            d.dic_DialogData.Count(), d.dic_PKBG.Count(), d.dic_Reward.Count(),
-            d.dic_StudioData.Count(), d.dic_FaceSpaData.Count(), d.dic_StoryData.Count(),
+    return {d.LanguageTable.Count(),
+            d.dic_HeadImgSelectData.Count(),
+            d.GlobalTable.Count(),
+            d.dic_ThemeData.Count(),
+            d.dic_PlayerNameData.Count(),
+            d.dic_DressUpEquipTypeData.Count(),
+            d.dic_MakeUpEquipTypeData.Count(),
+            d.dic_DressUpData.Count(),
+            d.dic_MakeUpData.Count(),
+            d.dic_WinLose.Count(),
+            d.dic_NPCDress.Count(),
+            d.dic_TrophyRoad.Count(),
+            d.dic_DialogData.Count(),
+            d.dic_PKBG.Count(),
+            d.dic_Reward.Count(),
+            d.dic_StudioData.Count(),
+            d.dic_FaceSpaData.Count(),
+            d.dic_StoryData.Count(),
             d.dic_PlotData.Count()};
 }
 
@@ -121,7 +136,10 @@ struct Row {
 TableLoadError LoadError(const std::string& text) {
     jsonmap::OrderedDict<int, Row> dict;
     try {
-        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) { int id = r.ID; dict.Add(id, std::move(r)); });
+        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) {
+            int id = r.ID;
+            dict.Add(id, std::move(r));
+        });
     } catch (const TableLoadError& e) {
         return e;
     }
@@ -132,7 +150,10 @@ TEST(TableLines, ShapesOfFileGiveTheirRows) {
     jsonmap::OrderedDict<int, Row> dict;
     auto read = [&](const std::string& text) {
         dict.Clear();
-        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) { int id = r.ID; dict.Add(id, std::move(r)); });
+        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) {
+            int id = r.ID;
+            dict.Add(id, std::move(r));
+        });
         return dict.Keys();
     };
     EXPECT_EQ(read("[\n]"), std::vector<int>{});
@@ -223,8 +244,10 @@ TEST_F(TableHub, AFailingTableStopsLoadingThereAndNoIndexIsBuilt) {
         }
         std::vector<std::size_t> counts = RowCounts(d);
         for (std::size_t i = 0; i < counts.size(); ++i) {
-            if (i < broken) EXPECT_EQ(counts[i], tables[i].second.size()) << tables[i].first << " before " << broken;
-            else EXPECT_EQ(counts[i], 0u) << tables[i].first << " after " << tables[broken].first;
+            if (i < broken)
+                EXPECT_EQ(counts[i], tables[i].second.size()) << tables[i].first << " before " << broken;
+            else
+                EXPECT_EQ(counts[i], 0u) << tables[i].first << " after " << tables[broken].first;
         }
         EXPECT_TRUE(d.dic_ThemeNPCDress.empty() && d.dic_Country.empty() && d.dic_DressData.empty() &&
                     d.dic_Chapter_storyData.empty() && d.dic_PlotDataList.empty());

@@ -36,11 +36,12 @@ TEST(RemainingTime, KeepsTheGridOfTheSavedEnd) {
         int hours;
         int expected;
     };
-    for (Case c : {Case{5000, 24, 5000}, Case{1, 24, 1}, Case{0, 24, 86400}, Case{-1, 24, 86399},
-                   Case{-30 * 3600, 24, 64800}, Case{-48 * 3600, 24, 86400}, Case{-(24 * 3600 + 1), 24, 86399},
-                   Case{-6 * 3600, 72, 66 * 3600}, Case{-(10000LL * 72 * 3600 + 7), 72, 72 * 3600 - 7},
-                   Case{5'000'000'000LL, 72, 2147483647}})
-        EXPECT_EQ(ThemeAndPractiseData::RemainingTime(c.d, c.hours), c.expected) << "d = " << c.d << ", " << c.hours << " h";
+    for (Case c :
+         {Case{5000, 24, 5000}, Case{1, 24, 1}, Case{0, 24, 86400}, Case{-1, 24, 86399}, Case{-30 * 3600, 24, 64800},
+          Case{-48 * 3600, 24, 86400}, Case{-(24 * 3600 + 1), 24, 86399}, Case{-6 * 3600, 72, 66 * 3600},
+          Case{-(10000LL * 72 * 3600 + 7), 72, 72 * 3600 - 7}, Case{5'000'000'000LL, 72, 2147483647}})
+        EXPECT_EQ(ThemeAndPractiseData::RemainingTime(c.d, c.hours), c.expected)
+            << "d = " << c.d << ", " << c.hours << " h";
 }
 
 TEST(RemainingTime, EndTextsAreUtcToTheWholeSecondAndReadBack) {
@@ -65,7 +66,8 @@ TEST_F(ContestData, AFirstStartEndsBothPeriodsAndBuildsEverything) {
 
     ASSERT_EQ(data.practiseId.size(), 3u);
     EXPECT_EQ(std::set<int>(data.practiseId.begin(), data.practiseId.end()).size(), 3u);
-    EXPECT_TRUE(std::any_of(data.practiseId.begin(), data.practiseId.end(), [](int id) { return IsOpenPractice(id, 0); }));
+    EXPECT_TRUE(
+        std::any_of(data.practiseId.begin(), data.practiseId.end(), [](int id) { return IsOpenPractice(id, 0); }));
     for (int id : data.practiseId) EXPECT_TRUE(IsOpenPractice(id, 1000)) << id << " is no practice theme";
     EXPECT_EQ(data.PractiseId(), data.practiseId);
     EXPECT_EQ(data.haveSceneIDList, (std::vector<int>{101, 102, 103}));
@@ -129,8 +131,8 @@ TEST_F(ContestData, EverySavedKeySurvivesARestartWithinThePeriods) {
                                 "ThemeAndPractiseData_IsTouchPracticeBtnStr", "ThemeAndPractiseData_IsTouchThemeBtnStr",
                                 "ThemeAndPractiseData_NPCDataListStr", "ThemeAndPractiseData_PlayerRankingDataStr",
                                 "ThemeAndPractiseData_PractiseIdListStr", "ThemeAndPractiseData_ThemeIdStr",
-                                "ThemeAndPractiseData_practiceGetRewardCountStr", "ThemeAndPractiseData_practise_timeStr",
-                                "ThemeAndPractiseData_theme_timeStr"}));
+                                "ThemeAndPractiseData_practiceGetRewardCountStr",
+                                "ThemeAndPractiseData_practise_timeStr", "ThemeAndPractiseData_theme_timeStr"}));
 
     now += 20h;
     ThemeAndPractiseData& again = Restart();
@@ -159,7 +161,8 @@ TEST_F(ContestData, EverySavedKeySurvivesARestartWithinThePeriods) {
 }
 
 TEST_F(ContestData, TheLeagueHoldsItsShapeForEverySeed) {
-    const jsonmap::OrderedDict<int, Rank_RewardData> brackets = Start().rankRewards;  // a copy: restarts free the holder
+    const jsonmap::OrderedDict<int, Rank_RewardData> brackets =
+        Start().rankRewards;  // a copy: restarts free the holder
     std::vector<int> heads = Zel::CommonData::Instance().dic_HeadImgSelectData.Keys();
     for (std::uint32_t seed : {1u, 2u, 99u, 5489u, 123456789u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -193,10 +196,12 @@ TEST_F(ContestData, TheLeagueHoldsItsShapeForEverySeed) {
         for (int slot = 0; slot < 500; ++slot)
             for (const auto& [id, b] : brackets)
                 if (b.ranking[0] <= slot && slot < b.ranking[1]) {
-                    EXPECT_EQ(draws[static_cast<std::size_t>(slot)], std::make_pair(b.rankingScore[0], b.rankingScore[1]));
+                    EXPECT_EQ(draws[static_cast<std::size_t>(slot)],
+                              std::make_pair(b.rankingScore[0], b.rankingScore[1]));
                 }
         for (int slot = 0; slot < 500; ++slot) {
-            EXPECT_EQ(draws[500 + 2 * static_cast<std::size_t>(slot)], std::make_pair(0, static_cast<int>(heads.size())));
+            EXPECT_EQ(draws[500 + 2 * static_cast<std::size_t>(slot)],
+                      std::make_pair(0, static_cast<int>(heads.size())));
             EXPECT_EQ(draws[501 + 2 * static_cast<std::size_t>(slot)], std::make_pair(0, 500 - slot));
         }
         store.Clear();
@@ -279,7 +284,7 @@ TEST_F(ContestData, ATickThatEndsBothPeriodsHandlesTheThemeFirst) {
     Tick(1);
     EXPECT_EQ(badges, (std::vector<std::string>{"theme 1", "practice 1"}));
     ASSERT_GE(draws.size(), 1503u);
-    EXPECT_GE(draws[0].first, 30);  // a score draw of the sample brackets comes first
+    EXPECT_GE(draws[0].first, 30);                  // a score draw of the sample brackets comes first
     EXPECT_EQ(draws[1500], std::make_pair(0, 15));  // the practice draws come after the league's
     EXPECT_NE(data.NPCDataList, league);
     EXPECT_EQ(data.playerRankingData.rankIndex, 499);
@@ -348,7 +353,11 @@ TEST_F(ContestData, AClimbMovesThePlayerOntoTheSlotItLandsOn) {
         ASSERT_EQ(climb.targetSlot, c.target);
         PlayerPrefsData::CurrentHeadImg(5);
         d.UpdatePlayerRanking(climb.targetSlot);
-        const RankingNPCData moved{c.target, 5, 0, c.target, league[static_cast<std::size_t>(c.target)].rankingScore,
+        const RankingNPCData moved{c.target,
+                                   5,
+                                   0,
+                                   c.target,
+                                   league[static_cast<std::size_t>(c.target)].rankingScore,
                                    league[static_cast<std::size_t>(c.target)].diamond};
         EXPECT_EQ(d.playerRankingData, moved);
         EXPECT_EQ(store.Get<RankingNPCData>(kPlayer), moved);

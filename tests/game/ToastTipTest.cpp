@@ -5,8 +5,8 @@
 #include <string>
 
 #include "PanelTestSupport.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 

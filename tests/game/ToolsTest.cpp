@@ -13,9 +13,14 @@ TEST(ToolsTimeText, FormsOfEachFormat) {
         TF format;
         const char* text;
     } cases[] = {
-        {3725, TF::HMS, "01:02:05"}, {3725, TF::MS, "02:05"},  {3725, TF::HM, "01:02"},
-        {3725, TF::H, "01"},         {-4, TF::HMS, "00:00:00"}, {360000, TF::H, "100"},
-        {360000 + 61, TF::HMS, "100:01:01"}, {59, TF::MS, "00:59"},
+        {3725, TF::HMS, "01:02:05"},
+        {3725, TF::MS, "02:05"},
+        {3725, TF::HM, "01:02"},
+        {3725, TF::H, "01"},
+        {-4, TF::HMS, "00:00:00"},
+        {360000, TF::H, "100"},
+        {360000 + 61, TF::HMS, "100:01:01"},
+        {59, TF::MS, "00:59"},
         {3725, static_cast<TF>(9), "02:05"},
     };
     for (const auto& c : cases) EXPECT_EQ(Tools::GetTimeToHMS(c.seconds, c.format), c.text) << c.seconds;
@@ -49,9 +54,9 @@ TEST(ToolsTypeScan, ListsRegisteredClassesInOrderAndBuildsByShortName) {
 #include <cmath>
 
 #include "engine/core/App.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -69,7 +74,8 @@ TEST(ToolsRepeatInterval, RunsItsStepsOnTimeThenTheEndOnceAndStopsOnKill) {
         std::snprintf(buf, sizeof buf, "%s@%.2f", what, engine::Time::Get().time());
         calls.push_back(buf);
     };
-    Tools::Instance().RepeatInterval(3, 0.5f, [&] { at("a"); }, [&] { at("e"); });
+    Tools::Instance().RepeatInterval(
+        3, 0.5f, [&] { at("a"); }, [&] { at("e"); });
     Advance(app, 2.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a@0.50", "a@1.00", "a@1.50", "e@1.50"}));
 
@@ -132,6 +138,7 @@ TEST(ToolsPlatform, SharingScanningAndLinksGoThroughTheAppsSides) {
     ASSERT_EQ(android.size(), 3u);
     EXPECT_EQ(android[0]["paths"], nlohmann::ordered_json::array({"/tmp/a.png", "/tmp/b.png"}));
     // The store link names this app's own package, whatever id the caller gives.
-    EXPECT_EQ(android[1].value("url", ""), "market://details?id=" + app.Service<services::android::AndroidSide>().AppId());
+    EXPECT_EQ(android[1].value("url", ""),
+              "market://details?id=" + app.Service<services::android::AndroidSide>().AppId());
     EXPECT_EQ(android[2].value("url", ""), "https://example.org/privacy");
 }

@@ -14,16 +14,16 @@
 #include "app/StartScene.h"
 #include "dressup/GameEventType.h"
 #include "engine/core/App.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Display.h"
-#include "engine/ui/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -85,7 +85,8 @@ class TrophyRoadRewards : public ::testing::Test {
 protected:
     void SetUp() override {
         static int counter = 0;
-        dir = fs::temp_directory_path() / ("trophy-road-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir =
+            fs::temp_directory_path() / ("trophy-road-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir);
         fs::create_directories(dir);
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
@@ -210,8 +211,14 @@ TEST_F(TrophyRoadRewards, JudgingQueuesEachReachedRowAndSavesWhatItUnlocks) {
     const std::vector<Case> cases{
         {"no reward reached: Rome is passed without a notice", 1, 9, {}, 2, {}, {}, 0},
         {"a threshold met exactly", 1, 10, {T::dressitem}, 3, {1006}, {}, 0},
-        {"several thresholds in one contest, in road order", 1, 60,
-         {T::dressitem, T::headitem, T::makeitem, T::bigtype, T::gameModel, T::city, T::bigtype}, 9, {1006}, {12006}, 0},
+        {"several thresholds in one contest, in road order",
+         1,
+         60,
+         {T::dressitem, T::headitem, T::makeitem, T::bigtype, T::gameModel, T::city, T::bigtype},
+         9,
+         {1006},
+         {12006},
+         0},
         {"a diamond row pays when judged", 9, 79, {T::diamond}, 10, {}, {}, 50},
         {"a plain step moves on quietly", 15, 149, {}, 16, {}, {}, 0},
         {"the last row is never judged", 31, 432, {}, 31, {}, {}, 0},
@@ -268,10 +275,14 @@ TEST_F(TrophyRoadRewards, NoticesComeOneWindowAtATimeThenTheRatingPrompt) {
         int cells;
     };
     const std::vector<Step> steps{
-        {kRewardPanel, T::dressitem, "New Reward!", 1},   {kRewardPanel, T::headitem, "New Reward!", 2},
-        {kRewardPanel, T::makeitem, "New Reward!", 1},    {kRewardPanel, T::bigtype, "New Category Unlocked!", 1},
-        {kRewardPanel, T::gameModel, "New Mode Unlocked!", 1}, {kCityPanel, T::city, "New City Unlocked!", 1},
-        {kRewardPanel, T::bigtype, "New Category Unlocked!", 1}, {kRewardPanel, T::diamond, "", 0},
+        {kRewardPanel, T::dressitem, "New Reward!", 1},
+        {kRewardPanel, T::headitem, "New Reward!", 2},
+        {kRewardPanel, T::makeitem, "New Reward!", 1},
+        {kRewardPanel, T::bigtype, "New Category Unlocked!", 1},
+        {kRewardPanel, T::gameModel, "New Mode Unlocked!", 1},
+        {kCityPanel, T::city, "New City Unlocked!", 1},
+        {kRewardPanel, T::bigtype, "New Category Unlocked!", 1},
+        {kRewardPanel, T::diamond, "", 0},
     };
     // Paid at the judging, not yet counted on the bar.
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), diamondsBefore + 50);
@@ -471,7 +482,8 @@ TEST_F(TrophyRoadRewards, EachKindShowsItsPictureFromItsGroup) {
     const std::vector<Case> cases{
         {3, {{dressGroup(1006), "1006"}}},
         {4, {{"profile", "5"}, {"profile", "6"}}},
-        {5, {{d.dic_MakeUpEquipTypeData.at(static_cast<int>(d.dic_MakeUpData.at(12006).BigEquipTypeID)).path, "12006"}}},
+        {5,
+         {{d.dic_MakeUpEquipTypeData.at(static_cast<int>(d.dic_MakeUpData.at(12006).BigEquipTypeID)).path, "12006"}}},
         {6, {{"MakeUpMenuIconBG", d.dic_MakeUpEquipTypeData.at(16).path}}},
         {9, {{"DressUpMenuIconBG", d.dic_DressUpEquipTypeData.at(9).path}}},
         {7, {{"Road", "1"}}},
@@ -497,7 +509,7 @@ TEST_F(TrophyRoadRewards, EachKindShowsItsPictureFromItsGroup) {
     RewardManager::Instance().Queue().push_back(reward);
     RewardManager::Instance().OnShowRewardPanelLoop();
     EXPECT_EQ(loader->asked, (std::vector<std::pair<std::string, std::string>>{{dressGroup(1005), "1005"},
-                                                                              {dressGroup(3005), "3005"}}));
+                                                                               {dressGroup(3005), "3005"}}));
 }
 
 }  // namespace

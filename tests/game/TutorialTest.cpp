@@ -12,28 +12,27 @@
 #include <string>
 #include <vector>
 
-#include "support/GameRun.h"
 #include "app/StartScene.h"
 #include "dressup/GameEventType.h"
 #include "dressup/WardrobeRecords.h"
 #include "engine/core/App.h"
-#include "engine/ui/Button.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
-#include "engine/render/Material.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/ScriptRunner.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/core/Connection.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
-#include "framework/MordaData.h"
 #include "framework/GameLanuch.h"
+#include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
@@ -45,6 +44,7 @@
 #include "home/GuideCtr.h"
 #include "home/GuidePanel.h"
 #include "home/GuideType.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -58,7 +58,10 @@ constexpr const char* kOverlay = "CanvasRoot/CanvasWindows/GuidePanel(Clone)/Gui
 constexpr const char* kHomeStart = "CanvasRoot/Canvas/HomePanel(Clone)/StartButton";
 
 // The lip tool: pressing and painting call the hooks as the real tool does.
-struct LipTool : engine::Component, engine::PointerDownHandler, engine::BeginDragHandler, engine::DragHandler,
+struct LipTool : engine::Component,
+                 engine::PointerDownHandler,
+                 engine::BeginDragHandler,
+                 engine::DragHandler,
                  engine::EndDragHandler {
     void OnPointerDown(engine::PointerEvent&) override { GuideCtr::Instance().Guide_LipTuMoToolOnPointerDown(); }
     void OnBeginDrag(engine::PointerEvent&) override {}
@@ -84,11 +87,12 @@ protected:
         app::BuildStartScene(*app);
         Wait(5);  // the loading screen hands over to the home screen and opens the overlay
         heard.clear();
-        stepListener = Zel::EventCenter::AddListener(GuideType::GuideStep, [this](GuideType s) {
-            heard.push_back(std::string(EnumName(s)) + Delay());
-        });
-        hideListener = Zel::EventCenter::AddListener(GuideType::GuideHideFx, [this] { heard.push_back("hide" + Delay()); });
-        tipListener = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [this] { heard.push_back("300" + Delay()); });
+        stepListener = Zel::EventCenter::AddListener(
+            GuideType::GuideStep, [this](GuideType s) { heard.push_back(std::string(EnumName(s)) + Delay()); });
+        hideListener =
+            Zel::EventCenter::AddListener(GuideType::GuideHideFx, [this] { heard.push_back("hide" + Delay()); });
+        tipListener =
+            Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [this] { heard.push_back("300" + Delay()); });
         framesSinceMark = 0;
     }
     void TearDown() override {
@@ -149,10 +153,13 @@ protected:
         o.rect().SetSizeDelta({180, 120});
         o.rect().SetAnchoredPosition(at);
         o.AddComponent<engine::Image>();
-        o.AddComponent<engine::Button>().onClick.Add([this, name, onTap] {
-            log.push_back(name);
-            if (onTap) onTap();
-        }).Release();
+        o.AddComponent<engine::Button>()
+            .onClick
+            .Add([this, name, onTap] {
+                log.push_back(name);
+                if (onTap) onTap();
+            })
+            .Release();
         return o;
     }
     // The object at a path, made of stretched groups where the scene has none yet.
@@ -195,17 +202,21 @@ protected:
         Tappable(bottom, "ClosetButton", {-400, -650});
         SceneObject& strips = Group(bottom, "BottomContent");
         for (int i = 0; i < 10; ++i) {
-            SceneObject& content = Group(Group(Group(strips, "Strip" + std::to_string(i), i == 0), "Viewport"), "Content");
+            SceneObject& content =
+                Group(Group(Group(strips, "Strip" + std::to_string(i), i == 0), "Viewport"), "Content");
             Tappable(content, "Cell", {-250, -850});
-            if (i == 0) Tappable(content, "Cell", {0, -850}, [&ctr] {
-                ctr.isClickDressitem = true;
-                ctr.Guide_ToMakeUpButton();
-            });
-            else if (i == 9) Tappable(content, "Cell", {0, -850}, [&ctr] {
-                ctr.isClickLipItem = true;
-                ctr.Guide_LipDragAni();
-            });
-            else Tappable(content, "Cell", {0, -850});
+            if (i == 0)
+                Tappable(content, "Cell", {0, -850}, [&ctr] {
+                    ctr.isClickDressitem = true;
+                    ctr.Guide_ToMakeUpButton();
+                });
+            else if (i == 9)
+                Tappable(content, "Cell", {0, -850}, [&ctr] {
+                    ctr.isClickLipItem = true;
+                    ctr.Guide_LipDragAni();
+                });
+            else
+                Tappable(content, "Cell", {0, -850});
         }
         SceneObject& right = Group(ui, "Right");
         Tappable(right, "MakeUpButton", {430, 250}, [this, &ctr] {
@@ -219,8 +230,9 @@ protected:
         for (int i = 2; i < 4; ++i) {
             SceneObject& tabs = Group(Group(Group(right, "Menu" + std::to_string(i)), "Viewport"), "Content");
             Tappable(tabs, "Tab", {430, -100});
-            Tappable(tabs, "Tab", {430, -250}, i == 3 ? std::function<void()>([&ctr] { ctr.Guide_MakeUpItemFirstButton(); })
-                                                      : std::function<void()>());
+            Tappable(tabs, "Tab", {430, -250},
+                     i == 3 ? std::function<void()>([&ctr] { ctr.Guide_MakeUpItemFirstButton(); })
+                            : std::function<void()>());
         }
         Tappable(ui, "PreViewButton", {430, 650}, [&ctr] { ctr.Guide_SubmitButton(); });
         Tappable(ui, "SubmitLookButton", {430, -450}, [&ctr] { ctr.Guide_HideGuideFxAnyWhere(); });
@@ -234,7 +246,9 @@ protected:
         lip.rect().SetAnchoredPosition({0, 350});
     }
 
-    engine::ScriptRunner::Result Play(const std::string& script) { return engine::ScriptRunner(*app, kFrame).Run(script); }
+    engine::ScriptRunner::Result Play(const std::string& script) {
+        return engine::ScriptRunner(*app, kFrame).Run(script);
+    }
     void Shot(const std::string& name) {
         app->Service<engine::Display>().Capture()->SavePNG((fs::path(VESTRO_BINARY_DIR) / name).string());
     }
@@ -296,21 +310,26 @@ TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
         "wait 0.15\n"
         "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1\n"
         "wait 0.15\n"
-        "expect " + std::string(kOverlay) + "/tip active\n"
+        "expect " +
+        std::string(kOverlay) +
+        "/tip active\n"
         "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/MakeUpButton\n"
         "wait 0.15\n"
         "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/Right/#3/Viewport/Content/#1\n"
         "wait 0.15\n"
         "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#9/Viewport/Content/#1\n"
         "wait 0.3\n"
-        "expect " + std::string(kOverlay) + "/finger active\n");
+        "expect " +
+        std::string(kOverlay) + "/finger active\n");
     ASSERT_TRUE(walk.ok) << walk.line << ": " << walk.message;
     EXPECT_EQ(log, (Heard{"ClosetButton", "Cell", "MakeUpButton", "Tab", "Cell"}));
-    EXPECT_EQ(Names(), (Heard{"ClosetClassify", "DressItem", "ToMakeUpButton", "hide", "LipBigMenuItem", "MakeUpLipItem", "hide", "LipDragAni"}));
+    EXPECT_EQ(Names(), (Heard{"ClosetClassify", "DressItem", "ToMakeUpButton", "hide", "LipBigMenuItem",
+                              "MakeUpLipItem", "hide", "LipDragAni"}));
     EXPECT_FALSE(MaskTakesClicks());
     EXPECT_FALSE(Fx().activeSelf());
     // The finger runs from the tool towards the doll's lips in 1.5 s, again and again.
-    const Vec2 lips = Find("CanvasRoot/Canvas/DressPanel(Clone)/PlayerContent/Player(Clone)/GUide_Lip")->rect().worldRect().center();
+    const Vec2 lips =
+        Find("CanvasRoot/Canvas/DressPanel(Clone)/PlayerContent/Player(Clone)/GUide_Lip")->rect().worldRect().center();
     auto fromLips = [&] { return (Vec2{Finger().rect().position().x, Finger().rect().position().y} - lips).Length(); };
     Wait(0.3f);
     const float early = fromLips();
@@ -331,7 +350,8 @@ TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
     EXPECT_EQ(Focus(), Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton"));
     heard.clear();
     ASSERT_TRUE(Play("tap CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton\n"
-                     "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/SubmitLookButton\n").ok);
+                     "tap CanvasRoot/Canvas/DressPanel(Clone)/UI/SubmitLookButton\n")
+                    .ok);
     EXPECT_EQ(Names(), (Heard{"SubmitButton", "hide"}));
 
     // The result screen hands back to the home button, which ends the tutorial after its own tap.
@@ -341,9 +361,9 @@ TEST_F(Tutorial, NewPlayerWalksTheDressUpStepsThroughTheMask) {
     log.clear();
     heard.clear();
     bool guideWhenTapped = false;
-    auto homeTap = Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton")->GetComponent<engine::Button>()->onClick.Add([&] {
-        guideWhenTapped = PlayerPrefsData::IsGuide();
-    });
+    auto homeTap = Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton")
+                       ->GetComponent<engine::Button>()
+                       ->onClick.Add([&] { guideWhenTapped = PlayerPrefsData::IsGuide(); });
     ASSERT_TRUE(Play("tap CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton\n").ok);
     EXPECT_EQ(log, (Heard{"HomeButton"}));
     EXPECT_TRUE(guideWhenTapped);
@@ -379,8 +399,8 @@ TEST_F(Tutorial, MaskDeliversOneClickToTheTargetAloneAndSwallowsTheRest) {
         Heard clicks;
         bool actionRan;
     };
-    for (const Case& c : {Case{Find("CanvasRoot/Canvas/HomePanel(Clone)/Elsewhere"), {}, false},
-                          Case{&start, {"StartButton"}, true}}) {
+    for (const Case& c :
+         {Case{Find("CanvasRoot/Canvas/HomePanel(Clone)/Elsewhere"), {}, false}, Case{&start, {"StartButton"}, true}}) {
         log.clear();
         GuideCtr::Instance().Guide_HomeButton();
         tapAt(*c.tapped);
@@ -403,9 +423,9 @@ TEST_F(Tutorial, FirstStepFollowsTheTutorialsStillToDo) {
     Step(2);
     SceneObject& home = HomeStart();
     SceneObject& studio = At("CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)/OkButton", {0, -600});
-    SceneObject& content = Group(Group(Group(Group(*Find("CanvasRoot/Canvas"), "StorySelectPanel(Clone)"), "LevelContent"),
-                                       "Viewport"),
-                                 "Content");
+    SceneObject& content =
+        Group(Group(Group(Group(*Find("CanvasRoot/Canvas"), "StorySelectPanel(Clone)"), "LevelContent"), "Viewport"),
+              "Content");
     Group(content, "Row0");
     SceneObject& story = Tappable(Group(content, "Row1"), "StorySelectItem(Clone)001", {0, 0});
     struct Case {
@@ -416,8 +436,8 @@ TEST_F(Tutorial, FirstStepFollowsTheTutorialsStillToDo) {
                           Case{false, true, false, false, &studio}, Case{false, true, true, false, nullptr},
                           Case{false, false, false, false, &story}, Case{false, false, true, true, nullptr},
                           Case{false, false, false, true, nullptr}}) {
-        const std::string name = std::to_string(c.guide) + std::to_string(c.studioGuide) + std::to_string(c.studioDone) +
-                                 std::to_string(c.storyDone);
+        const std::string name = std::to_string(c.guide) + std::to_string(c.studioGuide) +
+                                 std::to_string(c.studioDone) + std::to_string(c.storyDone);
         Zel::MordaData& prefs = Zel::MordaData::Instance();
         prefs.Delete("Guide_Studio__Completed");
         prefs.Delete("Guide_Story_Completed");
@@ -437,17 +457,19 @@ TEST_F(Tutorial, FirstStepFollowsTheTutorialsStillToDo) {
 TEST_F(Tutorial, GlowSitsOnTheTargetAndHidesWhenItIsOutOfViewOrItsCellIsHidden) {
     SceneObject& start = HomeStart();
     BuildDressScreen();
-    SceneObject& cell = *Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1");
+    SceneObject& cell =
+        *Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1");
     struct Case {
         GuideType step;
         Vec2 at;
         bool targetActive;
         float scale;
     };
-    for (const Case& c : {Case{GuideType::HomeStartButton, {0, 699}, true, 192}, Case{GuideType::HomeStartButton, {0, 700}, true, 0},
-                          Case{GuideType::HomeStartButton, {539, 0}, true, 192}, Case{GuideType::HomeStartButton, {541, 0}, true, 0},
-                          Case{GuideType::HomeStartButton, {-541, 0}, true, 0}, Case{GuideType::HomeStartButton, {0, -900}, true, 192},
-                          Case{GuideType::DressItem, {0, -850}, true, 192}, Case{GuideType::DressItem, {0, -850}, false, 0}}) {
+    for (const Case& c :
+         {Case{GuideType::HomeStartButton, {0, 699}, true, 192}, Case{GuideType::HomeStartButton, {0, 700}, true, 0},
+          Case{GuideType::HomeStartButton, {539, 0}, true, 192}, Case{GuideType::HomeStartButton, {541, 0}, true, 0},
+          Case{GuideType::HomeStartButton, {-541, 0}, true, 0}, Case{GuideType::HomeStartButton, {0, -900}, true, 192},
+          Case{GuideType::DressItem, {0, -850}, true, 192}, Case{GuideType::DressItem, {0, -850}, false, 0}}) {
         SceneObject& target = c.step == GuideType::DressItem ? cell : start;
         target.rect().SetAnchoredPosition(c.at);
         target.SetActive(true);
@@ -490,9 +512,9 @@ TEST_F(Tutorial, SomeStepsLeaveTheGlowsScaleAloneForTheRestOfTheOverlay) {
     SceneObject& start = HomeStart();
     BuildDressScreen();
     At("CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)/OkButton", {0, 0});
-    SceneObject& content = Group(Group(Group(Group(*Find("CanvasRoot/Canvas"), "StorySelectPanel(Clone)"), "LevelContent"),
-                                       "Viewport"),
-                                 "Content");
+    SceneObject& content =
+        Group(Group(Group(Group(*Find("CanvasRoot/Canvas"), "StorySelectPanel(Clone)"), "LevelContent"), "Viewport"),
+              "Content");
     Group(content, "Row0");
     Tappable(Group(content, "Row1"), "StorySelectItem(Clone)001", {0, 0});
     struct Case {
@@ -572,8 +594,8 @@ TEST_F(Tutorial, StepWhoseTargetIsMissingIsLoggedAndLeavesTheScreenFree) {
     ASSERT_TRUE(MaskTakesClicks());
     engine::Log::Clear();
     EXPECT_NO_THROW(GuideCtr::Instance().Guide_MatchButton());
-    EXPECT_TRUE(engine::Log::Contains("MatchStartButton: no target at CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton",
-                                      engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Log::Contains(
+        "MatchStartButton: no target at CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", engine::LogLevel::Error));
     EXPECT_FALSE(MaskTakesClicks());
     EXPECT_EQ(Focus(), nullptr);
     EXPECT_FALSE(Fx().activeSelf());
@@ -695,9 +717,9 @@ TEST_F(Tutorial, DressUpHooksRaiseTheirStepAfterTheirDelayByTheFlags) {
         Mark();
         (ctr.*c.hook)();
         Wait(0.3f);
-        EXPECT_EQ(heard, c.expect) << c.name << " guide " << c.flags.guide << " preview " << c.flags.preview << " dress "
-                                   << c.flags.dress << " lip " << c.flags.lip << " painted " << c.flags.painted << " back "
-                                   << c.flags.back;
+        EXPECT_EQ(heard, c.expect) << c.name << " guide " << c.flags.guide << " preview " << c.flags.preview
+                                   << " dress " << c.flags.dress << " lip " << c.flags.lip << " painted "
+                                   << c.flags.painted << " back " << c.flags.back;
     }
 }
 
@@ -714,9 +736,8 @@ TEST_F(Tutorial, HooksThatSetFlagsAndTheClassifyBroadcast) {
     EXPECT_TRUE(ctr.isClickLipItemTuMo);
 
     std::vector<std::pair<BigEquipType, ClassifyType>> classified;
-    auto token = Zel::EventCenter::AddListener(GameEventType::ClassifyItem, [&](BigEquipType t, ClassifyType k) {
-        classified.emplace_back(t, k);
-    });
+    auto token = Zel::EventCenter::AddListener(GameEventType::ClassifyItem,
+                                               [&](BigEquipType t, ClassifyType k) { classified.emplace_back(t, k); });
     GameManager::Instance()->currentBigtype = BigEquipType::Lip;
     GameManager::Instance()->CountryID = 5;
     GameManager::Instance()->themeID = 7;
@@ -739,15 +760,28 @@ TEST_F(Tutorial, OutsideTheTutorialNothingIsRaisedAndThePreviewNeedsTwoItems) {
     EXPECT_EQ(ctr.Guide_SetDefaultClothCount(), 1);
     EXPECT_EQ(ctr.Guide_Player_Score(), 82);
     PlayerPrefsData::IsGuide(false);
-    const std::vector<void (GuideCtr::*)()> firstRun = {
-        &GuideCtr::GUide_SetCountryAndTheme,   &GuideCtr::Guide_HomeButton,           &GuideCtr::Guide_MatchButton,
-        &GuideCtr::Guide_DressClosetButton,    &GuideCtr::Guide_DressFirstItemButton, &GuideCtr::Guide_ToMakeUpButton,
-        &GuideCtr::Guide_HideGuideFx,          &GuideCtr::Guide_ToDressUpButton,      &GuideCtr::Guide_ToClassifyCLoset,
-        &GuideCtr::Guide_MakeUpBigMenuLip,     &GuideCtr::Guide_HideGuideFxAnyWhere,  &GuideCtr::Guide_MakeUpItemFirstButton,
-        &GuideCtr::Guide_MakeUpItemClick,      &GuideCtr::Guide_DressItemClick,       &GuideCtr::Guide_LipDragAni,
-        &GuideCtr::Guide_LipTuMoToolOnPointerDown, &GuideCtr::Guide_ToPreview,        &GuideCtr::Guide_DressBigMenuItemButton,
-        &GuideCtr::Guide_SubmitButton,         &GuideCtr::Guide_ShowGoHomePanel,      &GuideCtr::Guide_Complete,
-        &GuideCtr::Guid_Reset};
+    const std::vector<void (GuideCtr::*)()> firstRun = {&GuideCtr::GUide_SetCountryAndTheme,
+                                                        &GuideCtr::Guide_HomeButton,
+                                                        &GuideCtr::Guide_MatchButton,
+                                                        &GuideCtr::Guide_DressClosetButton,
+                                                        &GuideCtr::Guide_DressFirstItemButton,
+                                                        &GuideCtr::Guide_ToMakeUpButton,
+                                                        &GuideCtr::Guide_HideGuideFx,
+                                                        &GuideCtr::Guide_ToDressUpButton,
+                                                        &GuideCtr::Guide_ToClassifyCLoset,
+                                                        &GuideCtr::Guide_MakeUpBigMenuLip,
+                                                        &GuideCtr::Guide_HideGuideFxAnyWhere,
+                                                        &GuideCtr::Guide_MakeUpItemFirstButton,
+                                                        &GuideCtr::Guide_MakeUpItemClick,
+                                                        &GuideCtr::Guide_DressItemClick,
+                                                        &GuideCtr::Guide_LipDragAni,
+                                                        &GuideCtr::Guide_LipTuMoToolOnPointerDown,
+                                                        &GuideCtr::Guide_ToPreview,
+                                                        &GuideCtr::Guide_DressBigMenuItemButton,
+                                                        &GuideCtr::Guide_SubmitButton,
+                                                        &GuideCtr::Guide_ShowGoHomePanel,
+                                                        &GuideCtr::Guide_Complete,
+                                                        &GuideCtr::Guid_Reset};
     for (int mask = 0; mask < 32; ++mask) {
         GuideCtr::Reset();
         GuideCtr& fresh = GuideCtr::Instance();
@@ -779,7 +813,8 @@ TEST_F(Tutorial, StoryAndStudioHooksActUntilTheirTutorialIsSaved) {
     token.Disconnect();
     EXPECT_FALSE(savedAtRaise);
     EXPECT_TRUE(PlayerPrefsData::Guide_Story_Completed());
-    EXPECT_EQ(heard, (Heard{"story_Guide_LevelSelect", "story_Guide_ChapterSelect", "story_Guide_ClickPlot", "story_Guide_End"}));
+    EXPECT_EQ(heard, (Heard{"story_Guide_LevelSelect", "story_Guide_ChapterSelect", "story_Guide_ClickPlot",
+                            "story_Guide_End"}));
     Step(2);
     EXPECT_FALSE(PanelOpen());  // the story's end closes the overlay
     heard.clear();

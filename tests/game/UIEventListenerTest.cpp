@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "WidgetTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/UIComponentBase.h"
 #include "framework/UIEventListener.h"
-#include "WidgetTestSupport.h"
 
 namespace {
 

@@ -62,9 +62,9 @@ TEST(UtilityLookup, ComponentsByPathAndTheGreenDebugLine) {
 
 #include <cstdio>
 
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/core/Time.h"
 #include "framework/Helper.h"
 
 namespace {
@@ -93,18 +93,21 @@ TEST(UtilityTimers, OneShotsAndTicksRunOnTimeEvenWithTheirStarterGone) {
 
     // Ticks on the first frame after each further second; none for the last half second.
     calls.clear();
-    Utility::TimerSpawn(0, 1, 3.5f, [&] { calls.push_back("tick@" + Now()); }, [&] { calls.push_back("done@" + Now()); });
+    Utility::TimerSpawn(
+        0, 1, 3.5f, [&] { calls.push_back("tick@" + Now()); }, [&] { calls.push_back("done@" + Now()); });
     Advance(app, 4, dt);
     EXPECT_EQ(calls, (std::vector<std::string>{"tick@4.02", "tick@5.03", "tick@6.05", "done@6.50"}));
 
     calls.clear();
-    Utility::TimerSpawn(0, 1, 2, 0.5f, [&] { calls.push_back("tick@" + Now()); }, nullptr);
+    Utility::TimerSpawn(
+        0, 1, 2, 0.5f, [&] { calls.push_back("tick@" + Now()); }, nullptr);
     Advance(app, 3, dt);
     EXPECT_EQ(calls.size(), 3u);  // 0.5 s + a frame, three times within 2 s
 
     std::vector<float> values;
     bool ended = false;
-    Utility::ProgressAni(0, 10, 1, [&](float v) { values.push_back(v); }, [&] { ended = true; });
+    Utility::ProgressAni(
+        0, 10, 1, [&](float v) { values.push_back(v); }, [&] { ended = true; });
     Advance(app, 1.5f, dt);
     ASSERT_FALSE(values.empty());
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));

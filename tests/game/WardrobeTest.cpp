@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#include <unistd.h>
 
 #include "WardrobeTestSupport.h"
 #include "framework/Helper.h"
@@ -18,7 +18,8 @@ namespace {
 
 fs::path PrefsFile() {
     static int counter = 0;
-    fs::path dir = fs::temp_directory_path() / ("wardrobe-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::path dir =
+        fs::temp_directory_path() / ("wardrobe-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir / "prefs.json";
@@ -29,7 +30,8 @@ struct Prefs {
     ~Prefs() { fs::remove_all(file.parent_path()); }
 };
 
-const std::vector<BigEquipType> kDress{BigEquipType::Dress, BigEquipType::UpCoat, BigEquipType::Glasses, BigEquipType::Tattoo};
+const std::vector<BigEquipType> kDress{BigEquipType::Dress, BigEquipType::UpCoat, BigEquipType::Glasses,
+                                       BigEquipType::Tattoo};
 const std::vector<BigEquipType> kMake{BigEquipType::Lip, BigEquipType::Face};
 
 GameItemBase& Record(int id) {
@@ -45,8 +47,10 @@ struct EventLog {
     std::vector<std::string> seen;
     std::vector<engine::Connection> tokens;
     EventLog() {
-        tokens.push_back(Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { seen.push_back("close"); }));
-        tokens.push_back(Zel::EventCenter::AddListener(GameEventType::PreViewState, [this] { seen.push_back("preview"); }));
+        tokens.push_back(
+            Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { seen.push_back("close"); }));
+        tokens.push_back(
+            Zel::EventCenter::AddListener(GameEventType::PreViewState, [this] { seen.push_back("preview"); }));
     }
 };
 
@@ -67,7 +71,8 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
         EXPECT_TRUE(w.Showing(locked)) << "a category opens on its store tab";
         EXPECT_FALSE(w.Showing(coat));
 
-        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::UpCoat, ClassifyType::closet);  // the closet tab
+        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::UpCoat,
+                                    ClassifyType::closet);  // the closet tab
         w.Frames();
         w.Tap(w.CellOf(coat).object());
         ASSERT_TRUE(w.Worn(BigEquipType::UpCoat, coat));
@@ -138,10 +143,11 @@ TEST(Wardrobe, AGrantedUnlockClosesTheWindowSavesWearsAndFilesTheCell) {
         auto close = Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [&] {
             lockedAtClose = !cell.isUnlocked && !Contains(PlayerPrefsData::GetDressItemUnlock(), 2005);
         });
-        auto file = Zel::EventCenter::AddListener(GameEventType::DynamicClassify, [&](BigEquipType, ClassifyType tab, LittleItem* which) {
-            log.seen.push_back("file");
-            wornAtFile = tab == ClassifyType::closet && which == &cell && w.Worn(BigEquipType::UpCoat, 2005);
-        });
+        auto file = Zel::EventCenter::AddListener(
+            GameEventType::DynamicClassify, [&](BigEquipType, ClassifyType tab, LittleItem* which) {
+                log.seen.push_back("file");
+                wornAtFile = tab == ClassifyType::closet && which == &cell && w.Worn(BigEquipType::UpCoat, 2005);
+            });
         cell.IsForeverUnLock = true;
         cell.CallBack(c.source);
         close.Disconnect();
@@ -237,7 +243,8 @@ TEST(Wardrobe, ALipstickGoesToTheLipToolButTheNoneLipstickDoesNot) {
     Record(12001).isUnlock = false;
     w.Build(kDress, kMake);
     std::vector<int> handed;
-    auto token = Zel::EventCenter::AddListener(GameEventType::LipstickTool, [&](GameItemBase item) { handed.push_back(item.ID); });
+    auto token = Zel::EventCenter::AddListener(GameEventType::LipstickTool,
+                                               [&](GameItemBase item) { handed.push_back(item.ID); });
     w.CellOf(12001).IsForeverUnLock = true;
     w.CellOf(12001).CallBack("gold");
     w.CellOf(12000).ButtonOnClick();
@@ -265,7 +272,8 @@ TEST(Wardrobe, TheMenuRedDotFollowsTheThresholdAndTheSavedFlags) {
         SCOPED_TRACE(c.name);
         Prefs prefs;
         WardrobeRun w(prefs.file);
-        Zel::CommonData::Instance().dic_DressUpEquipTypeData.at(static_cast<int>(BigEquipType::Glasses)).unlockTropies = c.threshold;
+        Zel::CommonData::Instance().dic_DressUpEquipTypeData.at(static_cast<int>(BigEquipType::Glasses)).unlockTropies =
+            c.threshold;
         PlayerPrefsData::TrophyCount(c.trophies);
         PlayerPrefsData::SetRedMenuItem("Glasses", c.found);
         PlayerPrefsData::SetRedMenuItemClick("Glasses", c.tapped);

@@ -20,15 +20,15 @@
 #include "dressup/ToClassifyItem.h"
 #include "dressup/UnlockWindow.h"
 #include "engine/core/Preferences.h"
-#include "framework/CommonData.h"
-#include "framework/FrameworkEvents.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiAssets.h"
+#include "framework/CommonData.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/GameData.h"
 #include "framework/Helper.h"
-#include "game/GameConst.h"
 #include "framework/MordaData.h"
 #include "game/AdsController.h"
+#include "game/GameConst.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 
@@ -91,7 +91,8 @@ inline const char* kPageTemplate = R"({"name": "Page", "components": [{"type": "
     "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}]}]})";
 
 // The screen's own objects: the menus on the right, the strip frame at the bottom, the windows.
-inline const char* kScreenTemplate = R"({"name": "Wardrobe", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+inline const char* kScreenTemplate =
+    R"({"name": "Wardrobe", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
   "components": [{"type": "DressPanelComponent",
     "unlockPanel_CG": {"ref": "unlock"}, "unlockTitle": {"ref": "unlock/title"}, "coin_txt": {"ref": "unlock/coin/txt"},
     "watch_ad_txt": {"ref": "unlock/ads/txt"}, "watchAdsButton": {"ref": "unlock/ads"}, "coinButton": {"ref": "unlock/coin"},
@@ -147,9 +148,7 @@ public:
                                                      ToClassifyItem::Instance().DynamicClassify(type, tab, cell);
                                                  });
     }
-    ~WardrobeRun() {
-        window.reset();
-    }
+    ~WardrobeRun() { window.reset(); }
 
     static const engine::Template& T(const char* path) { return *engine::Resources::Load<engine::Template>(path); }
 
@@ -159,7 +158,8 @@ public:
         BuildTools();
         BuildDoll(DressSceneType::Theme);
         game().ScaleOffset = 1;
-        for (auto [image, path] : {std::pair{role->body_img.get(), "Vestro/UI/Role/body"}, {role->head_img.get(), "Vestro/UI/Role/face"}}) {
+        for (auto [image, path] :
+             {std::pair{role->body_img.get(), "Vestro/UI/Role/body"}, {role->head_img.get(), "Vestro/UI/Role/face"}}) {
             image->SetSprite(engine::UiAssets::LoadSprite(path));
             image->SetNativeSize();
         }
@@ -167,7 +167,8 @@ public:
         panel = screen->GetComponent<DressPanelComponent>();
         window = std::make_unique<UnlockWindow>(*panel);
         Zel::Helper::SetActive(*panel->unlockPanel_CG, false);
-        closeClick_ = panel->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel); });
+        closeClick_ =
+            panel->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel); });
         panel->confirmPanel_CG->alpha = 0;
         panel->confirmPanel_CG->blocksRaycasts = false;
 
@@ -181,7 +182,9 @@ public:
         auto& hub = Zel::CommonData::Instance();
         const auto dressUnlocked = PlayerPrefsData::GetDressItemUnlock();
         const auto makeUnlocked = PlayerPrefsData::GetMakeItemUnlock();
-        auto saved = [](const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); };
+        auto saved = [](const std::vector<int>& list, int id) {
+            return std::find(list.begin(), list.end(), id) != list.end();
+        };
         int row = 0;
         for (BigEquipType type : dress) {
             MenuBigEquipItem::Create(MenuButton(screen->Find("menus/dress/Viewport/Content"), row++),
@@ -204,8 +207,10 @@ public:
                 LittleItem::Create(Cell(content, col++), *item);
             }
         }
-        for (BigEquipType type : dress) DefaultLook(hub.dic_DressUpData.at(hub.dic_DressUpEquipTypeData.at(static_cast<int>(type)).DeleteID));
-        for (BigEquipType type : make) DefaultLook(hub.dic_MakeUpData.at(hub.dic_MakeUpEquipTypeData.at(static_cast<int>(type)).DeleteID));
+        for (BigEquipType type : dress)
+            DefaultLook(hub.dic_DressUpData.at(hub.dic_DressUpEquipTypeData.at(static_cast<int>(type)).DeleteID));
+        for (BigEquipType type : make)
+            DefaultLook(hub.dic_MakeUpData.at(hub.dic_MakeUpEquipTypeData.at(static_cast<int>(type)).DeleteID));
         ToClassifyItem::Instance().ToShowClassifyFormBigType(dress.front(), ClassifyType::store);
         Frames(60);
     }
@@ -237,7 +242,8 @@ public:
         Frames(20);
     }
     void Shot(const std::string& name) {
-        run.app->Service<engine::Display>().Capture()->SavePNG((std::filesystem::path(VESTRO_BINARY_DIR) / name).string());
+        run.app->Service<engine::Display>().Capture()->SavePNG(
+            (std::filesystem::path(VESTRO_BINARY_DIR) / name).string());
     }
 
 private:

@@ -6,23 +6,24 @@
 
 #include <unistd.h>
 
-#include "engine/platform/AppBackends.h"
+#include "WidgetTestSupport.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
-#include "engine/ui/Text.h"
+#include "engine/platform/AppBackends.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 #include "framework/BaseGridView.h"
 #include "framework/ButtonBase.h"
 #include "framework/OutlineEx.h"
-#include "WidgetTestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A screen template with outlined texts, two game buttons and a grid of cards.
-constexpr const char* kShowcase = R"({"name": "Showcase", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+constexpr const char* kShowcase =
+    R"({"name": "Showcase", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
   "components": [{"type": "Image", "color": "#F2E6D9FF"}],
   "children": [
     {"name": "Title", "rect": {"pos": [0, 780], "size": [1000, 200]},
@@ -56,7 +57,8 @@ constexpr const char* kCard = R"({"name": "Card", "components": [{"type": "Image
 struct CardItem : Zel::BaseItem {
     void UpdateContent(const Zel::BaseItemData& item) override {
         BaseItem::UpdateContent(item);
-        if (auto* label = object().Find("Label")) label->GetComponent<engine::Text>()->SetText(std::to_string(item.ID()));
+        if (auto* label = object().Find("Label"))
+            label->GetComponent<engine::Text>()->SetText(std::to_string(item.ID()));
     }
 };
 
@@ -66,7 +68,9 @@ int CountNear(const engine::Texture& shot, engine::PixelRect r, engine::Color32 
         for (int x = r.x; x < r.x + r.w; ++x) {
             if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) continue;
             const engine::Color32 p = shot.GetPixel(x, y);
-            if (std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance && std::abs(p.b - want.b) <= tolerance) ++n;
+            if (std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+                std::abs(p.b - want.b) <= tolerance)
+                ++n;
         }
     return n;
 }
@@ -80,7 +84,8 @@ TEST(WidgetScreenshot, ATemplateWithOutlinedTextsButtonsAndAGridDrawsHeadless) {
         widgettest::WidgetApp w(root.string(), 540, 960);
         engine::ComponentRegistry::Register<CardItem>("CardItem");
         w.app->SetBackend(std::make_unique<engine::HeadlessBackend>());
-        engine::SceneObject* screen = engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/Showcase"), w.canvas);
+        engine::SceneObject* screen =
+            engine::Instantiate(*engine::Resources::Load<engine::Template>("Test/Showcase"), w.canvas);
         ASSERT_NE(screen, nullptr);
         auto* grid = screen->Find("LevelContent")->GetComponent<Zel::BaseGridView>();
         std::vector<Zel::BaseItemData> items;
@@ -102,7 +107,8 @@ TEST(WidgetScreenshot, ATemplateWithOutlinedTextsButtonsAndAGridDrawsHeadless) {
         // Both buttons show their colour, with their outlined labels on them.
         for (auto [path, colour, outline] :
              {std::tuple{"StartButton", engine::Color32{0x2E, 0x9E, 0x4F, 255}, engine::Color32{0x10, 0x3A, 0x1C, 255}},
-              std::tuple{"CloseButton", engine::Color32{0xE0, 0xA0, 0x20, 255}, engine::Color32{0x5A, 0x3A, 0x00, 255}}}) {
+              std::tuple{"CloseButton", engine::Color32{0xE0, 0xA0, 0x20, 255},
+                         engine::Color32{0x5A, 0x3A, 0x00, 255}}}) {
             SCOPED_TRACE(path);
             const engine::PixelRect r = display.ScreenRectOf(*screen->Find(path));
             EXPECT_GT(CountNear(*shot, r, colour, 6), r.w * r.h / 2);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/render/Display.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/MordaData.h"
 #include "framework/WidgetComponents.h"
@@ -47,7 +47,8 @@ struct WidgetApp {
     // Frames of `dt` until `seconds` of unscaled time have passed.
     void Wait(float seconds, float dt = 1 / 60.f) { Step(static_cast<int>(seconds / dt + 0.5f), dt); }
 
-    engine::SceneObject& Box(const std::string& name, engine::Vec2 pos, engine::Vec2 size, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& Box(const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+                             engine::SceneObject* parent = nullptr) {
         engine::SceneObject& o = app->scene().Create(name, parent ? parent : canvas);
         o.rect().SetAnchoredPosition(pos);
         o.rect().SetSizeDelta(size);

@@ -101,10 +101,14 @@ int main(int argc, char** argv) {
     fs::path dir = fs::temp_directory_path() / ("vestro-kill-" + std::to_string(getpid()));
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--kills") kills = std::atoi(argv[i + 1]);
-        else if (flag == "--seconds") seconds = std::atof(argv[i + 1]);
-        else if (flag == "--seed") seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (flag == "--dir") dir = argv[i + 1];
+        if (flag == "--kills")
+            kills = std::atoi(argv[i + 1]);
+        else if (flag == "--seconds")
+            seconds = std::atof(argv[i + 1]);
+        else if (flag == "--seed")
+            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (flag == "--dir")
+            dir = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -118,8 +122,8 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> delayMicros(0, 15000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
 
-    int known = 0;      // the newest value read back or told; the next writer starts after it
-    int toldEver = 0;   // the newest value the writer said both files hold; 0: none yet
+    int known = 0;     // the newest value read back or told; the next writer starts after it
+    int toldEver = 0;  // the newest value the writer said both files hold; 0: none yet
     int round = 0;
     for (; round < kills; ++round) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/App.h"
 #include <nlohmann/json.hpp>
+#include "engine/core/App.h"
 
 #include "ServiceTestSupport.h"
 #include "services/IsoTime.h"
@@ -39,8 +39,9 @@ TEST_F(AnalyticsTest, EventLinesAreJsonWithNameAndParametersAsSent) {
         ProductAnalytics analytics(file);
         analytics.SetSecondsClock([&] { return now; });
         analytics.Track("vorla_adimp", {{"adim_state", 1}, {"adim_mode", "home \"quoted\" 首页"}});
-        analytics.Track("vorla_clickfinish", {{"finishid", {101, 202}}, {"typeid", {1, 11}}, {"time", 42},
-                                              {"dress_time", 12.5}, {"mup_time", 0.25}});
+        analytics.Track(
+            "vorla_clickfinish",
+            {{"finishid", {101, 202}}, {"typeid", {1, 11}}, {"time", 42}, {"dress_time", 12.5}, {"mup_time", 0.25}});
         analytics.Track("vorla_startmatch");
         analytics.TimeEvent("vorla_postexit");
         now = 112.5;

@@ -77,11 +77,16 @@ TEST_F(AndroidShareTest, PermissionsApiLevelScannerAndAdSwitch) {
 
 TEST_F(AndroidShareTest, SystemLanguageFromOverrideOrLocale) {
     const std::pair<const char*, SystemLanguage> locales[] = {
-        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_TW", SystemLanguage::ChineseTraditional},
-        {"zh", SystemLanguage::Chinese},                    {"en_US.UTF-8", SystemLanguage::English},
-        {"C", SystemLanguage::English},                     {"C.UTF-8", SystemLanguage::English},
-        {"", SystemLanguage::English},                      {"de_DE@euro", SystemLanguage::German},
-        {"nb_NO", SystemLanguage::Norwegian},               {"xx_YY", SystemLanguage::Unknown},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"C", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"", SystemLanguage::English},
+        {"de_DE@euro", SystemLanguage::German},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"xx_YY", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : locales) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 

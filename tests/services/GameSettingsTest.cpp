@@ -8,18 +8,18 @@
 #include "baselib/DESCryptoHelper.h"
 #include "baselib/RSACryptoHelper.h"
 #include "engine/core/App.h"
-#include "engine/platform/AppBackends.h"
-#include "engine/render/Display.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/platform/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/AppBackends.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
-#include "services/ads/AdPlaceholder.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/GameLanuch.h"
 #include "framework/LanguageManager.h"
 #include "framework/MordaData.h"
+#include "services/ads/AdPlaceholder.h"
 #include "services/ads/MediationService.h"
 #include "services/android/AndroidSide.h"
 #include "services/attribution/AttributionService.h"
@@ -49,7 +49,8 @@ TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
     EXPECT_EQ(ReadText(file), written) << "an existing file is never rewritten";
     EXPECT_TRUE(log_.empty());
 
-    for (const auto& id : {first.ads.appKey, first.ads.rewardedUnit, first.ads.interstitialUnit, first.ads.bannerUnit}) {
+    for (const auto& id :
+         {first.ads.appKey, first.ads.rewardedUnit, first.ads.interstitialUnit, first.ads.bannerUnit}) {
         EXPECT_EQ(id.size(), 32u) << id;
         for (char c : id) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << id;
     }
@@ -82,12 +83,23 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
 
     const GameSettings d;
     const char* bad[] = {
-        R"({"isDebug": 1})",          R"({"matchMode": "Diagonal"})",      R"({"language": "Klingon"})",
-        R"({"savePassword": ""})",    R"({"ads": []})",                    R"({"ads": {"loadSeconds": -1}})",
-        R"({"ads": {"adSeconds": 1e9}})", R"({"ads": {"ecpm": "lots"}})",  R"({"ads": {"ecpm": 12.5}})",
-        R"({"ads": {"outcome": "skip"}})", R"({"android": {"apiLevel": 0}})", R"({"android": {"apiLevel": 30.5}})",
-        R"({"android": {"apiLevel": 99999999999}})", R"({"android": {"appId": ""}})",
-        R"({"analytics": {"dependencyStatus": "broken"}})", R"({"unknownKey": 1})", R"({"ads": {"typo": 1}})",
+        R"({"isDebug": 1})",
+        R"({"matchMode": "Diagonal"})",
+        R"({"language": "Klingon"})",
+        R"({"savePassword": ""})",
+        R"({"ads": []})",
+        R"({"ads": {"loadSeconds": -1}})",
+        R"({"ads": {"adSeconds": 1e9}})",
+        R"({"ads": {"ecpm": "lots"}})",
+        R"({"ads": {"ecpm": 12.5}})",
+        R"({"ads": {"outcome": "skip"}})",
+        R"({"android": {"apiLevel": 0}})",
+        R"({"android": {"apiLevel": 30.5}})",
+        R"({"android": {"apiLevel": 99999999999}})",
+        R"({"android": {"appId": ""}})",
+        R"({"analytics": {"dependencyStatus": "broken"}})",
+        R"({"unknownKey": 1})",
+        R"({"ads": {"typo": 1}})",
     };
     for (const char* text : bad) {
         log_.clear();
@@ -99,8 +111,8 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
 
 TEST_F(GameSettingsTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
     const auto file = dir_ / GameSettings::kFileName;
-    for (std::string text : {std::string("{\"isDebug\": tru"), std::string("[1,2]"), std::string(100000, '['),
-                             std::string("\xff\xfe")}) {
+    for (std::string text :
+         {std::string("{\"isDebug\": tru"), std::string("[1,2]"), std::string(100000, '['), std::string("\xff\xfe")}) {
         WriteText(file, text);
         log_.clear();
         EXPECT_EQ(GameSettings::LoadOrCreate(file).ToJson(), GameSettings{}.ToJson());
@@ -151,7 +163,8 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     EXPECT_EQ(got, "2.5");
     // The settings' DES key replaces the shipped one; the RSA pair is the shipped one.
     EXPECT_EQ(Vantor::Base::Crypto::DESCryptoHelper::GetInstance()->KeyValue(), "abcdefgh");
-    EXPECT_NE(Vantor::Base::Crypto::RSACryptoHelper::GetInstance()->PublicKey().find("<RSAKeyValue>"), std::string::npos);
+    EXPECT_NE(Vantor::Base::Crypto::RSACryptoHelper::GetInstance()->PublicKey().find("<RSAKeyValue>"),
+              std::string::npos);
     EXPECT_FALSE(Logged("default crypto keys"));
     Zel::MordaData::Reset();
     Zel::LanguageManager::SetSystemLanguageSource({});

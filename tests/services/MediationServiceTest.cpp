@@ -35,9 +35,14 @@ struct Listener {
         ads.rewardedClosed.Add(note("close")).Release();
         ads.interstitialClosed.Add(note("interstitialClose")).Release();
         ads.rewardedClicked.Add(note("click")).Release();
-        ads.rewardedError.Add([this](const std::string&, const std::string& e) { seen.push_back("error: " + e); }).Release();
-        ads.interstitialError.Add([this](const std::string&, const std::string& e) { seen.push_back("interstitialError: " + e); }).Release();
-        ads.nativeBannerLoaded.Add([this](const std::string&, double h) { seen.push_back("bannerLoaded " + std::to_string(int(h))); }).Release();
+        ads.rewardedError.Add([this](const std::string&, const std::string& e) { seen.push_back("error: " + e); })
+            .Release();
+        ads.interstitialError
+            .Add([this](const std::string&, const std::string& e) { seen.push_back("interstitialError: " + e); })
+            .Release();
+        ads.nativeBannerLoaded
+            .Add([this](const std::string&, double h) { seen.push_back("bannerLoaded " + std::to_string(int(h))); })
+            .Release();
     }
 };
 
@@ -72,8 +77,8 @@ TEST_F(MediationServiceTest, WatchedVideoPaysImpressionRewardCloseInOrder) {
     Advance(ads, 1.0f);
     EXPECT_TRUE(ads.IsRewardedReady(kRewarded));
 
-    EXPECT_EQ(ads.CallNames(), (Strings{"Init", "LoadUnit", "RequestRewarded", "IsRewardedReady",
-                                        "IsRewardedReady", "ShowRewarded", "IsRewardedReady", "IsRewardedReady"}));
+    EXPECT_EQ(ads.CallNames(), (Strings{"Init", "LoadUnit", "RequestRewarded", "IsRewardedReady", "IsRewardedReady",
+                                        "ShowRewarded", "IsRewardedReady", "IsRewardedReady"}));
     EXPECT_EQ(ads.EventNames(), (Strings{"rewardedImpression", "rewardedReward", "rewardedClosed"}));
     const AdRecord& show = ads.Records()[5];
     EXPECT_EQ(show.args, (Strings{kRewarded, "home"}));
@@ -152,8 +157,8 @@ TEST_F(MediationServiceTest, InterstitialAndHandlersRemovedMidCall) {
     ads.ShowInterstitial(kInter, "story");
     ads.ShowInterstitial(kInter, "story");  // one at a time
     Advance(ads, 5.0f);
-    EXPECT_EQ(heard.seen, (Strings{"interstitialImpression", "interstitialError: an ad is already showing",
-                                   "interstitialClose"}));
+    EXPECT_EQ(heard.seen,
+              (Strings{"interstitialImpression", "interstitialError: an ad is already showing", "interstitialClose"}));
     EXPECT_EQ(perShow, 1);
     EXPECT_EQ(ads.interstitialClosed.Count(), 1u);
     EXPECT_TRUE(ads.IsInterstitialReady(kInter));

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <limits>
+#include <map>
 
 #include "ServiceTestSupport.h"
-#include "services/savefile/SaveCrypto.h"
 #include "services/jsonmap/JsonMap.h"
+#include "services/savefile/SaveCrypto.h"
 #include "services/savefile/SaveLibrary.h"
 
 using namespace services::savefile;
@@ -71,8 +71,8 @@ struct ThemeRow : TableRow {
 
 DateTime At(int y, unsigned mo, unsigned d, int h, int mi, int s, int ms = 0) {
     using namespace std::chrono;
-    return time_point_cast<system_clock::duration>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} +
-                                                   seconds{s} + milliseconds{ms});
+    return time_point_cast<system_clock::duration>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s} +
+                                                   milliseconds{ms});
 }
 
 // One value of every supported kind, written and read back as the game does.
@@ -372,9 +372,8 @@ TEST_F(SaveFileTest, RecordsKeepDefaultsForMissingFieldsAndNameTheBadOne) {
     EXPECT_EQ(partial.items, std::vector<int>{4});
 
     const std::pair<const char*, const char*> failures[] = {
-        {"badScore", "\"badScore.score\""}, {"bigInt", "out of range"},
-        {"badList", "\"badList[1]\""},      {"badRows", "\"badRows[1].rate\""},
-        {"badMapKey", "\"one\""},           {"badDate", "ISO 8601"},
+        {"badScore", "\"badScore.score\""}, {"bigInt", "out of range"}, {"badList", "\"badList[1]\""},
+        {"badRows", "\"badRows[1].rate\""}, {"badMapKey", "\"one\""},   {"badDate", "ISO 8601"},
     };
     auto message = [&](const char* key) -> std::string {
         try {
@@ -439,9 +438,9 @@ TEST_F(SaveFileTest, DatesAreIso8601Text) {
         {"2024-02-29T00:00:00.5Z", At(2024, 2, 29, 0, 0, 0, 500)},
     };
     for (const auto& [text, when] : good) EXPECT_EQ(ParseIso8601(text), when) << text;
-    for (const char* bad : {"", "2026-12-30", "2026-13-01T00:00:00Z", "2026-02-29T00:00:00Z",
-                            "2026-12-30T24:00:00Z", "2026-12-30T06:01:02Zjunk", "2026-12-30T06:01:02.Z",
-                            "12/30/2026 06:01:02", "2026-12-30T06:01:02+2"})
+    for (const char* bad :
+         {"", "2026-12-30", "2026-13-01T00:00:00Z", "2026-02-29T00:00:00Z", "2026-12-30T24:00:00Z",
+          "2026-12-30T06:01:02Zjunk", "2026-12-30T06:01:02.Z", "12/30/2026 06:01:02", "2026-12-30T06:01:02+2"})
         EXPECT_FALSE(ParseIso8601(bad).has_value()) << bad;
 }
 
@@ -449,8 +448,8 @@ TEST_F(SaveFileTest, DatesOutsideTheSupportedYearsAreRefusedNotOverflowed) {
     // The clock's own ticks end in 2262; later dates up to 9999 still parse and print back.
     for (const char* far : {"2263-01-01T00:00:00.000Z", "9999-12-31T23:59:59.999Z", "1970-01-01T00:00:00.000Z"})
         EXPECT_EQ(FormatIso8601(*ParseIso8601(far)), far);
-    for (const char* bad : {"1969-12-31T23:59:59Z", "0000-01-01T00:00:00Z", "1970-01-01T00:30:00+01:00",
-                            "9999-12-31T23:59:59-00:01"})
+    for (const char* bad :
+         {"1969-12-31T23:59:59Z", "0000-01-01T00:00:00Z", "1970-01-01T00:30:00+01:00", "9999-12-31T23:59:59-00:01"})
         EXPECT_FALSE(ParseIso8601(bad).has_value()) << bad;
 
     // A save holding such a date reports that entry as damaged instead of misreading it.

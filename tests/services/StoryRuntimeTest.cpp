@@ -94,9 +94,12 @@ TEST(StoryRuntime, LinesThenChoicesThenBranchRejoinAndEnd) {
 TEST(StoryRuntime, CallsRunInScriptOrderInsideContinueAndTagsBelongToTheirLine) {
     Story story(kBranching);
     std::vector<std::string> calls;
-    story.BindExternalFunction("ShowPlayer", std::function<void(int)>([&](int p) { calls.push_back("ShowPlayer " + std::to_string(p)); }));
-    story.BindExternalFunction("Name", std::function<void(const std::string&)>([&](const std::string& s) { calls.push_back("Name " + s); }));
-    story.BindExternalFunction("Icon", std::function<void(const std::string&)>([&](const std::string& s) { calls.push_back("Icon " + s); }));
+    story.BindExternalFunction(
+        "ShowPlayer", std::function<void(int)>([&](int p) { calls.push_back("ShowPlayer " + std::to_string(p)); }));
+    story.BindExternalFunction(
+        "Name", std::function<void(const std::string&)>([&](const std::string& s) { calls.push_back("Name " + s); }));
+    story.BindExternalFunction(
+        "Icon", std::function<void(const std::string&)>([&](const std::string& s) { calls.push_back("Icon " + s); }));
     story.SetVariable("ManImage", "John_normal");
 
     EXPECT_TRUE(story.canContinue());
@@ -136,7 +139,8 @@ TEST(StoryRuntime, OnlyDeclaredVariablesCanBeSetAndTheyFillTexts) {
     EXPECT_THROW(story.SetVariable("WomanName", "Ann"), StoryError);
     EXPECT_THROW(story.GetVariable("WomanName"), StoryError);
 
-    for (const char* fn : {"Name", "Icon"}) story.BindExternalFunction(fn, std::function<void(const std::string&)>([](const std::string&) {}));
+    for (const char* fn : {"Name", "Icon"})
+        story.BindExternalFunction(fn, std::function<void(const std::string&)>([](const std::string&) {}));
     story.BindExternalFunction("ShowPlayer", std::function<void(int)>([](int) {}));
     const auto lines = ReadThrough(story, 0, 4);
     EXPECT_EQ(lines, (std::vector<std::string>{"Who comes with me?", "John it is.", "Off we go, John.", "(Dress up)",
@@ -155,16 +159,28 @@ TEST(StoryRuntime, LoaderRefusesBadScriptsNamingThePlace) {
     };
     const Case cases[] = {
         {"malformed JSON", "{\"start\": \"s\",\n \"blocks\": {\"s\": [ {\"text\": \"a\"} ,, ]}}", "line 2"},
-        {"unknown jump target", R"js({"start": "s", "blocks": {"s": [{"goto": "nowhere"}]}})js", "unknown target \"nowhere\""},
-        {"unknown choice target", R"js({"start": "s", "blocks": {"s": [{"choice": [{"text": "a", "goto": "x"}]}]}})js", "unknown target \"x\""},
+        {"unknown jump target", R"js({"start": "s", "blocks": {"s": [{"goto": "nowhere"}]}})js",
+         "unknown target \"nowhere\""},
+        {"unknown choice target", R"js({"start": "s", "blocks": {"s": [{"choice": [{"text": "a", "goto": "x"}]}]}})js",
+         "unknown target \"x\""},
         {"unknown start", R"js({"start": "x", "blocks": {"s": [{"text": "a"}]}})js", "unknown block \"x\""},
-        {"undeclared variable in text", R"js({"start": "s", "blocks": {"s": [{"text": "hi {who}"}]}})js", "undeclared variable \"who\""},
-        {"undeclared variable in call", R"js({"start": "s", "blocks": {"s": [{"call": [["Icon", {"var": "img"}]], "text": "a"}]}})js", "undeclared variable \"img\""},
-        {"undeclared variable in choice", R"js({"start": "s", "blocks": {"s": [{"choice": [{"text": "{n}", "goto": "s"}]}]}})js", "undeclared variable \"n\""},
-        {"call without a text line", R"js({"start": "s", "blocks": {"s": [{"call": [["Name", "Pemrose"]]}, {"text": "a"}]}})js", "block \"s\", item 1: a call must be followed by a text line"},
-        {"call argument of another kind", R"js({"start": "s", "blocks": {"s": [{"call": [["Name", 1.5]], "text": "a"}]}})js", "a call's argument"},
-        {"other block falls off its end", R"js({"start": "s", "blocks": {"s": [{"goto": "b"}], "b": [{"text": "a"}]}})js", "block \"b\""},
-        {"jumps in a circle", R"js({"start": "s", "blocks": {"s": [{"goto": "b"}], "b": [{"goto": "s"}]}})js", "circle"},
+        {"undeclared variable in text", R"js({"start": "s", "blocks": {"s": [{"text": "hi {who}"}]}})js",
+         "undeclared variable \"who\""},
+        {"undeclared variable in call",
+         R"js({"start": "s", "blocks": {"s": [{"call": [["Icon", {"var": "img"}]], "text": "a"}]}})js",
+         "undeclared variable \"img\""},
+        {"undeclared variable in choice",
+         R"js({"start": "s", "blocks": {"s": [{"choice": [{"text": "{n}", "goto": "s"}]}]}})js",
+         "undeclared variable \"n\""},
+        {"call without a text line",
+         R"js({"start": "s", "blocks": {"s": [{"call": [["Name", "Pemrose"]]}, {"text": "a"}]}})js",
+         "block \"s\", item 1: a call must be followed by a text line"},
+        {"call argument of another kind",
+         R"js({"start": "s", "blocks": {"s": [{"call": [["Name", 1.5]], "text": "a"}]}})js", "a call's argument"},
+        {"other block falls off its end",
+         R"js({"start": "s", "blocks": {"s": [{"goto": "b"}], "b": [{"text": "a"}]}})js", "block \"b\""},
+        {"jumps in a circle", R"js({"start": "s", "blocks": {"s": [{"goto": "b"}], "b": [{"goto": "s"}]}})js",
+         "circle"},
         {"unclosed brace", R"js({"start": "s", "blocks": {"s": [{"text": "a {b"}]}})js", "unclosed"},
         {"name used twice", R"js({"start": "s", "blocks": {"s": [{"label": "s"}, {"text": "a"}]}})js", "used twice"},
         {"label jump circle", R"js({"start": "s", "blocks": {"s": [{"label": "x"}, {"goto": "x"}]}})js", "circle"},
@@ -186,21 +202,26 @@ TEST(StoryRuntime, SqueezedWhiteSpaceReadsTheSame) {
     // run of blanks and tabs inside a line (inside texts too) one blank.
     constexpr const char* spacious =
         "  {\n\t\"start\":   \"main\",\n    \"blocks\": {\n      \"main\": [\n"
-        "        {\"call\": [[\"Name\",   \"Pemrose   Lane\"]],  \"text\": \"  Hello,\\t  there.  \", \"tags\": [\" Pemrose_smile \"]},\n"
+        "        {\"call\": [[\"Name\",   \"Pemrose   Lane\"]],  \"text\": \"  Hello,\\t  there.  \", \"tags\": [\" "
+        "Pemrose_smile \"]},\n"
         "        {\"choice\": [{\"text\": \"   John \", \"goto\": \"j\"}]}\n      ],\n"
-        "      \"j\": [ {\"text\": \"Bye  now.\"},   {\"goto\": \"k\"} ],  \"k\": [{\"choice\": [{\"text\": \"x\", \"goto\": \"main\"}]}]\n    }\n  }  \n";
+        "      \"j\": [ {\"text\": \"Bye  now.\"},   {\"goto\": \"k\"} ],  \"k\": [{\"choice\": [{\"text\": \"x\", "
+        "\"goto\": \"main\"}]}]\n    }\n  }  \n";
     constexpr const char* squeezed =
         "{\n\"start\": \"main\",\n\"blocks\": {\n\"main\": [\n"
-        "{\"call\": [[\"Name\", \"Pemrose Lane\"]], \"text\": \" Hello,\\t there. \", \"tags\": [\" Pemrose_smile \"]},\n"
+        "{\"call\": [[\"Name\", \"Pemrose Lane\"]], \"text\": \" Hello,\\t there. \", \"tags\": [\" Pemrose_smile "
+        "\"]},\n"
         "{\"choice\": [{\"text\": \" John \", \"goto\": \"j\"}]}\n],\n"
-        "\"j\": [ {\"text\": \"Bye now.\"}, {\"goto\": \"k\"} ], \"k\": [{\"choice\": [{\"text\": \"x\", \"goto\": \"main\"}]}]\n}\n}";
+        "\"j\": [ {\"text\": \"Bye now.\"}, {\"goto\": \"k\"} ], \"k\": [{\"choice\": [{\"text\": \"x\", \"goto\": "
+        "\"main\"}]}]\n}\n}";
     struct Reading {
         std::vector<std::string> lines, tags, names, choices;
     };
     auto read = [](const char* text) {
         Reading r;
         Story story(text);
-        story.BindExternalFunction("Name", std::function<void(const std::string&)>([&](const std::string& s) { r.names.push_back(s); }));
+        story.BindExternalFunction(
+            "Name", std::function<void(const std::string&)>([&](const std::string& s) { r.names.push_back(s); }));
         r.lines.push_back(story.Continue());
         r.tags = story.currentTags();
         r.choices = Texts(story.currentChoices());

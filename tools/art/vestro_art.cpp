@@ -56,10 +56,10 @@ struct Crop {
 
 // One picture to draw.
 struct Picture {
-    std::string where;     // recipe file:line, for messages
-    std::string svg;       // the source after substitution; empty: a transparent picture
-    std::string srcFrame;  // frame the source is drawn on ("" when it has none)
-    int w = 0, h = 0;      // output size
+    std::string where;               // recipe file:line, for messages
+    std::string svg;                 // the source after substitution; empty: a transparent picture
+    std::string srcFrame;            // frame the source is drawn on ("" when it has none)
+    int w = 0, h = 0;                // output size
     std::optional<Placement> place;  // source frame placed on the output frame
     std::optional<Crop> crop;        // part of the source scaled to fit the output
     std::vector<std::uint8_t> png;   // the result
@@ -108,13 +108,15 @@ std::vector<double> Numbers(const std::string& text, std::size_t count, const st
     std::replace(t.begin(), t.end(), ',', ' ');
     std::istringstream in(t);
     for (double v; in >> v;) out.push_back(v);
-    if (out.size() != count) throw ArtError(where + ": expected " + std::to_string(count) + " numbers in \"" + text + "\"");
+    if (out.size() != count)
+        throw ArtError(where + ": expected " + std::to_string(count) + " numbers in \"" + text + "\"");
     return out;
 }
 
 // Safe relative names only: a recipe never writes outside the output folder.
 void CheckName(const std::string& name, const std::string& where) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.find('\\') != std::string::npos)
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos)
         throw ArtError(where + ": bad name \"" + name + "\"");
 }
 
@@ -147,7 +149,8 @@ private:
             ++n;
             const std::string where = fs::relative(file, src_).string() + ":" + std::to_string(n);
             auto words = Split(line);
-            if (words.empty() || words[0][0] == '#') continue;  // colours are "#rrggbb", so only whole lines are comments
+            if (words.empty() || words[0][0] == '#')
+                continue;  // colours are "#rrggbb", so only whole lines are comments
             const std::string& op = words[0];
             if (op == "include" && words.size() == 2) {
                 ReadRecipe(file.parent_path() / words[1], vars);
@@ -156,9 +159,11 @@ private:
                 for (std::size_t i = 2; i < words.size(); ++i) value += (i > 2 ? " " : "") + words[i];
                 vars[words[1]] = value;
             } else if (op == "frame" && words.size() == 4) {
-                frames_[words[1]] = {static_cast<int>(Numbers(words[2], 1, where)[0]), static_cast<int>(Numbers(words[3], 1, where)[0])};
+                frames_[words[1]] = {static_cast<int>(Numbers(words[2], 1, where)[0]),
+                                     static_cast<int>(Numbers(words[3], 1, where)[0])};
             } else if (op == "place" && words.size() == 6) {
-                places_[{words[1], words[2]}] = {Numbers(words[3], 1, where)[0], Numbers(words[4], 1, where)[0], Numbers(words[5], 1, where)[0]};
+                places_[{words[1], words[2]}] = {Numbers(words[3], 1, where)[0], Numbers(words[4], 1, where)[0],
+                                                 Numbers(words[5], 1, where)[0]};
             } else if (op == "item" && words.size() >= 3) {
                 auto params = Params(words, 3, vars, where);
                 std::size_t pic = Make(where, words[2], params);
@@ -190,11 +195,13 @@ private:
 
     // The file's values with the line's key=value words over them.
     static std::map<std::string, std::string> Params(const std::vector<std::string>& words, std::size_t from,
-                                                     const std::map<std::string, std::string>& vars, const std::string& where) {
+                                                     const std::map<std::string, std::string>& vars,
+                                                     const std::string& where) {
         std::map<std::string, std::string> params = vars;
         for (std::size_t i = from; i < words.size(); ++i) {
             auto eq = words[i].find('=');
-            if (eq == std::string::npos || eq == 0) throw ArtError(where + ": expected key=value, not \"" + words[i] + "\"");
+            if (eq == std::string::npos || eq == 0)
+                throw ArtError(where + ": expected key=value, not \"" + words[i] + "\"");
             params[words[i].substr(0, eq)] = words[i].substr(eq + 1);
         }
         return params;
@@ -221,7 +228,8 @@ private:
     }
 
     // {{name}} takes a parameter's value; a value "@file" is that file's text. Values may name others.
-    std::string Substitute(std::string text, const std::map<std::string, std::string>& params, const std::string& where) {
+    std::string Substitute(std::string text, const std::map<std::string, std::string>& params,
+                           const std::string& where) {
         for (int pass = 0; pass < 8; ++pass) {
             std::string out;
             bool changed = false;
@@ -260,7 +268,8 @@ private:
         return svg.substr(at, svg.find('"', at) - at);
     }
 
-    std::size_t Make(const std::string& where, const std::string& source, const std::map<std::string, std::string>& params) {
+    std::size_t Make(const std::string& where, const std::string& source,
+                     const std::map<std::string, std::string>& params) {
         Picture p;
         p.where = where;
         if (source != "-") {
@@ -329,7 +338,8 @@ void Draw(Picture& p, Frame source) {
     std::string failure;
     if (!p.svg.empty()) {
         GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg.data()), p.svg.size(), &error);
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg.data()), p.svg.size(), &error);
         if (!handle) {
             failure = error ? error->message : "unreadable SVG";
         } else {
@@ -353,14 +363,16 @@ void Draw(Picture& p, Frame source) {
                 cairo_scale(cr, p.w / sw, p.h / sh);
             }
             RsvgRectangle viewport{0, 0, sw, sh};
-            if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) failure = error ? error->message : "cannot draw";
+            if (!rsvg_handle_render_document(handle, cr, &viewport, &error))
+                failure = error ? error->message : "cannot draw";
             g_object_unref(handle);
         }
         if (error) g_error_free(error);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (failure.empty() && cairo_surface_write_to_png_stream(surface, AppendPng, &p.png) != CAIRO_STATUS_SUCCESS) failure = "cannot encode PNG";
+    if (failure.empty() && cairo_surface_write_to_png_stream(surface, AppendPng, &p.png) != CAIRO_STATUS_SUCCESS)
+        failure = "cannot encode PNG";
     cairo_surface_destroy(surface);
     if (!failure.empty()) throw ArtError(p.where + ": " + failure);
 }
@@ -393,7 +405,7 @@ void WriteBundle(const fs::path& file, const Output& o, const std::vector<Pictur
             throw ArtError("cannot add " + entry + " to " + file.string());
         }
         zip_set_file_compression(zip, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);  // PNG is packed already
-        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(at), 0, 0);                  // same inputs, same bytes
+        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(at), 0, 0);                   // same inputs, same bytes
     }
     if (zip_close(zip) != 0) {
         zip_discard(zip);
@@ -462,8 +474,10 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
     if (!failure.empty()) throw ArtError(failure);
 
     for (const Output* o : todo) {
-        if (o->bundle) WriteBundle(out / o->file, *o, recipes.pictures);
-        else WriteAtomically(out / o->file, recipes.pictures[o->loose].png);
+        if (o->bundle)
+            WriteBundle(out / o->file, *o, recipes.pictures);
+        else
+            WriteAtomically(out / o->file, recipes.pictures[o->loose].png);
     }
 
     // Files of pictures no recipe makes any more would hide a missing picture.
@@ -471,7 +485,8 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
         if (!fs::exists(out / folder)) continue;
         std::vector<fs::path> stale;
         for (auto& e : fs::recursive_directory_iterator(out / folder))
-            if (e.is_regular_file() && !recipes.outputs.count(fs::relative(e.path(), out).generic_string())) stale.push_back(e.path());
+            if (e.is_regular_file() && !recipes.outputs.count(fs::relative(e.path(), out).generic_string()))
+                stale.push_back(e.path());
         for (auto& f : stale) fs::remove(f);
     }
 
@@ -496,7 +511,8 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
     const std::string text = list.str();
     if (!fs::exists(out / "pictures.txt") || ReadFile(out / "pictures.txt") != text)
         WriteAtomically(out / "pictures.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
-    std::printf("vestro_art: %zu pictures, %zu drawn, %zu files written\n", recipes.pictures.size(), queue.size(), todo.size());
+    std::printf("vestro_art: %zu pictures, %zu drawn, %zu files written\n", recipes.pictures.size(), queue.size(),
+                todo.size());
     return 0;
 }
 
@@ -507,9 +523,12 @@ int main(int argc, char** argv) {
     unsigned jobs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--src" && i + 1 < argc) src = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--jobs" && i + 1 < argc) jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        if (arg == "--src" && i + 1 < argc)
+            src = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--jobs" && i + 1 < argc)
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
         else {
             std::fprintf(stderr, "usage: vestro_art [--src DIR] [--out DIR] [--jobs N]\n");
             return 2;
