@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());
             code = 1;
         }
-        if (opt.frames > 0 && code == 0) app.Run(opt.frames);
+        if (opt.frames > 0 && code == 0)
+            app.Run(opt.frames);
+        else if (code == 0 && !opt.headless && opt.frames < 0)
+            code = app.RunRealTime();  // in a window the player takes over where the script ends
     } else {
         code = opt.frames >= 0 ? app.Run(opt.frames) : app.RunRealTime();
     }
