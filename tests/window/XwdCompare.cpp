@@ -57,8 +57,7 @@ Picture ReadXwd(const std::string& path) {
         for (std::uint32_t x = 0; x < width; ++x) {
             const std::uint8_t* q = &b[pixels + std::size_t(y) * stride + std::size_t(x) * bytes];
             std::uint32_t v = 0;
-            for (int i = 0; i < bytes; ++i)
-                v |= std::uint32_t(q[i]) << (byteOrder == 0 ? 8 * i : 8 * (bytes - 1 - i));
+            for (int i = 0; i < bytes; ++i) v |= std::uint32_t(q[i]) << (byteOrder == 0 ? 8 * i : 8 * (bytes - 1 - i));
             for (int c = 0; c < 3; ++c)
                 p.rgb[(std::size_t(y) * width + x) * 3 + c] = std::uint8_t((v & masks[c]) >> Shift(masks[c]));
         }
@@ -80,8 +79,8 @@ Picture ReadPng(const std::string& path) {
 
 void WritePng(const Picture& p, const std::string& path) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.width, p.height, 24,
-                                           p.width * 3, SDL_PIXELFORMAT_RGB24),
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.width, p.height, 24, p.width * 3,
+                                           SDL_PIXELFORMAT_RGB24),
         SDL_FreeSurface);
     if (!s || IMG_SavePNG(s.get(), path.c_str()) != 0) throw std::runtime_error(path + ": cannot write");
 }
