@@ -94,8 +94,7 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     android.SetPermissionAnswer(settings.android.permissionAnswer);
     android.SetLinksOpen(desktop);
     android.SetLanguageOverride(settings.language);
-    Zel::LanguageManager::SetSystemLanguageSource(
-        [&android] { return static_cast<Zel::SystemLanguage>(static_cast<int>(android.GetSystemLanguage())); });
+    Zel::LanguageManager::SetSystemLanguageSource([&android] { return android.GetSystemLanguage(); });
     // Waits for the launcher's receiver (ConnectLauncher).
     if (!settings.android.splashAdEcpm.empty()) android.SendMessage("GetSplashAdEcpm", settings.android.splashAdEcpm);
     return settings;

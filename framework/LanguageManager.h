@@ -2,56 +2,13 @@
 #include <functional>
 
 #include "framework/SingleTon.h"
+#include "services/android/AndroidSide.h"
 
 namespace Zel {
 
-// The platform's system-language numbers; row `number + 1` of "Table/default_language" names
-// the language's text table.
-enum class SystemLanguage {
-    Afrikaans = 0,
-    Arabic,
-    Basque,
-    Belarusian,
-    Bulgarian,
-    Catalan,
-    Chinese,
-    Czech,
-    Danish,
-    Dutch,
-    English = 10,
-    Estonian,
-    Faroese,
-    Finnish,
-    French,
-    German,
-    Greek,
-    Hebrew,
-    Hungarian,
-    Icelandic,
-    Indonesian = 20,
-    Italian,
-    Japanese,
-    Korean,
-    Latvian,
-    Lithuanian,
-    Norwegian,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian = 30,
-    SerboCroatian,
-    Slovak,
-    Slovenian,
-    Spanish,
-    Swedish,
-    Thai,
-    Turkish,
-    Ukrainian,
-    Vietnamese,
-    ChineseSimplified = 40,
-    ChineseTraditional,
-    Unknown,
-};
+// The platform's system-language numbers (the app's platform side speaks them); row `number + 1`
+// of "Table/default_language" names the language's text table.
+using SystemLanguage = services::android::SystemLanguage;
 
 // Loads the text table of the device's language into CommonData::LanguageData, once, at start-up.
 class LanguageManager : public SingleTon<LanguageManager> {
