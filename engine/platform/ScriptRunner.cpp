@@ -1,6 +1,8 @@
 #include "engine/platform/ScriptRunner.h"
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -78,6 +80,7 @@ const char* ScriptRunner::Help() {
            "  screenshot FILE              save the screen as PNG\n"
            "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
            "  expect-text PATH TEXT        fail unless the object's text reads TEXT\n"
+           "  kill                         end the process at once with SIGKILL, as a phone ends a game\n"
            "a failing step ends the run with exit code 1, naming the script line.\n"
            "headless screens are 1080x1920 at 440 dpi unless --size and --dpi say otherwise;\n"
            "the desktop window opens at 540x960 and can be resized.\n";
@@ -199,6 +202,11 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (!t) return path + " has no text";
         if (t->text != want) return path + " reads \"" + t->text + "\", expected \"" + want + "\"";
         return {};
+    }
+    if (cmd == "kill") {
+        // Nothing is flushed or closed: what survives is what the game had already written.
+        std::fflush(nullptr);
+        ::raise(SIGKILL);
     }
     return "unknown step \"" + cmd + "\"";
 }

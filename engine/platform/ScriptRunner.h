@@ -12,6 +12,7 @@ class App;
 //   screenshot FILE               write the screen as PNG
 //   expect PATH active|inactive   the object is (or is not) active in the scene
 //   expect-text PATH TEXT         the object's text reads TEXT
+//   kill                          SIGKILL, nothing flushed
 // PATH is a slash path of object names from the scene root, "#N" naming the N-th child; a line
 // starting with "#" is a comment. A tap on an object covered by an overlay that forwards taps to
 // it (ClickForwarder) goes ahead.
