@@ -4,6 +4,12 @@
 #include "contests/GMCitySelect.h"
 #include "contests/LevelPlayCount.h"
 #include "contests/MatchPanel.h"
+#include "contests/PractiseEventWindow.h"
+#include "contests/RankingAndEventMainWindow.h"
+#include "contests/RankingItem.h"
+#include "contests/RankingNotUpWindow.h"
+#include "contests/RankingUpWindow.h"
+#include "contests/RankingWindow.h"
 #include "contests/ScrollView.h"
 #include "contests/VSPanel.h"
 #include "dressup/DressPanelComponent.h"
@@ -84,6 +90,12 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<RatePanel>("RatePanel");
     Zel::PanelController::Register<MatchPanel>("MatchPanel");
     Zel::PanelController::Register<VSPanel>("VSPanel");
+    engine::ComponentRegistry::Register<RankingItem>("RankingItem");
+    Zel::PanelController::Register<RankingWindow>("RankingWindow");
+    Zel::PanelController::Register<PractiseEventWindow>("PractiseEventWindow");
+    Zel::PanelController::Register<RankingUpWindow>("RankingUpWindow");
+    Zel::PanelController::Register<RankingNotUpWindow>("RankingNotUpWindow");
+    Zel::PanelController::Register<RankingAndEventMainWindow>("RankingAndEventMainWindow");
 
     engine::ComponentRegistry::Register<StoryLevelItem>("StoryLevelItem");
     engine::ComponentRegistry::Register<ChapterItem>("ChapterItem");
