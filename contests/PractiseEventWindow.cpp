@@ -77,9 +77,9 @@ void PractiseEventWindow::CreateBanners() {
 
 void PractiseEventWindow::RefreshCountdown() {
     if (engine::Text* text = countDownText.get())
-        text->SetText(homeparts::LanguageText(10066) + " " +
-                      Zel::Tools::GetTimeToHMS(ThemeAndPractiseData::instance().practiseRemaining,
-                                               Zel::Tools::TimeFormat::HMS));
+        text->SetText(
+            homeparts::LanguageText(10066) + " " +
+            Zel::Tools::GetTimeToHMS(ThemeAndPractiseData::instance().practiseRemaining, Zel::Tools::TimeFormat::HMS));
 }
 
 void PractiseEventWindow::ShowLimitDialog(int themeId) {

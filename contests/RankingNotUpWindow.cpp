@@ -30,7 +30,8 @@ void RankingNotUpWindow::OnShow(const Zel::PanelArgs& para) {
     engine::SceneObject& root = *panelTransform;
     const int best = ThemeAndPractiseData::instance().playerRankingData.rankingScore;
     NeedComponent<engine::Text>(root, "BG/titleText", kWindow).SetText(homeparts::LanguageText(10049));
-    NeedComponent<engine::Text>(root, "BG/bestText", kWindow).SetText(rankingparts::Format(10119, std::to_string(best)));
+    NeedComponent<engine::Text>(root, "BG/bestText", kWindow)
+        .SetText(rankingparts::Format(10119, std::to_string(best)));
     NeedComponent<engine::Text>(root, "BG/nowText", kWindow)
         .SetText(rankingparts::Format(10118, std::to_string(*score)));
     NeedComponent<engine::Text>(root, "BG/lucyText", kWindow).SetText(homeparts::LanguageText(10120));

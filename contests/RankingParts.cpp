@@ -36,15 +36,16 @@ const char* MedalName(int slot) {
 
 std::string PlayerName() { return Zel::CommonData::Instance().GlobalTable.at("playerName").paraml; }
 
-void FillRow(engine::SceneObject& rowObject, const RankingNPCData& row, const std::string& name,
-             const char* scorePath, const char* window) {
+void FillRow(engine::SceneObject& rowObject, const RankingNPCData& row, const std::string& name, const char* scorePath,
+             const char* window) {
     using homeparts::NeedComponent;
     engine::Text& number = NeedComponent<engine::Text>(rowObject, "rankCountText", window);
     engine::Image& medal = NeedComponent<engine::Image>(rowObject, "rankImg", window);
     const bool medalled = row.rankIndex >= 0 && row.rankIndex < 3;
     ShowByScale(number.object(), !medalled);
     ShowByScale(medal.object(), medalled);
-    if (medalled) medal.SetSprite(homeparts::GroupSprite(Zel::AssetsDataPath::RankingAndEvent, MedalName(row.rankIndex)));
+    if (medalled)
+        medal.SetSprite(homeparts::GroupSprite(Zel::AssetsDataPath::RankingAndEvent, MedalName(row.rankIndex)));
     number.SetText(std::to_string(row.rankIndex + 1));
     NeedComponent<engine::Image>(rowObject, "headImg", window)
         .SetSprite(homeparts::GroupSprite(Zel::AssetsDataPath::ProfileAB, std::to_string(row.headId)));

@@ -25,8 +25,8 @@ const char* MedalName(int slot);
 
 // Fills a league row's "rankCountText" (or the medal "rankImg" near the top), "headImg",
 // "nameText", `scorePath` and "diamondText" from `row`, shown under `name`.
-void FillRow(engine::SceneObject& rowObject, const RankingNPCData& row, const std::string& name,
-             const char* scorePath, const char* window);
+void FillRow(engine::SceneObject& rowObject, const RankingNPCData& row, const std::string& name, const char* scorePath,
+             const char* window);
 // The player's own row: their league row, profile picture and the global "playerName".
 void FillPlayerRow(engine::SceneObject& rowObject, const char* scorePath, const char* window);
 std::string PlayerName();

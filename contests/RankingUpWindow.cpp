@@ -104,8 +104,7 @@ void RankingUpWindow::BuildList() {
 void RankingUpWindow::ShowPlayerRow() {
     myRankingRow = &homeparts::Need(*panelTransform, "myRankingGroup", kWindow);
     rankingparts::FillPlayerRow(*myRankingRow, "scoreCountText", kWindow);
-    homeparts::NeedComponent<engine::Text>(*myRankingRow, "scoreText", kWindow)
-        .SetText(homeparts::LanguageText(10121));
+    homeparts::NeedComponent<engine::Text>(*myRankingRow, "scoreText", kWindow).SetText(homeparts::LanguageText(10121));
 }
 
 void RankingUpWindow::RaiseRow() {

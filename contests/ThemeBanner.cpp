@@ -34,7 +34,8 @@ ThemeBanner::ThemeBanner(engine::SceneObject& banner, int themeKey) : transform(
 void ThemeBanner::RefreshCountdown() {
     if (id == -1) return;
     if (engine::Text* text = timeText.get())
-        text->SetText(Zel::Tools::GetTimeToHMS(ThemeAndPractiseData::instance().themeRemaining, Zel::Tools::TimeFormat::HMS));
+        text->SetText(
+            Zel::Tools::GetTimeToHMS(ThemeAndPractiseData::instance().themeRemaining, Zel::Tools::TimeFormat::HMS));
 }
 
 void ThemeBanner::ClickEnter() {

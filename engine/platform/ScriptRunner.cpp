@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -144,6 +145,9 @@ std::string ScriptRunner::Step(const std::string& line) {
             if (!ParseFloat(a, dx) || !ParseFloat(b, dy) || !ParseFloat(c, seconds) || seconds < 0)
                 return "drag needs PATH DX DY SECONDS";
         }
+        // Laid out as the event system lays out before it handles a touch, so a list filled
+        // since the last frame is aimed at where it will be.
+        UiLayout::Run(app_.scene());
         const Vec2 p = Centre(*o);
         SceneObject* hit = events.Raycast(p);
         if (!hit) return "nothing to touch at the centre of " + path;

@@ -8,7 +8,11 @@
 namespace engine {
 
 bool Graphic::Contains(Vec2 world) const {
-    Vec2 p = rect().worldToLocal().Apply(world);
+    // A graphic scaled to nothing (itself or through a parent) covers no point; its inverse
+    // would be the identity and catch taps where it is not drawn.
+    const Affine2D m = rect().localToWorld();
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    Vec2 p = m.Inverse().Apply(world);
     Rect r = rect().rect();
     return r.Contains(p);
 }

@@ -92,6 +92,27 @@ TEST_F(UiFixture, TapReachesOnlyTheTopButtonUnlessAGroupLetsItThrough) {
     EXPECT_EQ(above, 2);
 }
 
+TEST_F(UiFixture, AGraphicScaledToNothingLetsTapsThrough) {
+    int below = 0, above = 0;
+    AddButton("Below", {0, 0}, &below);
+    SceneObject& cover = app.scene().Create("Cover", &canvas);
+    cover.rect().Stretch();
+    cover.AddComponent<Image>();
+    Button& top = AddButton("Above", {0, 0}, &above, &cover);
+    const Vec2 centre{540, 960};
+
+    cover.rect().SetLocalScale(0);  // hidden by scale: the cover and its button under it
+    Tap(centre);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(above, 0);
+
+    cover.rect().SetLocalScale(1);
+    top.object().rect().SetLocalScale(Vec3{0, 1, 1});  // a flat button is hidden too
+    Tap(centre);
+    EXPECT_EQ(below, 1);  // the cover catches it
+    EXPECT_EQ(above, 0);
+}
+
 TEST_F(UiFixture, DragAndClickSequences) {
     std::vector<std::string> log;
     SceneObject& o = app.scene().Create("Target", &canvas);

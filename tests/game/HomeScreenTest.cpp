@@ -201,11 +201,13 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
         const int themeBadge = Count(theme);
         engine::Log::Clear();
         Tap(std::string(kHome) + "/rightBtns/rankingBtn");
+        EXPECT_EQ(IsOpen("RankingWindow"), c.ranking);
+        Zel::PanelController::Instance().Close("RankingWindow");
+        Wait(0.1f);
         Tap(std::string(kHome) + "/downToggles/studioToggle");
         EXPECT_EQ(Sent("vorla_eventstart"), c.ranking);
         EXPECT_EQ(ThemeAndPractiseData::instance().IsTouchThemeBtn(), c.ranking);
         EXPECT_EQ(Count(theme), c.ranking ? 0 : themeBadge);
-        EXPECT_EQ(engine::Log::Contains("RankingWindow"), c.ranking);
         EXPECT_EQ(Sent("vorla_studiostart"), c.studio);
         EXPECT_EQ(PlayerPrefsData::StudioButtonClicked(), c.studio);
         EXPECT_EQ(engine::Log::Contains("StudioPlayerPanel"), c.studio);

@@ -28,7 +28,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -182,13 +181,6 @@ protected:
         auto result = Script("tap " + path);
         EXPECT_TRUE(result.ok) << path << ": " << result.message;
     }
-    // The button's own click, for buttons a pointer cannot reach in this layout's hit test.
-    void Press(const std::string& path) {
-        auto* button = Need(path).GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        button->onClick.Invoke();
-        Step(2);
-    }
     engine::ScriptRunner::Result Script(const std::string& text) {
         return engine::ScriptRunner(*app, kFrame).Run(text);
     }
@@ -240,7 +232,7 @@ TEST_F(RankingWindows, PracticeLimitIsTestedAtEachTapNineStartsTenAsksFirst) {
         const int index = OpenPractiseIndex();
         ASSERT_GE(index, 0);
 
-        Press(PractiseBanner(index) + "/enterBtn");
+        Tap(PractiseBanner(index) + "/enterBtn");
         Step(2);
         EXPECT_EQ(DressDouble::shown, c.startsDirectly ? 1 : 0);
         EXPECT_EQ(IsOpen("PractiseEventWindow"), !c.startsDirectly);
@@ -267,16 +259,16 @@ TEST_F(RankingWindows, LimitDialogShownTwiceThenContinuedEntersOnceAndClosesTheH
     const int index = OpenPractiseIndex();
     const std::string enter = PractiseBanner(index) + "/enterBtn";
     const std::string dialog = kPractise + "/rewardCountlimitWindow";
-    Press(enter);
+    Tap(enter);
     ASSERT_TRUE(Shown(dialog));
     // Cancel hides the dialog and leaves the banners as they were.
-    Press(dialog + "/cancelBtn");
+    Tap(dialog + "/cancelBtn");
     EXPECT_FALSE(Shown(dialog));
     EXPECT_EQ(Practise().banners.size(), 3u);
     EXPECT_EQ(DressDouble::shown, 0);
-    Press(enter);
+    Tap(enter);
     ASSERT_TRUE(Shown(dialog));
-    Press(dialog + "/continueBtn");
+    Tap(dialog + "/continueBtn");
     Step(3);
     EXPECT_EQ(DressDouble::shown, 1);
     EXPECT_EQ(DressDouble::type, DressSceneType::Practise);
@@ -449,7 +441,8 @@ TEST_F(RankingWindows, UpWindowClimbsSavesAtOnceRunsItsTimelineAndGrantsTheSlots
     const auto& league = Data().NPCDataList;
     // A score that row t beats and rows t + 1 to 499 do not.
     int t = 300;
-    while (league[static_cast<std::size_t>(t)].rankingScore == league[static_cast<std::size_t>(t) + 1].rankingScore) --t;
+    while (league[static_cast<std::size_t>(t)].rankingScore == league[static_cast<std::size_t>(t) + 1].rankingScore)
+        --t;
     const int score = league[static_cast<std::size_t>(t) + 1].rankingScore;
     const RankingNPCData target = league[static_cast<std::size_t>(t)];
     const int diamondsBefore = Zel::GameData::Instance().Diamond();
@@ -546,11 +539,18 @@ TEST_F(RankingWindows, ScriptEntersAThemeContestFromTheRankingWindowAndAPractice
     StartToHome();
     const fs::path dir = Shots();
     const std::string home = "CanvasRoot/Canvas/HomePanel(Clone)";
-    auto theme = Script("tap " + home + "/rightBtns/rankingBtn\n"
+    auto theme = Script("tap " + home +
+                        "/rightBtns/rankingBtn\n"
                         "wait 1\n"
-                        "expect " + kRanking + " active\n"
-                        "screenshot " + (dir / "script-ranking-window.png").string() + "\n"
-                        "tap " + ThemeBanner(1) + "/enterButton\n"
+                        "expect " +
+                        kRanking +
+                        " active\n"
+                        "screenshot " +
+                        (dir / "script-ranking-window.png").string() +
+                        "\n"
+                        "tap " +
+                        ThemeBanner(1) +
+                        "/enterButton\n"
                         "wait 0.5\n"
                         "expect CanvasRoot/Canvas/DressPanel(Clone) active\n");
     EXPECT_TRUE(theme.ok) << "line " << theme.line << ": " << theme.message;
@@ -565,11 +565,18 @@ TEST_F(RankingWindows, ScriptEntersAThemeContestFromTheRankingWindowAndAPractice
     Step(5);
     PickPractise();
     const int index = OpenPractiseIndex();
-    auto practice = Script("tap " + home + "/rightBtns/practiseBtn\n"
+    auto practice = Script("tap " + home +
+                           "/rightBtns/practiseBtn\n"
                            "wait 1.2\n"
-                           "expect " + kPractise + " active\n"
-                           "screenshot " + (dir / "script-practise-window.png").string() + "\n"
-                           "tap " + PractiseBanner(index) + "/enterBtn\n"
+                           "expect " +
+                           kPractise +
+                           " active\n"
+                           "screenshot " +
+                           (dir / "script-practise-window.png").string() +
+                           "\n"
+                           "tap " +
+                           PractiseBanner(index) +
+                           "/enterBtn\n"
                            "wait 0.5\n"
                            "expect CanvasRoot/Canvas/DressPanel(Clone) active\n");
     EXPECT_TRUE(practice.ok) << "line " << practice.line << ": " << practice.message;
