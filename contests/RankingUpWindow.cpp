@@ -118,7 +118,9 @@ void RankingUpWindow::RaiseRow() {
 void RankingUpWindow::ScrollUp(float duration) {
     rowLight->SetActive(true);
     content->rect().SetAnchoredY(scrollView->rect().anchoredPosition().y);
-    if (rowCount > 0) gridView->ScrollTo(0, duration, engine::Ease::OutCirc, Zel::CellAlignment::Lower);
+    // Cell 0 at the lower edge lies above the list's top, where a scroll stops; our grid does not
+    // stop there by itself, so the scroll goes to the top, which is where it ends.
+    if (rowCount > 0) gridView->ScrollTo(0, duration, engine::Ease::OutCirc, Zel::CellAlignment::Upper);
     After(duration, &RankingUpWindow::SettleRow);
 }
 
