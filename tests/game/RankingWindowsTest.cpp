@@ -586,3 +586,29 @@ TEST_F(RankingWindows, ScriptEntersAThemeContestFromTheRankingWindowAndAPractice
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing opens the combined window; opened by hand its banners start practices with no limit
+// and leave the home screen open.
+TEST_F(RankingWindows, CombinedWindowStartsPracticesWithoutTheLimitAndFillsItsLeague) {
+    StartToHome();
+    PickPractise();
+    Data().PracticeGetRewardCount(25);
+    Zel::PanelController::Instance().Open("RankingAndEventMainWindow");
+    Wait(1.2f);
+    const std::string window = kWindows + "rankingAndEventMainWindow(Clone)";
+    EXPECT_EQ(Text(window + "/eventGroup/ScrollView/Viewport/Content/banner_1/countDownText"),
+              Zel::Tools::GetTimeToHMS(Data().practiseRemaining, Zel::Tools::TimeFormat::HMS));
+    EXPECT_EQ(Text(window + "/rankingGroup/top/myRankingGroup/starCountText"), "0");
+    EXPECT_EQ(Text(window + "/rankingGroup/top/myRankingGroup/rankCountText"), "500");
+    Tap(window + "/eventGroup/ScrollView/Viewport/Content/banner_2/enterButton");
+    Step(2);
+    EXPECT_EQ(DressDouble::shown, 1);
+    EXPECT_EQ(DressDouble::type, DressSceneType::Practise);
+    EXPECT_EQ(DressDouble::theme, 201);
+    EXPECT_TRUE(DressDouble::homeOpenAtShow);
+    EXPECT_FALSE(IsOpen("RankingAndEventMainWindow"));
+}
+
+}  // namespace
