@@ -44,8 +44,11 @@
 #include "story/ChapterItem.h"
 #include "story/ChapterSelectPanel.h"
 #include "story/LockAnimation.h"
+#include "story/StoryComponent.h"
 #include "story/StoryLevelItem.h"
+#include "story/StoryPanel.h"
 #include "story/StorySelectPanel.h"
+#include "story/UnLockPlotDressItemPanel.h"
 #include "story/UnLockStoryOrChapterPanel.h"
 
 void RegisterGameTypes() {
@@ -103,5 +106,8 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<StorySelectPanel>("StorySelectPanel");
     Zel::PanelController::Register<ChapterSelectPanel>("ChapterSelectPanel");
     Zel::PanelController::Register<UnLockStoryOrChapterPanel>("UnLockStoryOrChapterPanel");
+    engine::ComponentRegistry::Register<StoryComponent>("StoryComponent");
+    Zel::PanelController::Register<StoryPanel>("StoryPanel");
+    Zel::PanelController::Register<UnLockPlotDressItemPanel>("UnLockPlotDressItemPanel");
     Zel::PanelController::Register<SettingPanel>("SettingPanel");
 }

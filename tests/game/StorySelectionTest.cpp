@@ -47,15 +47,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The story player comes later; this stand-in only shows that the chapter opened.
-class StoryPanelStandIn : public Zel::PanelBase {
-public:
-    void OnInit() override {
-        templatePath = "Vestro/Prefabs/Panels/GuidePanel";
-        cacheType = Zel::CacheType::RealTime;
-    }
-};
-
 // Notes the interstitials asked for instead of showing the debug ad panel.
 struct RecordingAds : ADS_TestSDK {
     static inline std::vector<std::string> scenes;
@@ -80,7 +71,6 @@ protected:
         engine::RegisterUiComponents();
         Zel::RegisterWidgetComponents();
         RegisterGameTypes();
-        Zel::PanelController::Register<StoryPanelStandIn>("StoryPanel");
     }
     void TearDown() override {
         app.reset();
