@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
@@ -126,6 +127,7 @@ protected:
     }
     // A finger on the object's centre, through the input layer.
     void Tap(engine::SceneObject& o) {
+        engine::UiLayout::Run(app->scene());  // cells spawned this frame are not laid out yet
         auto c = o.rect().worldCorners();
         const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
         auto& events = app->Service<engine::EventSystem>();
@@ -458,7 +460,9 @@ TEST_F(StoryPlayer, NextDressResumesOrCompletesByChapterAndFlags) {
             EXPECT_FALSE(panel.chapter4ChangeBG);
             EXPECT_FALSE(panel.chapter4ToDress);
             EXPECT_EQ(panel.chapter4DressComplete, c.toDress);
-            if (c.toDress) EXPECT_EQ(SpriteOf(panel._Component->BG.get()), "Story1_chap4_bg");
+            if (c.toDress) {
+                EXPECT_EQ(SpriteOf(panel._Component->BG.get()), "Story1_chap4_bg");
+            }
         } else {
             ExpectCompleted(c.flag);
         }
@@ -604,30 +608,41 @@ TEST_F(StoryPlayer, FromTheHomeScreenAScriptPlaysChapter9001AndChapter9003WithAC
     Launch([] { PlayerPrefsData::SetChapterUnlock(1, 9003); });
     const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
-    const std::string home = "CanvasRoot/Canvas/HomePanel(Clone)";
-    const std::string chapters =
-        "CanvasRoot/Canvas/ChapterSelectPanel(Clone)/LevelContent/Viewport/Content/CellGroup(Clone)";
+    const std::string content = "CanvasRoot/Canvas/ChapterSelectPanel(Clone)/LevelContent/Viewport/Content";
     const std::string player = kPlayer;
-    auto shot = [&](const std::string& name) { return "screenshot " + (shots / name).string() + "\n"; };
-    auto next = [&](int times) {
-        std::string s;
-        for (int i = 0; i < times; ++i) s += "tap " + player + "/StoryDialog/NextButton\nwait 0.3\n";
-        return s;
+    std::string script;
+    auto say = [&script](const std::string& line) { script += line + "\n"; };
+    auto tap = [&](const std::string& path) {
+        say("tap " + path);
+        say("wait 0.4");
     };
-    std::string script =
-        "tap " + home +
-        "/downToggles/storyToggle\nwait 0.5\n"
-        "tap CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/CellGroup(Clone)/"
-        "StorySelectItem(Clone)001\nwait 0.5\n"
-        "tap " +
-        chapters + "/ChapterItem(Clone)001\nwait 0.5\n" + shot("story-home-1-9001-first-line.png") + next(3) +
-        shot("story-home-2-9001-grace.png") + next(3) + shot("story-home-3-9001-strip.png") + "tap " + player +
-        "/DressBottomContent/#1\nwait 0.3\n" + shot("story-home-4-9001-picked.png") + "tap " + player +
-        "/NextDressButton\nwait 0.5\n" + "expect CanvasRoot/Canvas/ChapterSelectPanel(Clone) active\n" + "tap " +
-        chapters + "/ChapterItem(Clone)003\nwait 0.5\n" + next(4) + shot("story-home-5-9003-choice.png") + "tap " +
-        player + "/ChoiceContent/#1\nwait 0.3\n" + shot("story-home-6-9003-peter.png") + next(2) +
-        shot("story-home-7-9003-strip.png") + "tap " + player + "/DressBottomContent/#0\nwait 0.3\n" + "tap " + player +
-        "/NextDressButton\nwait 0.5\n" + "expect CanvasRoot/Canvas/ChapterSelectPanel(Clone) active\n";
+    auto shot = [&](const std::string& name) { say("screenshot " + (shots / name).string()); };
+    auto next = [&](int times) {
+        for (int i = 0; i < times; ++i) tap(player + "/StoryDialog/NextButton");
+    };
+    tap("CanvasRoot/Canvas/HomePanel(Clone)/downToggles/storyToggle");
+    tap("CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/CellGroup(Clone)/"
+        "StorySelectItem(Clone)001");
+    tap(content + "/#1/ChapterItem(Clone)001");
+    shot("story-home-1-9001-first-line.png");
+    next(2);
+    shot("story-home-2-9001-grace.png");
+    next(4);
+    shot("story-home-3-9001-strip.png");
+    tap(player + "/DressBottomContent/#1");
+    shot("story-home-4-9001-picked.png");
+    tap(player + "/NextDressButton");
+    say("expect CanvasRoot/Canvas/ChapterSelectPanel(Clone) active");
+    tap(content + "/#2/ChapterItem(Clone)003");
+    next(4);
+    shot("story-home-5-9003-choice.png");
+    tap(player + "/ChoiceContent/#1");
+    shot("story-home-6-9003-peter.png");
+    next(2);
+    shot("story-home-7-9003-strip.png");
+    tap(player + "/DressBottomContent/#0");
+    tap(player + "/NextDressButton");
+    say("expect CanvasRoot/Canvas/ChapterSelectPanel(Clone) active");
     auto result = engine::ScriptRunner(*app, 0.05f).Run(script);
     ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.message;
     EXPECT_TRUE(PlayerPrefsData::GetChapterComplete(1, 9001));
