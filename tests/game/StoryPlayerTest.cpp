@@ -35,6 +35,8 @@
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
+#include "home/Guide.h"
+#include "home/GuideConfig.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "story/PlotDressItem.h"
 #include "story/StoryComponent.h"
@@ -126,23 +128,26 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
     }
     // A finger on the object's centre, through the input layer.
-    void Tap(engine::SceneObject& o) {
+    // `through`: the tutorial's overlay lies on top and hands the touch on to its target.
+    void Tap(engine::SceneObject& o, bool through = false) {
         engine::UiLayout::Run(app->scene());  // cells spawned this frame are not laid out yet
         auto c = o.rect().worldCorners();
         const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
         auto& events = app->Service<engine::EventSystem>();
         engine::SceneObject* hit = events.Raycast(p);
-        ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
-            << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
+        if (!through)
+            ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
+                << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
         events.PointerDown(p);
         app->Step(0.05f);
         events.PointerUp(p);
         Wait(0.3f);
     }
-    void Tap(const std::string& path) {
+    void Tap(const std::string& path, bool through = false) {
+        engine::UiLayout::Run(app->scene());
         engine::SceneObject* o = Find(path);
         ASSERT_NE(o, nullptr) << path;
-        Tap(*o);
+        Tap(*o, through);
     }
     bool IsOpen(const std::string& name) {
         Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
@@ -164,7 +169,7 @@ protected:
         std::vector<std::string> lines;
         for (int guard = 0; guard < 40 && Active("StoryDialog"); ++guard) {
             lines.push_back(Line());
-            Tap(std::string(kPlayer) + "/StoryDialog/NextButton");
+            Tap(std::string(kPlayer) + "/StoryDialog");
             if (!Player()) break;
         }
         return lines;
@@ -604,6 +609,24 @@ TEST_F(StoryPlayer, AChoiceBoughtBeforeShowsNoLockAndPicksAtOnce) {
     EXPECT_EQ(PlayerPrefsData::Chapter1DressOnClothID(), 90013);
 }
 
+TEST_F(StoryPlayer, ANewPlayersStoryTutorialPointsAtTheDialogAndEndsOnItsFirstTap) {
+    Launch([] { Zel::MordaData::Instance().Delete("Guide_Story_Completed"); });
+    const std::string content = "CanvasRoot/Canvas/ChapterSelectPanel(Clone)/LevelContent/Viewport/Content";
+    Tap("CanvasRoot/Canvas/HomePanel(Clone)/downToggles/storyToggle");
+    Tap("CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/#1/StorySelectItem(Clone)001", true);
+    Tap(content + "/#1/ChapterItem(Clone)001", true);
+    ASSERT_TRUE(IsOpen("StoryPanel"));
+    ASSERT_TRUE(IsOpen("GuidePanel"));
+    Guide* overlay = Find("CanvasRoot/CanvasWindows/GuidePanel(Clone)/Guide")->GetComponent<Guide>();
+    ASSERT_TRUE(overlay && overlay->target.get());
+    EXPECT_EQ(&overlay->target->object(), Find(std::string(kPlayer) + "/StoryDialog")) << "the tutorial's target";
+    Screenshot("story-tutorial.png");
+    const std::string first = Line();
+    Tap(std::string(kPlayer) + "/StoryDialog", true);
+    EXPECT_NE(Line(), first);
+    EXPECT_TRUE(PlayerPrefsData::Guide_Story_Completed());
+}
+
 TEST_F(StoryPlayer, FromTheHomeScreenAScriptPlaysChapter9001AndChapter9003WithAChoice) {
     Launch([] { PlayerPrefsData::SetChapterUnlock(1, 9003); });
     const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
@@ -618,7 +641,7 @@ TEST_F(StoryPlayer, FromTheHomeScreenAScriptPlaysChapter9001AndChapter9003WithAC
     };
     auto shot = [&](const std::string& name) { say("screenshot " + (shots / name).string()); };
     auto next = [&](int times) {
-        for (int i = 0; i < times; ++i) tap(player + "/StoryDialog/NextButton");
+        for (int i = 0; i < times; ++i) tap(player + "/StoryDialog");
     };
     tap("CanvasRoot/Canvas/HomePanel(Clone)/downToggles/storyToggle");
     tap("CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/CellGroup(Clone)/"
