@@ -206,12 +206,14 @@ protected:
         return "";
     }
     std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
-    std::vector<nlohmann::json> StoryEvents() {
+    // The properties of every analytics event of that name, oldest first.
+    std::vector<nlohmann::json> Events(const std::string& name) {
         std::vector<nlohmann::json> out;
         for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
-            if (line["kind"] == "event" && line["name"] == "vorla_story") out.push_back(line["properties"]);
+            if (line["kind"] == "event" && line["name"] == name) out.push_back(line["properties"]);
         return out;
     }
+    std::vector<nlohmann::json> StoryEvents() { return Events("vorla_story"); }
     void Screenshot(const std::string& name) {
         const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
         fs::create_directories(out);
@@ -565,6 +567,8 @@ TEST_F(StoryPlayer, ALockedChoiceIsBoughtWithDiamondsOnce) {
     Tap(std::string(kDialog) + "/Content/ConfirmButton");
     EXPECT_FALSE(IsOpen("UnLockPlotDressItemPanel"));
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 0) << "exactly the price leaves nothing";
+    EXPECT_EQ(Events("vorla_cunsume_gems"),
+              (std::vector<nlohmann::json>{{{"gems_cunsume_location", "unlockitem"}, {"gems_cunsume_value", 20}}}));
     EXPECT_EQ(PlayerPrefsData::GetPlotDressUnLockItem(), std::vector<int>{90013});
     EXPECT_EQ(PlayerPrefsData::Chapter1DressOnClothID(), 90013) << "the bought choice is picked at once";
     EXPECT_FALSE(Locked(cells[2]));
@@ -577,6 +581,7 @@ TEST_F(StoryPlayer, ALockedChoiceIsBoughtWithDiamondsOnce) {
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 100);
     EXPECT_EQ(PlayerPrefsData::Chapter1DressOnClothID(), 90013);
     EXPECT_EQ(PlayerPrefsData::GetPlotDressUnLockItem(), std::vector<int>{90013});
+    EXPECT_EQ(Events("vorla_cunsume_gems").size(), 1u);
     rows.pop_back();
 }
 
