@@ -108,7 +108,9 @@ void StoryPanel::Inited() {
 }
 
 void StoryPanel::LoadStoryScript() {
-    const StoryData& row = *GameManager::Instance()->chapterData;
+    const StoryData* chapter = GameManager::Instance()->chapterData;
+    if (!chapter) throw std::runtime_error(std::string(kPanel) + ": opened without a chapter");
+    const StoryData& row = *chapter;
     const std::string path = "Story/Story" + std::to_string(row.story_id) + "_" + std::to_string(row.flag);
     scriptAsset = engine::Resources::Load<engine::TextAsset>(path);
     if (!scriptAsset) throw std::runtime_error(std::string(kPanel) + ": no story script \"" + path + "\"");
