@@ -135,9 +135,10 @@ protected:
         const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
         auto& events = app->Service<engine::EventSystem>();
         engine::SceneObject* hit = events.Raycast(p);
-        if (!through)
+        if (!through) {
             ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
                 << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
+        }
         events.PointerDown(p);
         app->Step(0.05f);
         events.PointerUp(p);
