@@ -9,11 +9,15 @@
 #include <string>
 
 #include "app/StartScene.h"
+#include "dressup/DressPanel.h"
+#include "dressup/GameEventType.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
+#include "framework/EventCenter.h"
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/LoaderManager.h"
@@ -25,7 +29,10 @@
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
+#include "game/GameManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
+#include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 
 namespace {
@@ -155,5 +162,56 @@ void BM_HomeScreenWithWindow(benchmark::State& state) {
         -1);
 }
 BENCHMARK(BM_HomeScreenWithWindow)->Unit(benchmark::kMillisecond);
+
+// The dress-up screen of a main-line contest with its whole wardrobe, in make-up mode, while the
+// blush brush is dragged to and fro over the doll's face (one pointer move a frame).
+void BM_DressScreenDraggingMakeUp(benchmark::State& state) {
+    ForgetGameManagers();
+    auto app = StartGame();
+    PlayerPrefsData::IsGuideComplete(true);  // a returning player: no tutorial on the way
+    PlayerPrefsData::IsGuide(false);
+    Frames(*app, 330);
+    GameManager& game = *GameManager::Instance();
+    game.dressSceneType = DressSceneType::MainLine;
+    game.themeID = 101;
+    Zel::PanelController::Instance().Open("DressPanel");
+    Frames(*app, 200);
+    auto* panel = dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel"));
+    if (!panel) {
+        state.SkipWithError("no dress-up screen");
+        return;
+    }
+    panel->MakeUpButtonOnClick();
+    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Face);
+    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+    Frames(*app, 120);
+    auto& pointer = app->Service<engine::EventSystem>();
+    engine::SceneObject* tool = app->scene().Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/MakeUp/content/face");
+    if (!tool) {
+        state.SkipWithError("no blush tool");
+        return;
+    }
+    auto c = tool->rect().worldCorners();
+    const engine::Vec2 from{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    pointer.PointerDown(from);
+    Frames(*app, 2);
+    const engine::Vec2 a{420, 700}, b{660, 820};
+    int frame = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 60) / 59.0f;
+        const float k = t < 0.5f ? t * 2 : 2 - t * 2;
+        const auto t0 = std::chrono::steady_clock::now();
+        pointer.PointerMove({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k});
+        app->Step(kFrame);
+        ms += Since(t0);
+    }
+    pointer.PointerUp(a);
+    app.reset();
+    ForgetGame();
+    ForgetGameManagers();
+    Report(state, ms);
+}
+BENCHMARK(BM_DressScreenDraggingMakeUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -266,8 +266,10 @@ void LittleItem::ExpireTimedUnlock() {
 
 // Uses the id kept at registration: the record may already be gone when the scene is torn down.
 void LittleItem::OnDestroy() {
-    if (!registeredId_) return;
-    auto& cells = GameManager::Instance()->dic_LittleItem;
+    // Pooled cells can outlive the game state when the app shuts down.
+    GameManager* game = GameManager::Instance();
+    if (!registeredId_ || !game) return;
+    auto& cells = game->dic_LittleItem;
     auto it = cells.find(*registeredId_);
     if (it != cells.end() && it->second.get() == this) cells.erase(it);
 }

@@ -28,7 +28,8 @@ const char* GoldScene(DressSceneType type) {
 }
 }  // namespace
 
-UnlockWindow::UnlockWindow(DressPanelComponent& panel) : panel_(&panel) {
+UnlockWindow::UnlockWindow(DressPanelComponent& panel, Listening listening) : panel_(&panel) {
+    if (listening == Listening::ByOwner) return;
     show_ = Zel::EventCenter::AddListener(GameEventType::ShowUnLockPanel,
                                           [this](bool show, LittleItem* cell) { ShowUnLockPanel(show, cell); });
     close_ = Zel::EventCenter::AddListener(GameEventType::CloseUnLockPanel, [this] { CloseUnLockPanel(); });

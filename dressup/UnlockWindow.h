@@ -9,10 +9,13 @@ class LittleItem;
 
 // The item unlock window of the dress-up screen and its not-enough-gold window: a locked cell's
 // price in gold or a rewarded video, either of which hands the unlock back to the cell. Lives as
-// long as one opening of the screen and listens to ShowUnLockPanel and CloseUnLockPanel.
+// long as one opening of the screen.
 class UnlockWindow {
 public:
-    explicit UnlockWindow(DressPanelComponent& panel);
+    // Who hears ShowUnLockPanel and CloseUnLockPanel: the window itself, or its owner, who
+    // forwards them (the dress-up screen keeps those two listeners among its own).
+    enum class Listening { Self, ByOwner };
+    explicit UnlockWindow(DressPanelComponent& panel, Listening listening = Listening::Self);
     ~UnlockWindow();
     UnlockWindow(const UnlockWindow&) = delete;
     UnlockWindow& operator=(const UnlockWindow&) = delete;

@@ -12,6 +12,7 @@
 #include "contests/RankingWindow.h"
 #include "contests/ScrollView.h"
 #include "contests/VSPanel.h"
+#include "dressup/DressPanel.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
@@ -99,6 +100,7 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<RankingUpWindow>("RankingUpWindow");
     Zel::PanelController::Register<RankingNotUpWindow>("RankingNotUpWindow");
     Zel::PanelController::Register<RankingAndEventMainWindow>("RankingAndEventMainWindow");
+    Zel::PanelController::Register<DressPanel>("DressPanel");
 
     engine::ComponentRegistry::Register<StoryLevelItem>("StoryLevelItem");
     engine::ComponentRegistry::Register<ChapterItem>("ChapterItem");

@@ -1,0 +1,623 @@
+// The dress-up screen on the headless game with the sample tables and the built art: opened the
+// way the contest screens open it, tapped through the input layer, closed to the home screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/StartScene.h"
+#include "dressup/DressPanel.h"
+#include "dressup/DressPanelComponent.h"
+#include "dressup/GameEventType.h"
+#include "dressup/LittleItem.h"
+#include "dressup/MenuBigEquipItem.h"
+#include "dressup/ToClassifyItem.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiComponents.h"
+#include "facespa/StudioDataManager.h"
+#include "framework/CommonData.h"
+#include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
+#include "framework/GameLanuch.h"
+#include "framework/PanelController.h"
+#include "framework/PoolManager.h"
+#include "framework/TableText.h"
+#include "framework/Tools.h"
+#include "framework/WidgetComponents.h"
+#include "game/AdsController.h"
+#include "game/GameManager.h"
+#include "game/GameTypes.h"
+#include "game/IAds.h"
+#include "game/PlayerPrefsData.h"
+#include "home/GuideCtr.h"
+#include "support/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60;
+const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
+
+// Records what the screen asks of the ad service.
+struct RecordingAds : Zel::IAds {
+    std::vector<std::string> interstitials;
+    int banners = 0;
+    void InitAds() override {}
+    bool PlayStimulateAds(std::function<void()>, const std::string&) override { return false; }
+    void PlayInsertAds(std::function<void()> done, bool, const std::string& scene) override {
+        interstitials.push_back(scene);
+        if (done) done();
+    }
+    void ShowBanner(int) override { ++banners; }
+    void HideBanner() override {}
+    void JumpToPrivacyPolicyView() override {}
+    void JumpToUserAgreementView() override {}
+};
+
+// Writes down the set-up steps as Inited runs them.
+class WatchedDressPanel : public DressPanel {
+public:
+    static inline std::vector<std::string> steps;
+    void InitComponent() override { steps.emplace_back("InitComponent");
+        DressPanel::InitComponent(); }
+    void InitText() override { steps.emplace_back("InitText");
+        DressPanel::InitText(); }
+    void InitButtonOnClick() override { steps.emplace_back("InitButtonOnClick");
+        DressPanel::InitButtonOnClick(); }
+    void FitBackground() override { steps.emplace_back("FitBackground");
+        DressPanel::FitBackground(); }
+    void BuildWardrobe() override { steps.emplace_back("BuildWardrobe");
+        DressPanel::BuildWardrobe(); }
+    void EnterFromFaceSpa() override { steps.emplace_back("EnterFromFaceSpa");
+        DressPanel::EnterFromFaceSpa(); }
+    void InitClassify() override { steps.emplace_back("InitClassify");
+        DressPanel::InitClassify(); }
+};
+
+class DressScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ForgetGameRun();
+        Zel::Tools::Reset();
+        previousTables = Zel::TableRoot();
+        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
+        engine::RegisterUiComponents();
+        Zel::RegisterWidgetComponents();
+        RegisterGameTypes();
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        app.reset();
+        Zel::PoolManager::DestroyAllPools();
+        testsupport::ForgetGameRun();
+        Zel::Tools::Reset();
+        RegisterGameTypes();
+        Zel::SetTableRoot(previousTables);
+    }
+
+    // The game up to its home screen; a returning player unless the tutorial is asked for.
+    void StartToHome(bool tutorial = false) {
+        Zel::GameLanuch::Register({false, false, Zel::GameLanuch::MatchMode::Vertical});
+        engine::AppConfig config;
+        config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        app = std::make_unique<engine::App>(config);
+        PlayerPrefsData::IsGuideComplete(!tutorial);
+        PlayerPrefsData::IsGuide(tutorial);
+        app::BuildStartScene(*app);
+        Step(2);
+        Wait(5);
+        ASSERT_TRUE(IsOpen("HomePanel"));
+        auto fake = std::make_unique<RecordingAds>();
+        ads = fake.get();
+        Zel::AdsController::Reset();
+        Zel::AdsController::Instance().Init(std::move(fake));
+    }
+    DressPanel& Open(DressSceneType scene = DressSceneType::MainLine, int theme = 101) {
+        Game().dressSceneType = scene;
+        Game().themeID = theme;
+        Zel::PanelController::Instance().Open("DressPanel");
+        Step(2);
+        return *Panel();
+    }
+    void Close() {
+        Zel::PanelController::Instance().Close("DressPanel");
+        Step(2);
+    }
+    DressPanel* Panel() { return dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel")); }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) app->Step(kFrame);
+    }
+    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
+    bool IsOpen(const std::string& name) {
+        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
+        return p && !p->isCaching && p->panelTransform.get();
+    }
+    void Tap(engine::SceneObject& o) {
+        engine::UiLayout::Run(app->scene());
+        auto c = o.rect().worldCorners();
+        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        auto& events = app->Service<engine::EventSystem>();
+        events.PointerDown(p);
+        Step(1);
+        events.PointerUp(p);
+        Step(1);
+    }
+    void Tap(const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        Tap(*o);
+    }
+    engine::ScriptRunner::Result Script(const std::string& text) {
+        return engine::ScriptRunner(*app, kFrame).Run(text);
+    }
+    void Shot(const std::string& name) {
+        const fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screenshots";
+        fs::create_directories(dir);
+        app->Service<engine::Display>().Capture()->SavePNG((dir / name).string());
+    }
+    GameManager& Game() { return *GameManager::Instance(); }
+    static Zel::CommonData& Hub() { return Zel::CommonData::Instance(); }
+    // The item ids of a strip page's cells, in their order on the strip.
+    std::vector<int> StripIds(BigEquipType type) {
+        std::vector<int> ids;
+        engine::SceneObject* content = Game().dic_LittleEquipTypeContent.at(type)->content.get();
+        for (engine::SceneObject* cell : content->children())
+            if (auto* item = cell->GetComponent<LittleItem>(); item && item->gameItemBase)
+                ids.push_back(item->gameItemBase->ID);
+        return ids;
+    }
+    static std::vector<int> TableIds(BigEquipType type, int theme) {
+        std::vector<int> ids;
+        for (DressUpData* item : *Hub().dic_DressData.Find(type)) {
+            const auto& s = item->appearScene;
+            if (std::find(s.begin(), s.end(), theme) != s.end() || std::find(s.begin(), s.end(), 999) != s.end())
+                ids.push_back(item->ID);
+        }
+        return ids;
+    }
+
+    std::unique_ptr<engine::App> app;
+    RecordingAds* ads = nullptr;
+    std::string previousTables;
+};
+
+// --- opening, the order of the set-up, and closing ---
+
+TEST_F(DressScreen, OpensWithItsSetUpInOrderAndClosingReleasesListenersRoutinesAndPools) {
+    StartToHome();
+    Zel::PanelController::Register<WatchedDressPanel>("DressPanel");
+    WatchedDressPanel::steps.clear();
+    const std::vector<std::size_t> before{
+        Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
+        Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
+        Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
+        Zel::EventCenter::ListenerCount(GameEventType::PKMask),
+        Zel::EventCenter::ListenerCount(GameEventType::GameResult),
+        Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
+        Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
+        Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
+        Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
+        Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
+        Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
+        Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
+        Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
+        Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
+    auto counts = [] {
+        return std::vector<std::size_t>{
+            Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
+            Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
+            Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
+            Zel::EventCenter::ListenerCount(GameEventType::PKMask),
+            Zel::EventCenter::ListenerCount(GameEventType::GameResult),
+            Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
+            Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
+            Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
+            Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
+            Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
+            Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
+            Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
+            Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
+            Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
+    };
+
+    for (int opening = 0; opening < 2; ++opening) {
+        WatchedDressPanel::steps.clear();
+        DressPanel& panel = Open();
+        EXPECT_EQ(WatchedDressPanel::steps,
+                  (std::vector<std::string>{"InitComponent", "InitText", "InitButtonOnClick", "FitBackground",
+                                            "BuildWardrobe", "EnterFromFaceSpa", "InitClassify"}));
+        EXPECT_FALSE(engine::Log::Contains("DressPanel", engine::LogLevel::Error));
+        EXPECT_EQ(Game().gameScene, GameScene::Dresspanel);
+        EXPECT_EQ(Game().exitpanel, ExitPanelType::dresspanel);
+        EXPECT_TRUE(Game().isNewMainLineGame);
+        EXPECT_EQ(ads->banners, opening + 1);  // outside the tutorial every opening asks for one
+        // The background covers the screen and the texts come from the language table.
+        EXPECT_EQ(Find(kPanel + "/UI/PreViewButton/Text")->GetComponent<engine::Text>()->text,
+                  Hub().LanguageData.at(10023).text);
+        // The dress-time counter runs in dress mode.
+        const float dress = panel.dresstime;
+        Wait(1);
+        EXPECT_NEAR(panel.dresstime - dress, 1.0f, 0.15f);
+        EXPECT_EQ(panel.makeuptime, 0);
+        EXPECT_GT(counts()[2], before[2]);
+
+        const engine::Template* cellTemplate = panel.LittleItem;
+        Close();
+        EXPECT_FALSE(IsOpen("DressPanel"));
+        EXPECT_EQ(counts(), before);
+        EXPECT_TRUE(Game().ThumbItemDic.empty());
+        EXPECT_TRUE(ToClassifyItem::Instance().dic_classifyItem.empty());
+        // Every pooled cell is back in its pool, none left on a destroyed screen.
+        Zel::Pool* pool = Zel::PoolManager::FindPool(*cellTemplate);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_TRUE(pool->active.empty());
+        EXPECT_GT(pool->inactive.size(), 50u);
+        // Nothing of the closed screen answers.
+        Zel::EventCenter::Broadcast(GameEventType::PreViewState);
+        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::Dress, ClassifyType::closet);
+        Step(2);
+        EXPECT_FALSE(engine::Log::Contains("DressPanel", engine::LogLevel::Error));
+    }
+}
+
+// --- the wardrobe for a theme ---
+
+TEST_F(DressScreen, WinOrLoseUsesThePlaysOwnRowThenARandomEarlierOne) {
+    StartToHome();
+    auto& table = Hub().dic_WinLose;
+    table.Clear();
+    for (int id = 1; id <= 10; ++id) {
+        WinLoseCount row;
+        row.ID = id;
+        row.result = id == 10;  // only the tenth play wins
+        table.Add(id, row);
+    }
+    PlayerPrefsData::PlayCount(10);
+    Open();
+    EXPECT_TRUE(Game().playerWon);
+    Close();
+    PlayerPrefsData::PlayCount(11);
+    for (int opening = 0; opening < 6; ++opening) {
+        Open();
+        EXPECT_FALSE(Game().playerWon) << opening;
+        Close();
+    }
+    // A missing row keeps the previous outcome and says so.
+    table.Clear();
+    Game().playerWon = true;
+    Open();
+    EXPECT_TRUE(Game().playerWon);
+    EXPECT_TRUE(engine::Log::Contains("er index of out", engine::LogLevel::Error));
+}
+
+TEST_F(DressScreen, CategoriesFollowTheTablesAndItemsTheTheme) {
+    StartToHome();
+    ThemeData& theme = Hub().dic_ThemeData.at(101);
+    theme.type = {3, 1, 2, 12, 11};
+    // One item for this theme only, one for another theme, the rest everywhere.
+    Hub().dic_DressUpData.at(1002).appearScene = {101};
+    Hub().dic_DressUpData.at(1003).appearScene = {555};
+    DressPanel& panel = Open(DressSceneType::MainLine, 101);
+    EXPECT_EQ(panel.DressBigType,
+              (std::vector<BigEquipType>{BigEquipType::Dress, BigEquipType::UpCoat, BigEquipType::DownWaist}));
+    EXPECT_EQ(panel.MakeBigType, (std::vector<BigEquipType>{BigEquipType::Hair, BigEquipType::Lip}));
+    EXPECT_EQ(Game().CurrentDressBigEquipType, BigEquipType::Dress);
+    EXPECT_EQ(Game().CurrentDefaultMakeBigEquipType, BigEquipType::Hair);
+    EXPECT_EQ(Game().currentBigtype, BigEquipType::Dress);
+    EXPECT_TRUE(panel.isdress);
+    const auto& offered = Game().dic_DressItemData.at(BigEquipType::Dress);
+    auto has = [&offered](int id) {
+        return std::any_of(offered.begin(), offered.end(), [id](DressUpData* d) { return d->ID == id; });
+    };
+    EXPECT_TRUE(has(1000));
+    EXPECT_TRUE(has(1002));
+    EXPECT_FALSE(has(1003));
+    EXPECT_EQ(Game().dic_LittleItem.count(1003), 0u);
+    // Only the first category's strip page shows; the dress menu shows, make-up is hidden.
+    EXPECT_TRUE(Find(kPanel + "/UI/Right/MakeUpButton")->activeSelf());
+    EXPECT_FALSE(Find(kPanel + "/UI/Right/DressUpButton")->activeSelf());
+    Close();
+
+    // Without the Dress category the body defaults are tops and bottoms and the UpCoat tab shows.
+    Open(DressSceneType::MainLine, 103);
+    EXPECT_FALSE(Panel()->isdress);
+    EXPECT_EQ(Game().currentBigtype, BigEquipType::UpCoat);
+    EXPECT_EQ(Game().bodyIDList, (std::vector<int>{2001, 3001, 4001}));
+    EXPECT_EQ(Game().headIDList, (std::vector<int>{11001, 13001, 17001}));
+}
+
+TEST_F(DressScreen, StripsKeepTheirFirstItemFirstAndShuffleTheRestOutsideTheTutorial) {
+    StartToHome();
+    Open();
+    const std::vector<int> table = TableIds(BigEquipType::Dress, 101);
+    const std::vector<int> first = StripIds(BigEquipType::Dress);
+    const std::vector<int> firstShoes = StripIds(BigEquipType::Shoes);
+    Close();
+    Open();
+    const std::vector<int> second = StripIds(BigEquipType::Dress);
+    const std::vector<int> secondShoes = StripIds(BigEquipType::Shoes);
+    ASSERT_EQ(first.size(), table.size());
+    EXPECT_EQ(first.front(), table.front());
+    EXPECT_EQ(second.front(), table.front());
+    EXPECT_EQ(std::multiset<int>(first.begin(), first.end()), std::multiset<int>(table.begin(), table.end()));
+    EXPECT_TRUE(first != second || firstShoes != secondShoes);
+    Close();
+    PlayerPrefsData::IsGuide(true);
+    Open();
+    EXPECT_EQ(StripIds(BigEquipType::Dress), table);
+    EXPECT_EQ(ads->banners, 2);  // no banner in the tutorial
+}
+
+TEST_F(DressScreen, FromTheFaceSpaItOpensInMakeUpAtOnceAndWearsTheCustomerOneItemAFrame) {
+    StartToHome();
+    StudioData customer;
+    customer.ID = 1;
+    customer.background = "bg_102";
+    customer.dress = {1002, 4002, 5002};
+    StudioDataManager::GetInstance()->_StudioData = &customer;
+    Game().dressSceneType = DressSceneType::FromFaceSpa;
+    Game().themeID = 101;
+    Zel::PanelController::Instance().Open("DressPanel");
+    DressPanel& panel = *Panel();
+    auto worn = [this](BigEquipType type, int id) {
+        auto it = Game().ThumbItemDic.find(type);
+        return it != Game().ThumbItemDic.end() && it->second && it->second->ID == id;
+    };
+    // The first item goes on inside the opening, then one a frame.
+    EXPECT_TRUE(worn(BigEquipType::Dress, 1002));
+    EXPECT_FALSE(worn(BigEquipType::Shoes, 4002));
+    Step(1);
+    EXPECT_TRUE(worn(BigEquipType::Shoes, 4002));
+    EXPECT_FALSE(worn(BigEquipType::Bag, 5002));
+    Step(1);
+    EXPECT_TRUE(worn(BigEquipType::Bag, 5002));
+    // Make-up mode with no animation: the doll on the face, the right column in place.
+    EXPECT_TRUE(panel.makeModle);
+    EXPECT_FALSE(panel.dressModel);
+    EXPECT_EQ(Game().currentMenuContent, MenuContent::MakeUp);
+    EXPECT_FLOAT_EQ(panel.PlayerRect->rect().localScale().x, 4);
+    EXPECT_FLOAT_EQ(panel.PlayerRect->rect().anchoredPosition().x, 141);
+    EXPECT_FLOAT_EQ(panel.PlayerRect->rect().anchoredPosition().y, -1825);
+    EXPECT_FLOAT_EQ(panel.RightContent->rect().anchoredPosition().x, -96);
+    EXPECT_TRUE(Find(kPanel + "/UI/Right/DressUpButton")->activeSelf());
+    EXPECT_FALSE(Find(kPanel + "/UI/Right/MakeUpButton")->activeSelf());
+    EXPECT_FALSE(panel.DressUpButton->object().GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(panel.MakeUpButton->object().GetComponent<engine::Image>()->enabled());
+    Close();
+    StudioDataManager::GetInstance()->Forget();
+}
+
+// --- the controls ---
+
+TEST_F(DressScreen, PreviewRuleCountsWornItemsBeyondTheDefaults) {
+    StartToHome();
+    DressPanel& panel = Open();
+    GameManager& game = Game();
+    std::vector<GameItemBase> items(12);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].ID = 90000 + static_cast<int>(i);
+    struct Case {
+        bool guide, dressTheme;
+        int worn;           // items worn beside the ones below
+        bool bodyWorn;      // one default body item among them
+        int headsWorn;      // default head items among them
+        bool shows;
+    };
+    for (const Case& c : {Case{false, true, 10, false, 0, true}, Case{false, true, 3, false, 0, false},
+                          Case{false, true, 10, true, 0, false}, Case{false, true, 4, false, 0, true},
+                          Case{false, true, 2, false, 2, false}, Case{false, true, 4, false, 2, true}, Case{true, true, 3, false, 0, true},
+                          Case{true, true, 2, false, 0, false}, Case{false, false, 3, false, 0, true},
+                          Case{false, false, 2, false, 0, false}}) {
+        PlayerPrefsData::IsGuide(c.guide);
+        panel.isdress = c.dressTheme;
+        game.bodyIDList = {1001, 4001};
+        game.headIDList = {11001, 13001, 17001};
+        game.ThumbItemDic.clear();
+        for (int i = 0; i < c.worn; ++i) game.ThumbItemDic[static_cast<BigEquipType>(i + 1)] = &items[i];
+        if (c.bodyWorn) game.ThumbItemDic[BigEquipType::Dress] = &Hub().dic_DressUpData.at(1001);
+        if (c.headsWorn > 0) game.ThumbItemDic[BigEquipType::Hair] = &Hub().dic_MakeUpData.at(11001);
+        if (c.headsWorn > 1) game.ThumbItemDic[BigEquipType::Eyes] = &Hub().dic_MakeUpData.at(13001);
+        EXPECT_EQ(panel.CanPreView(), c.shows)
+            << c.guide << c.dressTheme << " worn " << c.worn << " body " << c.bodyWorn << " heads " << c.headsWorn;
+    }
+    PlayerPrefsData::IsGuide(false);
+}
+
+TEST_F(DressScreen, LeavingPlaysAnInterstitialUnlessAVideoWasWatchedOrTheTutorialRuns) {
+    StartToHome();
+    struct Case {
+        DressSceneType scene;
+        bool watched, guide;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{DressSceneType::MainLine, false, false, {"home"}},
+                          Case{DressSceneType::Theme, false, false, {"event"}},
+                          Case{DressSceneType::Practise, false, false, {"practice"}},
+                          Case{DressSceneType::MainLine, true, false, {}},
+                          Case{DressSceneType::Practise, false, true, {}}}) {
+        PlayerPrefsData::IsGuide(c.guide);
+        const int theme = c.scene == DressSceneType::Theme ? 901 : 101;
+        Open(c.scene, theme);
+        Game().isShowedRewardAD = c.watched;
+        ads->interstitials.clear();
+        Panel()->ExitPanelOKOnClick();
+        Step(2);
+        EXPECT_EQ(ads->interstitials, c.expected) << static_cast<int>(c.scene) << c.watched << c.guide;
+        EXPECT_FALSE(IsOpen("DressPanel"));
+        EXPECT_TRUE(IsOpen("HomePanel"));
+    }
+    EXPECT_STREQ(DressPanel::LeaveAdsScene(DressSceneType::FromFaceSpa), "studio");
+    PlayerPrefsData::IsGuide(false);
+}
+
+TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
+    StartToHome();
+    DressPanel& panel = Open();
+    DressPanelComponent& c = *panel._Component;
+    auto tabState = [&c](bool closet) {
+        EXPECT_EQ(c.closetButtonSelected->sprite(), closet ? c.selectSprite : c.unselectSprite);
+        EXPECT_EQ(c.storeButtonSelected->sprite(), closet ? c.unselectSprite : c.selectSprite);
+        EXPECT_EQ(c.line_store->enabled(), closet);
+        EXPECT_EQ(c.line_close->enabled(), !closet);
+        engine::SceneObject& top = (closet ? c.closetButtonSelected : c.storeButtonSelected)->object();
+        EXPECT_EQ(top.parent()->children().back(), &top);
+    };
+    tabState(false);
+    // A locked cell opens the unlock window; the closet tab closes it before switching.
+    ::LittleItem* locked = nullptr;
+    engine::UiLayout::Run(app->scene());
+    for (auto& [id, cell] : Game().dic_LittleItem)
+        if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
+            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress && (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
+            locked = cell.get();
+    ASSERT_NE(locked, nullptr);
+    auto tapped = Script("tap " + locked->object().path() + "\n");
+    ASSERT_TRUE(tapped.ok) << tapped.message;
+    Wait(0.5f);
+    EXPECT_GT(c.unlockPanel_CG->alpha, 0.5f);
+    Tap(c.closetButton->object());
+    Wait(0.3f);
+    EXPECT_LT(c.unlockPanel_CG->alpha, 0.5f);
+    tabState(true);
+    EXPECT_EQ(c.closetButtonTxt->color, panel.redColor);
+    EXPECT_EQ(c.storeButtonTxt->color, panel.white);
+    EXPECT_FALSE(locked->object().activeSelf());  // the closet shows unlocked cells only
+    Tap(c.storeButton->object());
+    Step(2);
+    tabState(false);
+    EXPECT_TRUE(locked->object().activeSelf());
+    // Any change of mode shows the store tab of the new category first.
+    Tap(c.closetButton->object());
+    Tap(kPanel + "/UI/Right/MakeUpButton");
+    Wait(1.2f);
+    tabState(false);
+    EXPECT_EQ(Game().currentBigtype, Game().CurrentDefaultMakeBigEquipType);
+}
+
+TEST_F(DressScreen, PreviewAndBackMoveTheControlsAndCountTimeOnce) {
+    StartToHome();
+    DressPanel& panel = Open();
+    auto x = [](engine::SceneObject* o) { return o->rect().anchoredPosition().x; };
+    panel.PreViewButtonOnClick();
+    Wait(1.5f);
+    EXPECT_FLOAT_EQ(x(&panel.backGameButton->object()), 66);
+    EXPECT_FLOAT_EQ(x(&panel.backButton->object()), -84);
+    EXPECT_FLOAT_EQ(panel._Component->bottomParent->rect().anchoredPosition().y, -210);
+    EXPECT_FLOAT_EQ(x(panel.RightContent.get()), 112);
+    EXPECT_FLOAT_EQ(panel.SubmitLookCG->alpha, 1);
+    EXPECT_TRUE(panel.SubmitLookCG->blocksRaycasts);
+    const float counted = panel.dresstime;
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(panel.dresstime, counted);  // the counter stops in the preview
+    panel.BackGameButtonOnClick();
+    Wait(1);
+    EXPECT_FLOAT_EQ(x(&panel.backGameButton->object()), -84);
+    EXPECT_FLOAT_EQ(x(panel.RightContent.get()), -96);
+    EXPECT_FLOAT_EQ(x(panel.PreViewRect.get()), -132);
+    EXPECT_FALSE(panel.SubmitLookCG->blocksRaycasts);
+    // Out of the preview and back in at once: one counter only.
+    panel.PreViewButtonOnClick();
+    panel.BackGameButtonOnClick();
+    const float from = panel.dresstime;
+    Wait(1);
+    EXPECT_NEAR(panel.dresstime - from, 1.0f, 0.15f);
+}
+
+// --- a main-line contest from the home screen and back ---
+
+TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
+    StartToHome();
+    auto toDress = Script(
+        "tap CanvasRoot/Canvas/HomePanel(Clone)/StartButton\n"
+        "wait 6.2\n"
+        "tap CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton\n"
+        "wait 3.5\n"
+        "expect " +
+        kPanel + " active\n");
+    ASSERT_TRUE(toDress.ok) << toDress.line << ": " << toDress.message;
+    EXPECT_FALSE(IsOpen("MatchPanel"));
+    EXPECT_EQ(Game().dressSceneType, DressSceneType::MainLine);
+    Wait(3);
+    DressPanel& panel = *Panel();
+    Shot("dress-main-line.png");
+
+    // A few clothes beyond the defaults bring the preview button in.
+    for (BigEquipType type : {BigEquipType::Dress, BigEquipType::Shoes})
+        if (auto* button = Game().dic_MenuBigEquipItem[type].get()) {
+            Tap(button->object());
+            Wait(0.5f);
+            Tap(*panel._Component->closetButton->object().parent()->Find("ClosetButton"));
+            Wait(0.2f);
+            for (int id : StripIds(type)) {
+                auto cell = Game().dic_LittleItem.at(id);
+                const auto& body = Game().bodyIDList;
+                if (cell->isUnlocked && id != StripIds(type).front() &&
+                    std::find(body.begin(), body.end(), id) == body.end() && cell->object().activeInHierarchy()) {
+                    Tap(cell->object());
+                    Wait(0.2f);
+                    break;
+                }
+            }
+        }
+    Wait(0.5f);
+    std::string worn;
+    for (auto& [type, item] : Game().ThumbItemDic)
+        if (item) worn += std::to_string(item->ID) + " ";
+    EXPECT_TRUE(panel.CanPreView()) << worn;
+    EXPECT_FLOAT_EQ(panel.PreViewRect->rect().anchoredPosition().x, -132);
+    Shot("dress-main-line-worn.png");
+
+    auto play = Script("tap " + kPanel +
+                       "/UI/Right/MakeUpButton\n"
+                       "wait 1.5\n"
+                       "screenshot " +
+                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-make-up.png").string() +
+                       "\n"
+                       "tap " +
+                       kPanel +
+                       "/UI/Right/DressUpButton\n"
+                       "wait 1.5\n"
+                       "tap " +
+                       kPanel +
+                       "/UI/PreViewButton\n"
+                       "wait 1.5\n"
+                       "screenshot " +
+                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-preview.png").string() +
+                       "\n"
+                       "tap " +
+                       kPanel +
+                       "/UI/BackGameButton\n"
+                       "wait 1\n"
+                       "tap " +
+                       kPanel +
+                       "/UI/BackButton\n"
+                       "wait 0.6\n"
+                       "screenshot " +
+                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-exit-window.png").string() +
+                       "\n"
+                       "tap " +
+                       kPanel +
+                       "/UI/ExitMaskPanel/ExitPanel/OKButton\n"
+                       "wait 1\n"
+                       "expect CanvasRoot/Canvas/HomePanel(Clone) active\n");
+    ASSERT_TRUE(play.ok) << play.line << ": " << play.message;
+    EXPECT_FALSE(IsOpen("DressPanel"));
+    EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"home"}));
+    Shot("dress-back-home.png");
+}
+
+}  // namespace
