@@ -302,8 +302,7 @@ void DressPanel::InitComponent() {
 
     if (MakeUpToolsContent* tools = _makeUpToolsContent.get()) tools->Init();
     game.levelTimeTotal = engine::Time::Get().realTime();
-    if (engine::SceneObject* s = _Component->submitButtonRect.get())
-        s->rect().SetAnchoredPosition({0, submitOffsetY});
+    if (engine::SceneObject* s = _Component->submitButtonRect.get()) s->rect().SetAnchoredPosition({0, submitOffsetY});
     ShowGoldBar();
 }
 
@@ -329,9 +328,7 @@ void DressPanel::InitBackground() {
                 }
             break;
         case DressSceneType::MainLine:
-        case DressSceneType::Practise:
-            name = Zel::CommonData::Instance().dic_ThemeData.at(game.themeID).SceneID;
-            break;
+        case DressSceneType::Practise: name = Zel::CommonData::Instance().dic_ThemeData.at(game.themeID).SceneID; break;
     }
     Zel::ILoader* loader = Loader();
     if (engine::Image* bg = BG.get()) {
@@ -378,8 +375,8 @@ void DressPanel::InitButtonOnClick() {
     wire(PreViewButton.get(), &DressPanel::PreViewButtonOnClick);
     wire(ExitPanel_CloseButton.get(), &DressPanel::ExitPanelCloseOnClick);
     wire(ExitPanel_OK.get(), &DressPanel::ExitPanelOKOnClick);
-    const bool bet = Game().dressSceneType == DressSceneType::MainLine && !PlayerPrefsData::IsGuide() &&
-                     Game()._BetAB() != 0;
+    const bool bet =
+        Game().dressSceneType == DressSceneType::MainLine && !PlayerPrefsData::IsGuide() && Game()._BetAB() != 0;
     wire(SubmitLookButton.get(), bet ? &DressPanel::SubmitLookOrBet : &DressPanel::SubmitLook);
     wire(PlayerContentButton.get(), &DressPanel::PlayerContentOnClick);
 }
@@ -476,7 +473,8 @@ void DressPanel::BuildWardrobe() {
         return std::find(BigType.begin(), BigType.end(), type) != BigType.end();
     };
     for (auto& [key, row] : hub.dic_DressUpEquipTypeData)
-        if (inTheme(row.typeID) && std::find(DressBigType.begin(), DressBigType.end(), row.typeID) == DressBigType.end())
+        if (inTheme(row.typeID) &&
+            std::find(DressBigType.begin(), DressBigType.end(), row.typeID) == DressBigType.end())
             DressBigType.push_back(row.typeID);
     for (auto& [key, row] : hub.dic_MakeUpEquipTypeData)
         if (inTheme(row.typeID) && std::find(MakeBigType.begin(), MakeBigType.end(), row.typeID) == MakeBigType.end())
@@ -694,8 +692,7 @@ void DressPanel::SwitchToDressUp() {
         MoveX(RightContent.get(), kRightEdit, time);
         GuideCtr::Instance().Guide_DressFirstItemButton();
     });
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game.CurrentDressDefaultBigEquipType,
-                                ClassifyType::store);
+    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game.CurrentDressDefaultBigEquipType, ClassifyType::store);
 }
 
 void DressPanel::PreViewButtonOnClick() {

@@ -112,12 +112,12 @@ public:
     float fromFaceSpaTotalScore = 0;
     bool playFx = true;
     bool addScoreAni = true;
-    std::vector<BigEquipType> allDress{BigEquipType::Dress,     BigEquipType::UpCoat,   BigEquipType::DownWaist,
-                                       BigEquipType::Shoes,     BigEquipType::Bag,      BigEquipType::Acc,
-                                       BigEquipType::NeckLace,  BigEquipType::Earrings, BigEquipType::Glasses,
+    std::vector<BigEquipType> allDress{BigEquipType::Dress,    BigEquipType::UpCoat,   BigEquipType::DownWaist,
+                                       BigEquipType::Shoes,    BigEquipType::Bag,      BigEquipType::Acc,
+                                       BigEquipType::NeckLace, BigEquipType::Earrings, BigEquipType::Glasses,
                                        BigEquipType::Tattoo};
-    std::vector<BigEquipType> allMake{BigEquipType::Hair,    BigEquipType::Lip,       BigEquipType::Eyes,
-                                      BigEquipType::Face,    BigEquipType::EyeLash,   BigEquipType::EyeShadow,
+    std::vector<BigEquipType> allMake{BigEquipType::Hair,   BigEquipType::Lip,     BigEquipType::Eyes,
+                                      BigEquipType::Face,   BigEquipType::EyeLash, BigEquipType::EyeShadow,
                                       BigEquipType::EyeBrow};
     std::vector<BezierFx*> playerBezierFx;
     std::vector<BezierFx*> npcBezierFx;

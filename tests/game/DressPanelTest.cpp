@@ -71,20 +71,34 @@ struct RecordingAds : Zel::IAds {
 class WatchedDressPanel : public DressPanel {
 public:
     static inline std::vector<std::string> steps;
-    void InitComponent() override { steps.emplace_back("InitComponent");
-        DressPanel::InitComponent(); }
-    void InitText() override { steps.emplace_back("InitText");
-        DressPanel::InitText(); }
-    void InitButtonOnClick() override { steps.emplace_back("InitButtonOnClick");
-        DressPanel::InitButtonOnClick(); }
-    void FitBackground() override { steps.emplace_back("FitBackground");
-        DressPanel::FitBackground(); }
-    void BuildWardrobe() override { steps.emplace_back("BuildWardrobe");
-        DressPanel::BuildWardrobe(); }
-    void EnterFromFaceSpa() override { steps.emplace_back("EnterFromFaceSpa");
-        DressPanel::EnterFromFaceSpa(); }
-    void InitClassify() override { steps.emplace_back("InitClassify");
-        DressPanel::InitClassify(); }
+    void InitComponent() override {
+        steps.emplace_back("InitComponent");
+        DressPanel::InitComponent();
+    }
+    void InitText() override {
+        steps.emplace_back("InitText");
+        DressPanel::InitText();
+    }
+    void InitButtonOnClick() override {
+        steps.emplace_back("InitButtonOnClick");
+        DressPanel::InitButtonOnClick();
+    }
+    void FitBackground() override {
+        steps.emplace_back("FitBackground");
+        DressPanel::FitBackground();
+    }
+    void BuildWardrobe() override {
+        steps.emplace_back("BuildWardrobe");
+        DressPanel::BuildWardrobe();
+    }
+    void EnterFromFaceSpa() override {
+        steps.emplace_back("EnterFromFaceSpa");
+        DressPanel::EnterFromFaceSpa();
+    }
+    void InitClassify() override {
+        steps.emplace_back("InitClassify");
+        DressPanel::InitClassify();
+    }
 };
 
 class DressScreen : public ::testing::Test {
@@ -202,37 +216,35 @@ TEST_F(DressScreen, OpensWithItsSetUpInOrderAndClosingReleasesListenersRoutinesA
     StartToHome();
     Zel::PanelController::Register<WatchedDressPanel>("DressPanel");
     WatchedDressPanel::steps.clear();
-    const std::vector<std::size_t> before{
-        Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
-        Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
-        Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
-        Zel::EventCenter::ListenerCount(GameEventType::PKMask),
-        Zel::EventCenter::ListenerCount(GameEventType::GameResult),
-        Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
-        Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
-        Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
-        Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
-        Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
-        Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
-        Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
-        Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
-        Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
+    const std::vector<std::size_t> before{Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
+                                          Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
+                                          Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
+                                          Zel::EventCenter::ListenerCount(GameEventType::PKMask),
+                                          Zel::EventCenter::ListenerCount(GameEventType::GameResult),
+                                          Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
+                                          Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
+                                          Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
+                                          Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
+                                          Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
+                                          Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
+                                          Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
+                                          Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
+                                          Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
     auto counts = [] {
-        return std::vector<std::size_t>{
-            Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
-            Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
-            Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
-            Zel::EventCenter::ListenerCount(GameEventType::PKMask),
-            Zel::EventCenter::ListenerCount(GameEventType::GameResult),
-            Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
-            Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
-            Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
-            Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
-            Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
-            Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
-            Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
-            Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
-            Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
+        return std::vector<std::size_t>{Zel::EventCenter::ListenerCount(MutiLanguageType::UpdateMutiLanguage),
+                                        Zel::EventCenter::ListenerCount(PoolRecycle::RecycleBigEquipTypeItem),
+                                        Zel::EventCenter::ListenerCount(GameEventType::PreViewState),
+                                        Zel::EventCenter::ListenerCount(GameEventType::PKMask),
+                                        Zel::EventCenter::ListenerCount(GameEventType::GameResult),
+                                        Zel::EventCenter::ListenerCount(GameEventType::PlayEffectScore),
+                                        Zel::EventCenter::ListenerCount(GameEventType::HomeContentShowAni),
+                                        Zel::EventCenter::ListenerCount(GameEventType::PlayThemeGameOver),
+                                        Zel::EventCenter::ListenerCount(GameEventType::PlayPractiseGameOver),
+                                        Zel::EventCenter::ListenerCount(GameEventType::ShowUnLockPanel),
+                                        Zel::EventCenter::ListenerCount(GameEventType::CloseUnLockPanel),
+                                        Zel::EventCenter::ListenerCount(GameEventType::BetButtonOnClick),
+                                        Zel::EventCenter::ListenerCount(GameEventType::ClassifyItem),
+                                        Zel::EventCenter::ListenerCount(GameEventType::DynamicClassify)};
     };
 
     for (int opening = 0; opening < 2; ++opening) {
@@ -412,16 +424,16 @@ TEST_F(DressScreen, PreviewRuleCountsWornItemsBeyondTheDefaults) {
     for (std::size_t i = 0; i < items.size(); ++i) items[i].ID = 90000 + static_cast<int>(i);
     struct Case {
         bool guide, dressTheme;
-        int worn;           // items worn beside the ones below
-        bool bodyWorn;      // one default body item among them
-        int headsWorn;      // default head items among them
+        int worn;       // items worn beside the ones below
+        bool bodyWorn;  // one default body item among them
+        int headsWorn;  // default head items among them
         bool shows;
     };
     for (const Case& c : {Case{false, true, 10, false, 0, true}, Case{false, true, 3, false, 0, false},
                           Case{false, true, 10, true, 0, false}, Case{false, true, 4, false, 0, true},
-                          Case{false, true, 2, false, 2, false}, Case{false, true, 4, false, 2, true}, Case{true, true, 3, false, 0, true},
-                          Case{true, true, 2, false, 0, false}, Case{false, false, 3, false, 0, true},
-                          Case{false, false, 2, false, 0, false}}) {
+                          Case{false, true, 2, false, 2, false}, Case{false, true, 4, false, 2, true},
+                          Case{true, true, 3, false, 0, true}, Case{true, true, 2, false, 0, false},
+                          Case{false, false, 3, false, 0, true}, Case{false, false, 2, false, 0, false}}) {
         PlayerPrefsData::IsGuide(c.guide);
         panel.isdress = c.dressTheme;
         game.bodyIDList = {1001, 4001};
@@ -444,11 +456,10 @@ TEST_F(DressScreen, LeavingPlaysAnInterstitialUnlessAVideoWasWatchedOrTheTutoria
         bool watched, guide;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{DressSceneType::MainLine, false, false, {"home"}},
-                          Case{DressSceneType::Theme, false, false, {"event"}},
-                          Case{DressSceneType::Practise, false, false, {"practice"}},
-                          Case{DressSceneType::MainLine, true, false, {}},
-                          Case{DressSceneType::Practise, false, true, {}}}) {
+    for (const Case& c :
+         {Case{DressSceneType::MainLine, false, false, {"home"}}, Case{DressSceneType::Theme, false, false, {"event"}},
+          Case{DressSceneType::Practise, false, false, {"practice"}}, Case{DressSceneType::MainLine, true, false, {}},
+          Case{DressSceneType::Practise, false, true, {}}}) {
         PlayerPrefsData::IsGuide(c.guide);
         const int theme = c.scene == DressSceneType::Theme ? 901 : 101;
         Open(c.scene, theme);
@@ -482,7 +493,8 @@ TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
     engine::UiLayout::Run(app->scene());
     for (auto& [id, cell] : Game().dic_LittleItem)
         if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
-            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress && (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
+            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
+            (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
             locked = cell.get();
     ASSERT_NE(locked, nullptr);
     auto tapped = Script("tap " + locked->object().path() + "\n");
