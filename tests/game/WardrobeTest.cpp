@@ -309,7 +309,7 @@ TEST(Wardrobe, TheLockHintTogglesOverThreeTapsAndATouchElsewhereHidesIt) {
     EXPECT_EQ(b.TypeTxt()->text.empty(), false);
     EXPECT_NE(b.Dis()->text.find("120"), std::string::npos) << b.Dis()->text;
     w.Shot("wardrobe-lock-hint.png");
-    w.Tap(*w.screen->Find("bottom"));
+    w.Tap(*w.screen->Find("UI/BottomParent/BottomContent"));
     EXPECT_FLOAT_EQ(scale(), 0);
     EXPECT_EQ(w.game().CurrentDressBigEquipType, BigEquipType::Dress) << "a locked category never opens";
 }
