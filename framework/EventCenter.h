@@ -21,6 +21,12 @@
 
 namespace Zel {
 
+// A key may declare its argument list once, as `template <> struct Zel::EventArgs<Key> { using
+// type = void(A, B); };`. The bus's keyed forms below then check every listener and broadcast of
+// that key when they compile, not when they run.
+template <auto Key>
+struct EventArgs;
+
 // Misuse of the bus (a listener or broadcast of another type than the key's).
 class EventCenterException : public std::runtime_error {
 public:
@@ -96,6 +102,33 @@ public:
         if (pruned) PruneDead(KeyOf(key));
     }
 
+    // Keyed forms for keys with declared argument lists (EventArgs): a listener or a broadcast
+    // of any other list does not compile.
+    template <auto Key, class C, class... Args>
+    static Connection AddListener(C* owner, void (C::*method)(Args...)) {
+        static_assert(std::is_same_v<void(std::decay_t<Args>...), typename EventArgs<Key>::type>,
+                      "the listener's arguments differ from the key's declared list");
+        return AddListener(Key, owner, method);
+    }
+    template <auto Key, class C, class F>
+    requires requires { &std::decay_t<F>::operator(); }
+    static Connection AddListener(C* owner, F&& fn) {
+        static_assert(
+            std::is_same_v<decltype(CallSignature(&std::decay_t<F>::operator())), typename EventArgs<Key>::type*>,
+            "the listener's arguments differ from the key's declared list");
+        return AddListener(Key, owner, std::forward<F>(fn));
+    }
+    template <auto Key, class C, class... Args>
+    static void RemoveListener(C* owner, void (C::*method)(Args...)) {
+        static_assert(std::is_same_v<void(std::decay_t<Args>...), typename EventArgs<Key>::type>,
+                      "the listener's arguments differ from the key's declared list");
+        RemoveListener(Key, owner, method);
+    }
+    template <auto Key, class... A>
+    static void Broadcast(A&&... args) {
+        BroadcastDeclared(Key, static_cast<typename EventArgs<Key>::type*>(nullptr), std::forward<A>(args)...);
+    }
+
     // How many registrations a key holds (0 when it has no entry); for tests and tools.
     template <class K>
     static std::size_t ListenerCount(K key) {
@@ -139,6 +172,19 @@ private:
     static Key KeyOf(K key) {
         static_assert(std::is_enum_v<K>, "event keys are enum members");
         return Key{std::type_index(typeid(K)), static_cast<int>(key)};
+    }
+
+    template <class C, class... Args>
+    static auto CallSignature(void (C::*)(Args...) const) -> void (*)(std::decay_t<Args>...);
+    template <class C, class... Args>
+    static auto CallSignature(void (C::*)(Args...)) -> void (*)(std::decay_t<Args>...);
+
+    template <class K, class... Args, class... A>
+    static void BroadcastDeclared(K key, void (*)(Args...), A&&... args) {
+        static_assert(sizeof...(Args) == sizeof...(A), "a broadcast gives the key's declared number of arguments");
+        static_assert((std::is_convertible_v<A&&, Args> && ...),
+                      "a broadcast argument does not convert to the key's declared type");
+        BroadcastAs<Args...>(key, std::forward<A>(args)...);
     }
 
     template <class T>

@@ -19,6 +19,12 @@
 #include "dressup/MakeUpTuMoDrag.h"
 #include "dressup/Role.h"
 #include "engine/core/ComponentRegistry.h"
+#include "facespa/FaceSpaOverComponent.h"
+#include "facespa/FaceSpaOverPanel.h"
+#include "facespa/StudioPlayerComponent.h"
+#include "facespa/StudioPlayerItem.h"
+#include "facespa/StudioPlayerPanel.h"
+#include "facespa/StudioPlayerScrollView.h"
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
@@ -112,4 +118,11 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<StoryPanel>("StoryPanel");
     Zel::PanelController::Register<UnLockPlotDressItemPanel>("UnLockPlotDressItemPanel");
     Zel::PanelController::Register<SettingPanel>("SettingPanel");
+
+    engine::ComponentRegistry::Register<StudioPlayerComponent>("StudioPlayerComponent");
+    engine::ComponentRegistry::Register<StudioPlayerScrollView>("StudioPlayerScrollView");
+    engine::ComponentRegistry::Register<StudioPlayerItem>("StudioPlayerItem");
+    engine::ComponentRegistry::Register<FaceSpaOverComponent>("FaceSpaOverComponent");
+    Zel::PanelController::Register<StudioPlayerPanel>("StudioPlayerPanel");
+    Zel::PanelController::Register<FaceSpaOverPanel>("FaceSpaOverPanel");
 }
