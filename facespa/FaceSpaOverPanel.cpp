@@ -83,9 +83,10 @@ engine::Routine FaceSpaOverPanel::Progress() {
     const float target = static_cast<float>(totalScore) / 100;
     auto ended = std::make_shared<bool>(false);
     engine::Ref<FaceSpaOverPanel> self(this);
-    engine::Tween::Float(0, target, target, [self](float v) {
-        if (FaceSpaOverPanel* p = self.get()) p->progress_ = v;
-    })
+    engine::Tween::Float(0, target, target,
+                         [self](float v) {
+                             if (FaceSpaOverPanel* p = self.get()) p->progress_ = v;
+                         })
         .Ease(engine::Ease::Linear)
         .Target(*this)
         .OnComplete([ended] { *ended = true; });

@@ -37,10 +37,10 @@ ZEL_ENUM_NAMES(FaceSpaStepType, "NextButton", "paoMoOnBeginDrag", "paomoCount", 
                "Acne_CompleteOne", "Acne_Complete", "EyeBrow_BeginDrag", "EyeBrow_Complete", "Mask_BeginDrag",
                "Mask_Complete", "Lip_BeginDrag", "Lip_Complete", "AddScore", "AllOnBeginDragScore", "BuFen")
 
-#define FACESPA_EVENT(key, ...)                       \
-    template <>                                       \
-    struct Zel::EventArgs<FaceSpaStepType::key> {     \
-        using type = void(__VA_ARGS__);               \
+#define FACESPA_EVENT(key, ...)                   \
+    template <>                                   \
+    struct Zel::EventArgs<FaceSpaStepType::key> { \
+        using type = void(__VA_ARGS__);           \
     };
 FACESPA_EVENT(NextButton)
 FACESPA_EVENT(paoMoOnBeginDrag, bool)

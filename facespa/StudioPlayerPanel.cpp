@@ -212,7 +212,9 @@ void StudioPlayerPanel::BindButtons() {
                 if (StudioPlayerPanel* p = self.get()) (p->*step)();
             }));
     };
-    auto view = [this]() -> StudioPlayerScrollView* { return _Component.get() ? _Component->scrollView.get() : nullptr; };
+    auto view = [this]() -> StudioPlayerScrollView* {
+        return _Component.get() ? _Component->scrollView.get() : nullptr;
+    };
     if (engine::Button* b = c.preButton.get())
         clicks_.push_back(b->onClick.Add([self, view] {
             if (self.get())
@@ -353,7 +355,8 @@ void StudioPlayerPanel::OnOkClicked() {
     StudioPlayerScrollView* view = _Component->scrollView.get();
     const int index = view ? view->_index : 0;
     StudioDataManager& studio = *StudioDataManager::GetInstance();
-    studio._StudioData = &Zel::CommonData::Instance().dic_StudioData.at(shownCustomers.at(static_cast<std::size_t>(index)));
+    studio._StudioData =
+        &Zel::CommonData::Instance().dic_StudioData.at(shownCustomers.at(static_cast<std::size_t>(index)));
     studio.playerIndex = studio._StudioData->ID;
     Zel::PanelController& panels = Zel::PanelController::Instance();
     panels.Close("HomePanel");

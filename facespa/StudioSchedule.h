@@ -7,12 +7,12 @@
 // What the studio's day looks like at one moment, worked out from the saved state alone.
 struct StudioScheduleInput {
     std::chrono::sys_seconds now;
-    std::chrono::year_month_day today;                     // now's local calendar date
-    std::optional<std::chrono::year_month_day> loginDay;   // local date of the last reset; none: unreadable
+    std::chrono::year_month_day today;                      // now's local calendar date
+    std::optional<std::chrono::year_month_day> loginDay;    // local date of the last reset; none: unreadable
     std::optional<std::chrono::sys_seconds> firstComplete;  // when customer 1 was done; none: unreadable
-    std::map<int, bool> done;                              // done flags by customer id (missing: not done)
-    std::vector<int> intervals;                            // release intervals in minutes
-    std::vector<int> ids;                                  // every customer, in table order
+    std::map<int, bool> done;                               // done flags by customer id (missing: not done)
+    std::vector<int> intervals;                             // release intervals in minutes
+    std::vector<int> ids;                                   // every customer, in table order
 };
 
 struct StudioSchedule {

@@ -90,29 +90,76 @@ TEST(StudioSchedule, ReleasesCustomersOnTheIntervalSumsAfterTheFirstIsDone) {
         {"fresh install: the first customer alone", Moment(0, {}), {1}, false, 0, false, false},
         {"just after customer 1: the second locked", Moment(10, {{1, true}}), {2}, true, 1790, false, false},
         {"an interval of 0 releases with the one before",
-         with(Moment(10, {{1, true}}), [](auto& in) { in.intervals = {0, 60, 120}; }), {2, 3}, true, 3590, false,
+         with(Moment(10, {{1, true}}),
+              [](auto& in) {
+                  in.intervals = {0, 60, 120};
+              }),
+         {2, 3},
+         true,
+         3590,
+         false,
          false},
-        {"mid-countdown: the second released, the third locked", Moment(45 * 60, {{1, true}}), {2, 3}, true, 2700,
-         false, false},
+        {"mid-countdown: the second released, the third locked",
+         Moment(45 * 60, {{1, true}}),
+         {2, 3},
+         true,
+         2700,
+         false,
+         false},
         {"done customers leave the carousel", Moment(45 * 60, {{1, true}, {2, true}}), {3}, true, 2700, false, false},
         {"exactly on a sum counts as released", Moment(30 * 60, {{1, true}}), {2, 3}, true, 3600, false, false},
-        {"every interval passed: all undone choosable", Moment(4 * 3600, {{1, true}, {3, true}}), {2, 4}, false, 0,
-         false, false},
-        {"all done: the last customer's card", Moment(4 * 3600, {{1, true}, {2, true}, {3, true}, {4, true}}), {4},
-         false, 0, true, false},
+        {"every interval passed: all undone choosable",
+         Moment(4 * 3600, {{1, true}, {3, true}}),
+         {2, 4},
+         false,
+         0,
+         false,
+         false},
+        {"all done: the last customer's card",
+         Moment(4 * 3600, {{1, true}, {2, true}, {3, true}, {4, true}}),
+         {4},
+         false,
+         0,
+         true,
+         false},
         {"a new day: flags cleared, the first alone",
-         with(Moment(4 * 3600, {{1, true}, {2, true}}), [](auto& in) { in.loginDay = 2026y / December / 29; }), {1},
-         false, 0, false, true},
+         with(Moment(4 * 3600, {{1, true}, {2, true}}), [](auto& in) { in.loginDay = 2026y / December / 29; }),
+         {1},
+         false,
+         0,
+         false,
+         true},
         {"the same day-number a month later is a new day",
-         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.loginDay = 2026y / November / 30; }), {1}, false, 0,
-         false, true},
+         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.loginDay = 2026y / November / 30; }),
+         {1},
+         false,
+         0,
+         false,
+         true},
         {"an unreadable login time is a new day",
-         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.loginDay.reset(); }), {1}, false, 0, false, true},
+         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.loginDay.reset(); }),
+         {1},
+         false,
+         0,
+         false,
+         true},
         {"an unreadable first completion is a new day",
-         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.firstComplete.reset(); }), {1}, false, 0, false, true},
+         with(Moment(4 * 3600, {{1, true}}), [](auto& in) { in.firstComplete.reset(); }),
+         {1},
+         false,
+         0,
+         false,
+         true},
         {"more intervals than customers: only the customers that exist",
-         with(Moment(10 * 60, {{1, true}}), [](auto& in) { in.intervals = {1, 1, 1, 600, 5}; }), {2, 3, 4}, false, 0,
-         false, false},
+         with(Moment(10 * 60, {{1, true}}),
+              [](auto& in) {
+                  in.intervals = {1, 1, 1, 600, 5};
+              }),
+         {2, 3, 4},
+         false,
+         0,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,8 +176,10 @@ TEST(StudioSchedule, ReleasesCustomersOnTheIntervalSumsAfterTheFirstIsDone) {
 
 TEST(StudioSchedule, CountdownShowsHoursMinutesSecondsWithTheHoursWrappingAtADay) {
     const std::pair<long long, const char*> cases[] = {
-        {0, "00:00:00"},      {59, "00:00:59"},        {3661, "01:01:01"},       {24 * 3600 - 1, "23:59:59"},
-        {25 * 3600, "01:00:00"}, {49 * 3600 + 5, "01:00:05"}, {-3, "00:00:00"},
+        {0, "00:00:00"},         {59, "00:00:59"},
+        {3661, "01:01:01"},      {24 * 3600 - 1, "23:59:59"},
+        {25 * 3600, "01:00:00"}, {49 * 3600 + 5, "01:00:05"},
+        {-3, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(StudioPlayerPanel::CountdownText(seconds), text) << seconds;
 }
@@ -175,7 +224,7 @@ TEST(FaceSpaEvents, KeysCarryTheirDeclaredArgumentsOnTheBus) {
 class FaceSpaPanelStandIn : public Zel::PanelBase {
 public:
     void OnInit() override {
-        templatePath = "Vestro/Prefabs/Panels/GuidePanel";
+        templatePath = "Vestro/Prefabs/Store/storeWindow";  // any plain screen template
         cacheType = Zel::CacheType::RealTime;
     }
 };
@@ -235,7 +284,7 @@ protected:
         Forget();
         Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         PlayerPrefsData::IsGuideComplete(true);
-        PlayerPrefsData::Guide_Studio_Completed(true);
+        if (studioTutorialDone) PlayerPrefsData::Guide_Studio_Completed(true);
         PlayerPrefsData::TrophyCount(150);
         // The trophy road judged to its end, so no reward window stands over the home screen.
         PlayerPrefsData::GetRewardID(31);
@@ -324,7 +373,8 @@ protected:
         int n = 0;
         for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
             if (line["kind"] == "event" && line["name"] == name &&
-                (key.empty() || (line.contains("properties") && line["properties"].value(key, nlohmann::json()) == value)))
+                (key.empty() ||
+                 (line.contains("properties") && line["properties"].value(key, nlohmann::json()) == value)))
                 ++n;
         return n;
     }
@@ -337,6 +387,7 @@ protected:
     fs::path dir;
     std::unique_ptr<engine::App> app;
     system_clock::duration skipped{};
+    bool studioTutorialDone = true;  // the flag can only be set, never cleared
 };
 
 TEST_F(Studio, FirstVisitOffersTheFirstCustomerAloneAndOkOpensTheFaceSpaWithHer) {
@@ -365,13 +416,24 @@ TEST_F(Studio, FirstVisitOffersTheFirstCustomerAloneAndOkOpensTheFaceSpaWithHer)
 TEST_F(Studio, AScriptPlaysFromTheHomeScreenThroughTheStudioToTheFaceSpa) {
     Launch();
     const std::string script = std::string("tap CanvasRoot/Canvas/HomePanel(Clone)/downToggles/studioToggle\n") +
-                               "wait 0.5\n" + "expect-text " + kStudio + "/Content/ScrollView/StudioPlayerItem(Clone)/NameBG/Name Mia\n" +
-                               "tap " + kStudio + "/OkButton\n" + "wait 0.5\n" +
-                               "expect CanvasRoot/Canvas/HomePanel(Clone) inactive\n";
+                               "wait 0.5\n" + "expect-text " + kStudio +
+                               "/Content/ScrollView/StudioPlayerItem(Clone)/NameBG/Name Mia\n" + "tap " + kStudio +
+                               "/OkButton\n" + "wait 0.5\n" + "expect CanvasRoot/Canvas/HomePanel(Clone) inactive\n";
     auto result = engine::ScriptRunner(*app, 0.05f).Run(script);
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_TRUE(IsOpen("FaceSpaPanel"));
     EXPECT_EQ(StudioDataManager::GetInstance()->playerIndex, 1);
+}
+
+TEST_F(Studio, TheStudioTutorialPointsAtOkAndEndsWhenItIsTapped) {
+    studioTutorialDone = false;
+    Launch();
+    OpenStudio();
+    ASSERT_TRUE(IsOpen("GuidePanel"));
+    Tap(std::string(kStudio) + "/OkButton");
+    EXPECT_TRUE(IsOpen("FaceSpaPanel"));
+    EXPECT_FALSE(IsOpen("GuidePanel"));
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(Studio, TheNextCustomerWaitsLockedUntilHerCountdownEndsThenTheScheduleMovesOn) {
@@ -507,10 +569,10 @@ TEST_F(FaceSpaOver, MarkersLightOnlyOnFramesWhileTheBarFills) {
     };
     const Case cases[] = {
         {0, {}, {false, false, false}},
-        {50, {}, {false, false, false}},   // the fill ends on 0.5 exactly
-        {70, {}, {true, false, false}},    // and on 0.7
+        {50, {}, {false, false, false}},  // the fill ends on 0.5 exactly
+        {70, {}, {true, false, false}},   // and on 0.7
         {80, {}, {true, true, false}},
-        {100, {}, {true, true, false}},    // 0.05 s frames step from 0.95 straight to the end
+        {100, {}, {true, true, false}},             // 0.05 s frames step from 0.95 straight to the end
         {100, {0.5f, 0.495f}, {true, true, true}},  // a frame at 0.995 lights the third
     };
     for (const Case& c : cases) {
