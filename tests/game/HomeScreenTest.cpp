@@ -210,7 +210,7 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
         EXPECT_EQ(Count(theme), c.ranking ? 0 : themeBadge);
         EXPECT_EQ(Sent("vorla_studiostart"), c.studio);
         EXPECT_EQ(PlayerPrefsData::StudioButtonClicked(), c.studio);
-        EXPECT_EQ(engine::Log::Contains("StudioPlayerPanel"), c.studio);
+        EXPECT_EQ(IsOpen("StudioPlayerPanel"), c.studio);
         app.reset();
     }
 }
@@ -280,11 +280,13 @@ TEST_F(HomeScreen, BadgesAtOpeningComeFromTheFreeGiftTheNewPostAndTheContestPeri
 }
 
 TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
-    // A returning player past the story's own tutorial, whose overlay would stand over the screen.
+    // A returning player past the story's and the studio's own tutorials, whose overlays would
+    // stand over the screen.
     Launch([] {
         PlayerPrefsData::TrophyCount(100);
         PlayerPrefsData::GetRewardID(kLastRow);
         PlayerPrefsData::Guide_Story_Completed(true);
+        PlayerPrefsData::Guide_Studio_Completed(true);
     });
     struct Case {
         const char* button;
