@@ -91,12 +91,15 @@ engine::Routine FaceSpaOverPanel::Progress() {
         .Target(*this)
         .OnComplete([ended] { *ended = true; });
     while (!*ended) {
+        if (!_Component.get()) co_return;
         for (int i = 0; i < 3; ++i) CheckEmoji(progress_, kMarkers[i], i);
         if (engine::Image* bar = _Component->slider.get()) bar->fillAmount = progress_;
         co_await engine::NextFrame();
     }
-    if (engine::Image* bar = _Component->slider.get()) bar->fillAmount = target;
-    if (engine::SceneObject* coin = _Component->Coin.get()) coin->SetActive(true);
+    FaceSpaOverComponent* parts = _Component.get();
+    if (!parts) co_return;
+    if (engine::Image* bar = parts->slider.get()) bar->fillAmount = target;
+    if (engine::SceneObject* coin = parts->Coin.get()) coin->SetActive(true);
     StartRoutine(CountCoins());
 }
 
@@ -128,11 +131,14 @@ engine::Routine FaceSpaOverPanel::CountCoins() {
         .Target(*this)
         .OnComplete([ended] { *ended = true; });
     while (!*ended) {
+        if (!_Component.get()) co_return;
         if (engine::Text* t = _Component->coinCount_txt.get()) t->SetText(std::to_string(*count));
         co_await engine::NextFrame();
     }
-    if (engine::Text* t = _Component->coinCount_txt.get()) t->SetText(std::to_string(reward));
-    if (engine::CanvasGroup* group = _Component->buttonContentCG.get()) Zel::Helper::SetActive(*group, true);
+    FaceSpaOverComponent* parts = _Component.get();
+    if (!parts) co_return;
+    if (engine::Text* t = parts->coinCount_txt.get()) t->SetText(std::to_string(reward));
+    if (engine::CanvasGroup* group = parts->buttonContentCG.get()) Zel::Helper::SetActive(*group, true);
 }
 
 void FaceSpaOverPanel::OnOkClicked() {

@@ -300,7 +300,9 @@ engine::Routine StudioPlayerPanel::Countdown(long long seconds) {
     const auto target = NowSeconds() + std::chrono::seconds(seconds);
     while (true) {
         const long long remaining = (target - NowSeconds()).count();
-        if (engine::Text* t = _Component->TimeTxt.get()) t->SetText(CountdownText(remaining));
+        StudioPlayerComponent* parts = _Component.get();
+        if (!parts) co_return;
+        if (engine::Text* t = parts->TimeTxt.get()) t->SetText(CountdownText(remaining));
         if (remaining <= 0) {
             engine::Ref<StudioPlayerPanel> self(this);
             // Hosted by the window, so a close before it runs drops it.

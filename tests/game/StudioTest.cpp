@@ -39,6 +39,7 @@
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
+#include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
@@ -218,6 +219,45 @@ TEST(FaceSpaEvents, KeysCarryTheirDeclaredArgumentsOnTheBus) {
     EXPECT_THROW(Zel::EventCenter::AddListener(FaceSpaStepType::BuFen, [](bool) {}), Zel::EventCenterException);
     EXPECT_EQ(EnumName(FaceSpaStepType::AllOnBeginDragScore), "AllOnBeginDragScore");
     EXPECT_EQ(static_cast<int>(FaceSpaStepType::BuFen), 15);
+}
+
+template <class Record>
+std::vector<Record> ReadLines(const std::string& text) {
+    std::vector<Record> rows;
+    Zel::TableManager::ReadRecords<Record>("Table/t", text, [&](Record&& r) { rows.push_back(std::move(r)); });
+    return rows;
+}
+
+TEST(FaceSpaTables, SampleLinesOfTheToolAndCustomerTablesParse) {
+    const auto tools = ReadLines<FaceSpaData>(
+        "[\n{\"ID\":2,\"Tool\":\"facial2\",\"SPAType\":1,\"AdUnlock\":true,\"Score1\":15},\n"
+        "{\"ID\":9,\"Tool\":\"labial_membrane1\",\"SPAType\":5,\"AdUnlock\":false,\"Score1\":10}\n]");
+    ASSERT_EQ(tools.size(), 2u);
+    EXPECT_EQ(tools[0].ID, 2);
+    EXPECT_EQ(tools[0].Tool, "facial2");
+    EXPECT_EQ(tools[0].SPAType, SPAType::facial);
+    EXPECT_TRUE(tools[0].AdUnlock);
+    EXPECT_EQ(tools[0].Score1, 15);
+    EXPECT_EQ(tools[1].SPAType, SPAType::labial_membrane);
+    EXPECT_FALSE(tools[1].AdUnlock);
+
+    const auto customers = ReadLines<StudioData>(
+        "[\n{\"ID\":3,\"pic_name\":503,\"name\":\"Hana\",\"intro\":24003,\"background\":\"studio_bg_3\","
+        "\"body\":\"studio_body_3\",\"face\":\"studio_face_3\",\"dress\":[2001,3001,11002],\"themeId\":103}\n]");
+    ASSERT_EQ(customers.size(), 1u);
+    const StudioData& hana = customers[0];
+    EXPECT_EQ(hana.ID, 3);
+    EXPECT_EQ(hana.pic_name, 503);
+    EXPECT_EQ(hana.name, "Hana");
+    EXPECT_EQ(hana.intro, 24003);
+    EXPECT_EQ(hana.background, "studio_bg_3");
+    EXPECT_EQ(hana.body, "studio_body_3");
+    EXPECT_EQ(hana.face, "studio_face_3");
+    EXPECT_EQ(hana.dress, (std::vector<int>{2001, 3001, 11002}));
+    EXPECT_EQ(hana.themeId, 103);
+
+    // A column of the wrong kind stops the table at its line.
+    EXPECT_THROW(ReadLines<StudioData>("[\n{\"ID\":1,\"dress\":\"1001\"}\n]"), Zel::TableLoadError);
 }
 
 // The face-spa screen comes in its own step; this stand-in only shows that the studio asked for it.
