@@ -216,7 +216,7 @@ TEST(FaceSpaEvents, KeysCarryTheirDeclaredArgumentsOnTheBus) {
     EXPECT_TRUE(began);
     EXPECT_EQ(rect, nullptr);
     // The runtime form still refuses another list for a key that has listeners.
-    EXPECT_THROW(Zel::EventCenter::AddListener(FaceSpaStepType::BuFen, [](bool) {}), Zel::EventCenterException);
+    EXPECT_THROW((void)Zel::EventCenter::AddListener(FaceSpaStepType::BuFen, [](bool) {}), Zel::EventCenterException);
     EXPECT_EQ(EnumName(FaceSpaStepType::AllOnBeginDragScore), "AllOnBeginDragScore");
     EXPECT_EQ(static_cast<int>(FaceSpaStepType::BuFen), 15);
 }
