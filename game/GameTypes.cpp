@@ -19,6 +19,8 @@
 #include "dressup/MakeUpTuMoDrag.h"
 #include "dressup/Role.h"
 #include "engine/core/ComponentRegistry.h"
+#include "facespa/FaceSpaDrag.h"
+#include "facespa/FaceSpaMask.h"
 #include "facespa/FaceSpaOverComponent.h"
 #include "facespa/FaceSpaOverPanel.h"
 #include "facespa/StudioPlayerComponent.h"
@@ -76,6 +78,15 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<EyeLashTuMoDrag>("EyeLashTuMoDrag");
     engine::ComponentRegistry::Register<EyeShadowTuMoDrag>("EyeShadowTuMoDrag");
     engine::ComponentRegistry::Register<FaceTuMoDrag>("FaceTuMoDrag");
+    engine::ComponentRegistry::Register<Lip_FaceSpaMask>("Lip_FaceSpaMask");
+    engine::ComponentRegistry::Register<EyeBrow_FaceSpaMask>("EyeBrow_FaceSpaMask");
+    engine::ComponentRegistry::Register<Mask_FaceSpaMask>("Mask_FaceSpaMask");
+    engine::ComponentRegistry::Register<Acne_FaceSpaMask>("Acne_FaceSpaMask");
+    engine::ComponentRegistry::Register<Facial_FaceSpaDrag>("Facial_FaceSpaDrag");
+    engine::ComponentRegistry::Register<Acne_FaceSpaDrag>("Acne_FaceSpaDrag");
+    engine::ComponentRegistry::Register<EyeBrow_FaceSpaDrag>("EyeBrow_FaceSpaDrag");
+    engine::ComponentRegistry::Register<Mask_FaceSpaDrag>("Mask_FaceSpaDrag");
+    engine::ComponentRegistry::Register<Labial_FaceSpaDrag>("Labial_FaceSpaDrag");
     engine::ComponentRegistry::Register<Guide>("Guide");
     engine::ComponentRegistry::Register<ScrollView>("ScrollView");
     engine::ComponentRegistry::Register<CityBannerScrollView>("CityBannerScrollView");
