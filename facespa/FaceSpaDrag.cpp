@@ -279,8 +279,8 @@ void Labial_FaceSpaDrag::OnInit(FaceSpaData& row, int k) {
 
 void Labial_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
     if (isNeedUnlock) return;
-    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag,
-                                                                                   true, m_Rect.get(), this);
+    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag, true,
+                                                                                   m_Rect.get(), this);
     BroadcastUsed();
     ShowShadow(false);
     Turn(0);

@@ -17,9 +17,9 @@
 // value, so painting them never counts.
 class FaceSpaMaskCanvas {
 public:
-    int brushSize = 30;  // disc radius in mask pixels
-    int rate = 30;       // completion tolerance in pixels
-    int colorA = 0;      // pixels painting changed
+    int brushSize = 30;    // disc radius in mask pixels
+    int rate = 30;         // completion tolerance in pixels
+    int colorA = 0;        // pixels painting changed
     int _targetColor = 0;  // pixels of the shape
     bool hasLastPoint = false;
     engine::Vec2 lastPoint;     // screen pixels

@@ -128,8 +128,8 @@ TEST(FaceSpaMaskCanvas, MovesStampTheNewPointAndTheCurveFromTheOldOne) {
         float move;
         int curveSteps;  // n; 0: nothing painted
     };
-    for (const Case& c : {Case{1, 0}, Case{0.4f, 0}, Case{1.5f, 1}, Case{9.9f, 1}, Case{23, 4}, Case{80, 10},
-                          Case{400, 10}}) {
+    for (const Case& c :
+         {Case{1, 0}, Case{0.4f, 0}, Case{1.5f, 1}, Case{9.9f, 1}, Case{23, 4}, Case{80, 10}, Case{400, 10}}) {
         SCOPED_TRACE(c.move);
         FaceSpaMaskCanvas canvas;
         std::vector<Vec2> stamps;
@@ -209,10 +209,10 @@ struct SpaMasks : testsupport::HeadlessUi {
     SpaMasks() {
         testsupport::ForgetGameRun();
         GameManager::Instance()->ScaleOffset = 1;
-        for (auto key : {FaceSpaStepType::Lip_Complete, FaceSpaStepType::EyeBrow_Complete,
-                         FaceSpaStepType::Mask_Complete})
-            listening.push_back(Zel::EventCenter::AddListener(
-                key, [this, key] { said.push_back(std::string(EnumName(key))); }));
+        for (auto key :
+             {FaceSpaStepType::Lip_Complete, FaceSpaStepType::EyeBrow_Complete, FaceSpaStepType::Mask_Complete})
+            listening.push_back(
+                Zel::EventCenter::AddListener(key, [this, key] { said.push_back(std::string(EnumName(key))); }));
         listening.push_back(
             Zel::EventCenter::AddListener(FaceSpaStepType::Acne_CompleteOne, [this](Acne_FaceSpaMask* m) {
                 said.push_back("Acne_CompleteOne");
