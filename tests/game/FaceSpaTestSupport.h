@@ -61,18 +61,19 @@ struct SpaEvents {
 
     SpaEvents() {
         using K = FaceSpaStepType;
-        c.push_back(Zel::EventCenter::AddListener(K::paoMoOnBeginDrag, [this](bool on) { Say("paoMoOnBeginDrag", on); }));
+        c.push_back(
+            Zel::EventCenter::AddListener(K::paoMoOnBeginDrag, [this](bool on) { Say("paoMoOnBeginDrag", on); }));
         for (K key : {K::Acne_BeginDrag, K::EyeBrow_BeginDrag, K::Mask_BeginDrag})
             c.push_back(Zel::EventCenter::AddListener(key, [this, key](bool on, engine::SceneObject* r) {
                 rect = r;
                 Say(std::string(EnumName(key)), on);
             }));
-        c.push_back(Zel::EventCenter::AddListener(
-            K::Lip_BeginDrag, [this](bool on, engine::SceneObject* r, Labial_FaceSpaDrag* tool) {
-                rect = r;
-                lipTool = tool;
-                Say("Lip_BeginDrag", on);
-            }));
+        c.push_back(Zel::EventCenter::AddListener(K::Lip_BeginDrag,
+                                                  [this](bool on, engine::SceneObject* r, Labial_FaceSpaDrag* tool) {
+                                                      rect = r;
+                                                      lipTool = tool;
+                                                      Say("Lip_BeginDrag", on);
+                                                  }));
         c.push_back(Zel::EventCenter::AddListener(K::AllOnBeginDragScore, [this](FaceSpaData* r) {
             row = r;
             heard.push_back("AllOnBeginDragScore");
@@ -82,12 +83,15 @@ struct SpaEvents {
                 Zel::EventCenter::AddListener(key, [this, key] { heard.push_back(std::string(EnumName(key))); }));
         c.push_back(Zel::EventCenter::AddListener(K::Acne_CompleteOne,
                                                   [this](Acne_FaceSpaMask*) { heard.push_back("Acne_CompleteOne"); }));
-        c.push_back(Zel::EventCenter::AddListener(GuideType::studio_finger, [this] { heard.push_back("studio_finger"); }));
+        c.push_back(
+            Zel::EventCenter::AddListener(GuideType::studio_finger, [this] { heard.push_back("studio_finger"); }));
     }
     void Say(const std::string& key, bool on) { heard.push_back(key + (on ? " 1" : " 0")); }
 };
 
-inline std::string ToolTemplate(SPAType type) { return "Vestro/Prefabs/FaceSpa/item/" + std::string(SpaTypeName(type)); }
+inline std::string ToolTemplate(SPAType type) {
+    return "Vestro/Prefabs/FaceSpa/item/" + std::string(SpaTypeName(type));
+}
 
 class SpaRun {
     dolltest::ForgetFirst forgotten_;

@@ -53,7 +53,10 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
         bool swapsIcon;
     };
     const Case cases[] = {
-        {SPAType::facial, {"studio_finger", "paoMoOnBeginDrag 1", "AllOnBeginDragScore"}, {"paoMoOnBeginDrag 0"}, 25,
+        {SPAType::facial,
+         {"studio_finger", "paoMoOnBeginDrag 1", "AllOnBeginDragScore"},
+         {"paoMoOnBeginDrag 0"},
+         25,
          true},
         {SPAType::acne_removing, {"Acne_BeginDrag 1", "AllOnBeginDragScore"}, {"Acne_BeginDrag 0"}, 10, false},
         {SPAType::eyebrow_trimmer, {"EyeBrow_BeginDrag 1", "AllOnBeginDragScore"}, {"EyeBrow_BeginDrag 0"}, 10, false},
@@ -67,8 +70,9 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
             SpaEvents events;
             FaceSpaData& row = spa.Row(c.type, locked);
             const std::string name = std::string(SpaTypeName(c.type)) + "1";
-            spa.loader->groups["FaceSpa/" + name] =
-                dolltest::Picture(name, 180, 180, [](float, float) { return engine::Color32{250, 220, 230, 255}; });
+            spa.loader->groups["FaceSpa/" + name] = dolltest::Picture(name, 180, 180, [](float, float) {
+                return engine::Color32{250, 220, 230, 255};
+            });
             FaceSpaDrag& tool = spa.Tool(row, 1, spa.Canvas(), {-200, -600});
             engine::SceneObject& moving = *tool.m_Rect;
             const engine::Vec3 home = moving.rect().localPosition();
