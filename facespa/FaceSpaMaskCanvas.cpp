@@ -3,11 +3,53 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "dressup/MakeUpMask.h"
 
 namespace {
 std::uint8_t ToByte(float a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// How many of the n bytes differ from `value`, eight at a time: a byte of x ^ pattern is 0
+// exactly where the pixel already holds the value; its top bit is then set where it is not.
+int CountDiffering(const std::uint8_t* p, int n, std::uint8_t value) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+    const std::uint64_t pattern = kOnes * value;
+    auto differing = [&](std::uint64_t word) {
+        const std::uint64_t x = word ^ pattern;
+        return (((x & kLow7) + kLow7) | x) & kHigh;
+    };
+    std::uint64_t word;
+    if (n < 8) {
+        int count = 0;
+        for (int i = 0; i < n; ++i) count += p[i] != value;
+        return count;
+    }
+    int count = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(&word, p + i, sizeof word);
+        count += static_cast<int>((differing(word) >> 7) * kOnes >> 56);
+    }
+    if (i < n) {
+        // The last eight bytes again, without the ones already counted (bytes are little-endian).
+        std::memcpy(&word, p + n - 8, sizeof word);
+        const int fresh = n - i;
+        const std::uint64_t keep = ~0ull << (8 * (8 - fresh));
+        count += static_cast<int>(((differing(word) & keep) >> 7) * kOnes >> 56);
+    }
+    return count;
+}
+
+// Floor and ceiling of a float that fits an int.
+int Floor(float v) {
+    const int t = static_cast<int>(v);
+    return t - (static_cast<float>(t) > v);
+}
+int Ceil(float v) {
+    const int t = static_cast<int>(v);
+    return t + (static_cast<float>(t) < v);
+}
+
 }  // namespace
 
 void FaceSpaMaskCanvas::Setup(int width, int height, std::vector<std::uint8_t> alpha, bool is0To1) {
@@ -21,6 +63,9 @@ void FaceSpaMaskCanvas::Setup(int width, int height, std::vector<std::uint8_t> a
     start_ = ToByte(oriaphValue);
     paint_ = ToByte(aphValue);
     mask_ = std::make_shared<engine::AlphaMask>(width_, height_);
+    rows_.assign(static_cast<size_t>(height_), RowSpans{});
+    touched_.clear();
+    dirty_ = {};
     // The shape (any alpha above 0) waits to be treated; the rest already holds the painted value.
     std::uint8_t* out = mask_->Data();
     _targetColor = 0;
@@ -53,10 +98,6 @@ bool FaceSpaMaskCanvas::Stamp(engine::Vec2 local) {
     const int cx = static_cast<int>(x), cy = static_cast<int>(y);  // truncated toward zero
     const int r = brushSize;
     const float rr = static_cast<float>(r) * static_cast<float>(r);
-    std::uint8_t* data = mask_->Data();
-    const std::uint8_t value = paint_;
-    int changed = 0;
-    int minCol = width_, maxCol = -1, minRow = height_, maxRow = -1;
     for (int j = cy - r; j < cy + r; ++j) {
         const int up = j + halfH;  // rows counted upwards from the picture's bottom edge
         if (up < 0 || up >= height_) continue;
@@ -70,35 +111,69 @@ bool FaceSpaMaskCanvas::Stamp(engine::Vec2 local) {
         // The disc's columns on this row, found from the square root and settled by the exact test.
         const int first = std::max(cx - r, -halfW), last = std::min(cx + r - 1, width_ - 1 - halfW);
         const float s = std::sqrt(rr - dy2);
-        int lo = std::max(first, static_cast<int>(std::ceil(x - s)));
-        int hi = std::min(last, static_cast<int>(std::floor(x + s)));
-        while (lo > first && inside(lo - 1)) --lo;
-        while (lo <= hi && !inside(lo)) ++lo;
-        while (hi < last && inside(hi + 1)) ++hi;
-        while (hi >= lo && !inside(hi)) --hi;
+        int lo = std::max(first, Ceil(x - s));
+        int hi = std::min(last, Floor(x + s));
+        // Rounding can put the root's bounds one column off the exact test.
+        if (lo > first && inside(lo - 1)) --lo;
+        if (lo <= hi && !inside(lo)) ++lo;
+        if (hi < last && inside(hi + 1)) ++hi;
+        if (hi >= lo && !inside(hi)) --hi;
         if (lo > hi) continue;
         const int row = height_ - 1 - up;
-        std::uint8_t* line = data + static_cast<size_t>(row) * width_ + halfW;
-        int rowChanged = 0, rowMin = hi + 1, rowMax = lo - 1;
-        for (int i = lo; i <= hi; ++i) {
-            if (line[i] == value) continue;
-            line[i] = value;
-            ++rowChanged;
-            rowMin = std::min(rowMin, i);
-            rowMax = i;
-        }
-        if (rowChanged == 0) continue;
-        changed += rowChanged;
-        minCol = std::min(minCol, rowMin + halfW);
-        maxCol = std::max(maxCol, rowMax + halfW);
-        minRow = std::min(minRow, row);
-        maxRow = std::max(maxRow, row);
+        if (batching_)
+            Collect(row, lo + halfW, hi + halfW);
+        else
+            PaintRow(row, lo + halfW, hi + halfW);
     }
-    if (changed > 0) {
-        colorA += changed;
-        mask_->MarkChanged({minCol, minRow, maxCol - minCol + 1, maxRow - minRow + 1});
-    }
+    if (!batching_) Publish();
     return true;
+}
+
+void FaceSpaMaskCanvas::PaintRow(int row, int from, int to) {
+    std::uint8_t* line = mask_->Data() + static_cast<size_t>(row) * width_;
+    // Only the changed pixels count; the span is written whole (the rest already holds the
+    // value), and the span bounds the published rectangle.
+    const int changed = CountDiffering(line + from, to - from + 1, paint_);
+    if (changed == 0) return;
+    std::memset(line + from, paint_, static_cast<size_t>(to - from + 1));
+    colorA += changed;
+    dirty_ = dirty_.Union({from, row, to - from + 1, 1});
+}
+
+void FaceSpaMaskCanvas::Publish() {
+    if (!dirty_.Empty()) mask_->MarkChanged(dirty_);
+    dirty_ = {};
+}
+
+// The discs of one brush move overlap heavily: their spans are joined per row first, so every
+// pixel is read once a move. Painting is the same value everywhere, so the result and the count
+// do not depend on the order.
+void FaceSpaMaskCanvas::Collect(int row, int from, int to) {
+    RowSpans& spans = rows_[static_cast<size_t>(row)];
+    if (spans.n == 0) touched_.push_back(row);
+    for (int k = 0; k < spans.n; ++k)
+        if (from <= spans.to[k] + 1 && to >= spans.from[k] - 1) {
+            spans.from[k] = std::min(spans.from[k], from);
+            spans.to[k] = std::max(spans.to[k], to);
+            return;  // spans joined here may now touch another; painting both is still exact
+        }
+    if (spans.n == RowSpans::kMax) {  // full: paint what is held, keep collecting
+        for (int k = 0; k < spans.n; ++k) PaintRow(row, spans.from[k], spans.to[k]);
+        spans.n = 0;
+    }
+    spans.from[spans.n] = from;
+    spans.to[spans.n] = to;
+    ++spans.n;
+}
+
+void FaceSpaMaskCanvas::Flush() {
+    for (int row : touched_) {
+        RowSpans& spans = rows_[static_cast<size_t>(row)];
+        for (int k = 0; k < spans.n; ++k) PaintRow(row, spans.from[k], spans.to[k]);
+        spans.n = 0;
+    }
+    touched_.clear();
+    Publish();
 }
 
 void FaceSpaMaskCanvas::OnDrag(engine::Vec2 point, const std::function<void(engine::Vec2)>& stamp) {
@@ -108,10 +183,13 @@ void FaceSpaMaskCanvas::OnDrag(engine::Vec2 point, const std::function<void(engi
         lastPoint = point;
         return;
     }
-    stamp(point);
     const int steps = std::clamp(static_cast<int>(d / radius), 1, 10);
     const std::vector<engine::Vec2> curve = Beizier(controlPoint, lastPoint, point, steps);
+    batching_ = true;
+    stamp(point);
     for (const engine::Vec2& q : curve) stamp(q);
+    batching_ = false;
+    Flush();
     lastPoint = point;
     if (curve.size() >= 3) controlPoint = curve[curve.size() - 2];
 }

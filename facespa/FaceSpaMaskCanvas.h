@@ -53,10 +53,23 @@ public:
     std::uint8_t PaintValue() const { return paint_; }
 
 private:
+    struct RowSpans {
+        static constexpr int kMax = 4;
+        int n = 0;
+        int from[kMax], to[kMax];
+    };
     void Fill(std::uint8_t matching, std::uint8_t ifMatching, std::uint8_t otherwise);
+    void PaintRow(int row, int from, int to);
+    void Collect(int row, int from, int to);
+    void Flush();
+    void Publish();
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> source_;
     std::shared_ptr<engine::AlphaMask> mask_ = std::make_shared<engine::AlphaMask>(0, 0);
     std::uint8_t start_ = 0, paint_ = 255;
+    bool batching_ = false;       // inside OnDrag: spans wait in rows_ until the move ends
+    std::vector<RowSpans> rows_;  // per mask row
+    std::vector<int> touched_;    // rows holding spans
+    engine::PixelRect dirty_;     // changed since the last publish
 };

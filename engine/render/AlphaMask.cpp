@@ -1,6 +1,7 @@
 #include "engine/render/AlphaMask.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,7 +11,9 @@ namespace engine {
 
 namespace {
 constexpr size_t kHistory = 16;
-}
+// The masked copy reads a pixel as one word with alpha in its top byte.
+static_assert(std::endian::native == std::endian::little && sizeof(Color32) == 4);
+}  // namespace
 
 AlphaMask::AlphaMask(int width, int height, std::uint8_t value)
     : width_(std::max(0, width)), height_(std::max(0, height)), data_(static_cast<size_t>(width_) * height_, value) {}
@@ -89,9 +92,20 @@ Texture& AlphaMaskedPicture::Compose(const std::shared_ptr<Texture>& source, con
         const Color32* srow = src + static_cast<size_t>(y) * sw;
         const std::uint8_t* mrow = msk + static_cast<size_t>(my) * mw;
         Color32* drow = dst + static_cast<size_t>(y) * sw;
+        if (sameSize) {
+            // Whole pixels as words (alpha is the top byte): no branch, so the loop stays short.
+            for (int x = dirty.x; x < dirty.x + dirty.w; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, srow + x, sizeof p);
+                const std::uint32_t t = (p >> 24) * mrow[x] + 127;
+                p = (p & 0x00FFFFFFu) | (((t + 1 + (t >> 8)) >> 8) << 24);  // t / 255, exact here
+                std::memcpy(static_cast<void*>(drow + x), &p, sizeof p);
+            }
+            continue;
+        }
         for (int x = dirty.x; x < dirty.x + dirty.w; ++x) {
             Color32 p = srow[x];
-            const std::uint8_t a = mrow[sameSize ? x : x * mw / sw];
+            const std::uint8_t a = mrow[x * mw / sw];
             p.a = static_cast<std::uint8_t>((p.a * a + 127) / 255);
             drow[x] = p;
         }

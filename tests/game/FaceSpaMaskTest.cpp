@@ -3,6 +3,7 @@
 // lip mask's restart, the brush offset).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -149,6 +150,28 @@ TEST(FaceSpaMaskCanvas, MovesStampTheNewPointAndTheCurveFromTheOldOne) {
         EXPECT_EQ(stamps.front(), to);
         EXPECT_EQ(stamps[1], from);
         EXPECT_EQ(stamps.back(), to);
+    }
+}
+
+TEST(FaceSpaMaskCanvas, AMovesDiscsPaintAndCountAsTheyWouldOneByOne) {
+    // The move's discs are joined per row before painting; the mask and count must be those of
+    // the same discs stamped one at a time, for short, long and jumping moves.
+    const auto source = Disc(300, 200, 90);
+    for (Vec2 to : {Vec2{3, 2}, Vec2{60, 10}, Vec2{-140, 80}, Vec2{400, -300}}) {
+        SCOPED_TRACE(to.x);
+        FaceSpaMaskCanvas batched, single;
+        batched.Setup(300, 200, source, true);
+        single.Setup(300, 200, source, true);
+        const Vec2 origin{500, 500};
+        std::vector<Vec2> points;
+        batched.OnDrag(origin + Vec2{-20, 5}, [](Vec2) {});
+        batched.OnDrag(origin + to, [&](Vec2 p) {
+            points.push_back(p);
+            batched.Stamp(p - origin);
+        });
+        for (Vec2 p : points) single.Stamp(p - origin);
+        EXPECT_EQ(batched.colorA, single.colorA);
+        EXPECT_TRUE(std::equal(batched.Mask()->Data(), batched.Mask()->Data() + 300 * 200, single.Mask()->Data()));
     }
 }
 

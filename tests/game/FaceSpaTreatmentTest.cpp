@@ -69,8 +69,8 @@ struct StandInCustomer {
         }));
         c.push_back(Zel::EventCenter::AddListener(
             K::EyeBrow_BeginDrag, [this](bool on, engine::SceneObject* r) { brows->CanOperation(on, r); }));
-        c.push_back(Zel::EventCenter::AddListener(K::Mask_BeginDrag,
-                                                  [this](bool on, engine::SceneObject* r) { mask->CanOperation(on, r); }));
+        c.push_back(Zel::EventCenter::AddListener(
+            K::Mask_BeginDrag, [this](bool on, engine::SceneObject* r) { mask->CanOperation(on, r); }));
         c.push_back(Zel::EventCenter::AddListener(
             K::Lip_BeginDrag, [this](bool on, engine::SceneObject* r, Labial_FaceSpaDrag* tool) {
                 lips.at(static_cast<size_t>(tool->listIndex))->CanOperation(on, r);
@@ -83,7 +83,8 @@ struct Treatment : ::testing::Test {
     SpaEvents events;
     StandInCustomer customer;
     engine::SceneObject* scene = nullptr;
-    std::vector<FaceSpaDrag*> tools;  // facial1, acne_removing1, eyebrow_trimmer1, mask1, labial_membrane1, labial_membrane2
+    std::vector<FaceSpaDrag*>
+        tools;  // facial1, acne_removing1, eyebrow_trimmer1, mask1, labial_membrane1, labial_membrane2
     std::filesystem::path dir = VESTRO_BINARY_DIR;
 
     void SetUp() override {
@@ -97,7 +98,8 @@ struct Treatment : ::testing::Test {
             image->SetSprite(loader.GetABAsset(sprite));
         }
         auto mask = [&](const char* name) { return scene->Find(std::string("customer/face/") + name); };
-        for (const char* a : {"acne1", "acne2", "acne3"}) customer.acne.push_back(mask(a)->GetComponent<Acne_FaceSpaMask>());
+        for (const char* a : {"acne1", "acne2", "acne3"})
+            customer.acne.push_back(mask(a)->GetComponent<Acne_FaceSpaMask>());
         customer.brows = mask("brows")->GetComponent<EyeBrow_FaceSpaMask>();
         customer.mask = mask("mask")->GetComponent<Mask_FaceSpaMask>();
         customer.lips = {mask("lip1")->GetComponent<Lip_FaceSpaMask>(), mask("lip2")->GetComponent<Lip_FaceSpaMask>()};
