@@ -94,5 +94,4 @@ void BM_FaceSpaCanvasStamps(benchmark::State& state) {
 }
 BENCHMARK(BM_FaceSpaCanvasStamps)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
