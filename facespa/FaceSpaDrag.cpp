@@ -66,7 +66,7 @@ void FaceSpaDrag::OnCreate() {
     localPos = m_Rect->rect().localPosition();
 }
 
-void FaceSpaDrag::OnInit(FaceSpaData& row, int k) {
+void FaceSpaDrag::OnInit(const FaceSpaData& row, int k) {
     _FaceSpaData = &row;
     isNeedUnlock = row.AdUnlock;
     std::shared_ptr<engine::Sprite> sprite;
@@ -112,7 +112,7 @@ void FaceSpaDrag::AdsCallBack() {
 }
 
 void FaceSpaDrag::BroadcastUsed() {
-    Zel::EventCenter::BroadcastAs<FaceSpaData*>(FaceSpaStepType::AllOnBeginDragScore, _FaceSpaData);
+    Zel::EventCenter::BroadcastAs<const FaceSpaData*>(FaceSpaStepType::AllOnBeginDragScore, _FaceSpaData);
 }
 
 void FaceSpaDrag::Turn(float degrees) {
@@ -196,7 +196,7 @@ void Facial_FaceSpaDrag::Recover() {
 void Acne_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
     if (isNeedUnlock) return;
     ShowShadow(false);
-    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::Acne_BeginDrag, true, m_Rect.get());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Acne_BeginDrag, true, Rect());
     BroadcastUsed();
     Turn(10);
     SetDraggedPosition(e);
@@ -206,7 +206,7 @@ void Acne_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     if (!isNeedUnlock) Recover();
     ShowShadow(true);
     if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::Acne_BeginDrag, false, m_Rect.get());
+        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Acne_BeginDrag, false, Rect());
 }
 
 // The brow trimmer.
@@ -220,7 +220,7 @@ void EyeBrow_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
     if (isNeedUnlock) return;
     ShowShadow(false);
     if (engine::SceneObject* fx = eyebrowFx.get()) fx->SetActive(true);
-    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::EyeBrow_BeginDrag, true, m_Rect.get());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::EyeBrow_BeginDrag, true, Rect());
     BroadcastUsed();
     Turn(10);
     SetDraggedPosition(e);
@@ -231,8 +231,7 @@ void EyeBrow_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     ShowShadow(true);
     if (engine::SceneObject* fx = eyebrowFx.get()) fx->SetActive(false);
     if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::EyeBrow_BeginDrag, false,
-                                                                  m_Rect.get());
+        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::EyeBrow_BeginDrag, false, Rect());
 }
 
 // The face-mask tool.
@@ -245,7 +244,7 @@ void Mask_FaceSpaDrag::ReadTemplate(const nlohmann::json& s, engine::TemplateRea
 void Mask_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
     if (isNeedUnlock) return;
     ShowShadow(false);
-    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::Mask_BeginDrag, true, m_Rect.get());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Mask_BeginDrag, true, Rect());
     BroadcastUsed();
     Turn(0);
     SetDraggedPosition(e);
@@ -256,7 +255,7 @@ void Mask_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     if (!isNeedUnlock) Recover();
     ShowShadow(true);
     if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*>(FaceSpaStepType::Mask_BeginDrag, false, m_Rect.get());
+        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Mask_BeginDrag, false, Rect());
 }
 
 void Mask_FaceSpaDrag::Recover() {
@@ -272,15 +271,15 @@ void Labial_FaceSpaDrag::ReadTemplate(const nlohmann::json& s, engine::TemplateR
     ReadSprite(s, "userIcon", userIcon);
 }
 
-void Labial_FaceSpaDrag::OnInit(FaceSpaData& row, int k) {
+void Labial_FaceSpaDrag::OnInit(const FaceSpaData& row, int k) {
     FaceSpaDrag::OnInit(row, k);
     listIndex = k - 1;
 }
 
 void Labial_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
     if (isNeedUnlock) return;
-    Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag, true,
-                                                                                   m_Rect.get(), this);
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag, true,
+                                                                                  Rect(), this);
     BroadcastUsed();
     ShowShadow(false);
     Turn(0);
@@ -293,8 +292,8 @@ void Labial_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     ShowShadow(true);
     // A locked lip tool's release would make it the tool in use and clear the lips painted so far.
     if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::SceneObject*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag,
-                                                                                       false, m_Rect.get(), this);
+        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*, Labial_FaceSpaDrag*>(FaceSpaStepType::Lip_BeginDrag,
+                                                                                      false, Rect(), this);
 }
 
 void Labial_FaceSpaDrag::Recover() {

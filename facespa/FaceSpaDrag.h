@@ -30,7 +30,7 @@ public:
     engine::Vec3 m_offset;                    // finger to tool while dragging, in world units
     engine::Ref<engine::Image> shadow;
     engine::Vec3 localPos;  // home of m_Rect
-    FaceSpaData* _FaceSpaData = nullptr;
+    const FaceSpaData* _FaceSpaData = nullptr;
     engine::Ref<engine::Image> icon;
     std::shared_ptr<engine::Sprite> iconSprite;
     engine::Ref<engine::Image> ads;  // the rewarded-video badge
@@ -42,7 +42,7 @@ public:
     void OnPointerDown(engine::PointerEvent& e) override;
     void OnPointerClick(engine::PointerEvent& e) override;
     // The tool's row and its 1-based place k in its step.
-    virtual void OnInit(FaceSpaData& row, int k);
+    virtual void OnInit(const FaceSpaData& row, int k);
     virtual void SetDraggedPosition(const engine::PointerEvent& e);
     virtual void Recover();
     // The rewarded video was watched.
@@ -61,6 +61,8 @@ protected:
     // The base Recover; `then` runs when the turn back ends.
     void TurnBackAndGlideHome(std::function<void()> then = {});
     void BroadcastUsed();
+    // The rect the drag events carry.
+    engine::LayoutRect* Rect() const { return &m_Rect->rect(); }
 };
 
 // The cleanser: its collider is on only while it is dragged, for the foam it raises.
@@ -105,7 +107,7 @@ public:
     std::shared_ptr<engine::Sprite> userIcon;
     int listIndex = 0;  // its lip mask in the customer's list
 
-    void OnInit(FaceSpaData& row, int k) override;
+    void OnInit(const FaceSpaData& row, int k) override;
     void OnBeginDrag(engine::PointerEvent& e) override;
     void OnEndDrag(engine::PointerEvent& e) override;
     void Recover() override;

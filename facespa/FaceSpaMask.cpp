@@ -47,10 +47,10 @@ void FaceSpaMask::OnStart() {
     isEndEraser = false;
 }
 
-void FaceSpaMask::CanOperation(bool on, engine::SceneObject* tool) {
+void FaceSpaMask::CanOperation(bool on, engine::LayoutRect* tool) {
     if (engine::Image* img = M_Img.get()) img->raycastTarget = on;
     IsStart = on;
-    if (on) toolRect = engine::Ref<engine::SceneObject>(tool);
+    if (on) toolRect = engine::Ref<engine::SceneObject>(tool ? &tool->object() : nullptr);
 }
 
 void FaceSpaMask::OnUpdate() {

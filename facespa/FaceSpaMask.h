@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/ui/PointerEvent.h"
 #include "facespa/FaceSpaMaskCanvas.h"
 
@@ -41,8 +42,8 @@ public:
 
     // The set-up, before the first frame: each kind sets its offset and mode first.
     void OnStart() override;
-    // Painting on (the image takes touches and follows `tool`) or off.
-    void CanOperation(bool on, engine::SceneObject* tool);
+    // Painting on (the image takes touches and follows the tool's rect) or off.
+    void CanOperation(bool on, engine::LayoutRect* tool);
     // The completion check, run by the repeating timer.
     virtual void getTransparentPercent();
     // Stops the completion check (the finger was lifted).

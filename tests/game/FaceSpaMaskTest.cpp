@@ -410,7 +410,7 @@ TEST_F(SpaMasks, PaintingFollowsTheToolsTipOnlyWhileTurnedOnAndScalesTheOffset) 
         events.PointerDown({10, 10});
         Frame(3);
         EXPECT_EQ(m.canvas.colorA, 0) << "painting is off";
-        m.CanOperation(true, tool);
+        m.CanOperation(true, &tool->rect());
         EXPECT_TRUE(m.M_Img->raycastTarget);
         EXPECT_EQ(m.toolRect.get(), tool);
         Frame();  // the first brush point of the first stroke is only recorded

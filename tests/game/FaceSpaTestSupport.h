@@ -54,9 +54,9 @@ struct SpaAds : Zel::IAds {
 // Every face-spa event as a line ("Acne_BeginDrag 1"), with the last rect, lip tool and row heard.
 struct SpaEvents {
     std::vector<std::string> heard;
-    engine::SceneObject* rect = nullptr;
+    engine::LayoutRect* rect = nullptr;
     Labial_FaceSpaDrag* lipTool = nullptr;
-    FaceSpaData* row = nullptr;
+    const FaceSpaData* row = nullptr;
     std::vector<engine::Connection> c;
 
     SpaEvents() {
@@ -64,17 +64,17 @@ struct SpaEvents {
         c.push_back(
             Zel::EventCenter::AddListener(K::paoMoOnBeginDrag, [this](bool on) { Say("paoMoOnBeginDrag", on); }));
         for (K key : {K::Acne_BeginDrag, K::EyeBrow_BeginDrag, K::Mask_BeginDrag})
-            c.push_back(Zel::EventCenter::AddListener(key, [this, key](bool on, engine::SceneObject* r) {
+            c.push_back(Zel::EventCenter::AddListener(key, [this, key](bool on, engine::LayoutRect* r) {
                 rect = r;
                 Say(std::string(EnumName(key)), on);
             }));
         c.push_back(Zel::EventCenter::AddListener(K::Lip_BeginDrag,
-                                                  [this](bool on, engine::SceneObject* r, Labial_FaceSpaDrag* tool) {
+                                                  [this](bool on, engine::LayoutRect* r, Labial_FaceSpaDrag* tool) {
                                                       rect = r;
                                                       lipTool = tool;
                                                       Say("Lip_BeginDrag", on);
                                                   }));
-        c.push_back(Zel::EventCenter::AddListener(K::AllOnBeginDragScore, [this](FaceSpaData* r) {
+        c.push_back(Zel::EventCenter::AddListener(K::AllOnBeginDragScore, [this](const FaceSpaData* r) {
             row = r;
             heard.push_back("AllOnBeginDragScore");
         }));

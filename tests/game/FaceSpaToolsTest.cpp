@@ -109,7 +109,7 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
                     EXPECT_TRUE(sensor->enabled());
                 }
                 if (c.type != SPAType::facial) {
-                    EXPECT_EQ(events.rect, &moving);
+                    EXPECT_EQ(events.rect, &moving.rect());
                 }
                 if (c.type == SPAType::labial_membrane) {
                     EXPECT_EQ(events.lipTool, &tool);

@@ -63,16 +63,16 @@ struct StandInCustomer {
     std::vector<engine::Connection> c;
     StandInCustomer() {
         using K = FaceSpaStepType;
-        c.push_back(Zel::EventCenter::AddListener(K::Acne_BeginDrag, [this](bool on, engine::SceneObject* r) {
+        c.push_back(Zel::EventCenter::AddListener(K::Acne_BeginDrag, [this](bool on, engine::LayoutRect* r) {
             for (auto* m : acne)
                 if (!m->isEndEraser) m->CanOperation(on, r);
         }));
         c.push_back(Zel::EventCenter::AddListener(
-            K::EyeBrow_BeginDrag, [this](bool on, engine::SceneObject* r) { brows->CanOperation(on, r); }));
+            K::EyeBrow_BeginDrag, [this](bool on, engine::LayoutRect* r) { brows->CanOperation(on, r); }));
         c.push_back(Zel::EventCenter::AddListener(
-            K::Mask_BeginDrag, [this](bool on, engine::SceneObject* r) { mask->CanOperation(on, r); }));
+            K::Mask_BeginDrag, [this](bool on, engine::LayoutRect* r) { mask->CanOperation(on, r); }));
         c.push_back(Zel::EventCenter::AddListener(
-            K::Lip_BeginDrag, [this](bool on, engine::SceneObject* r, Labial_FaceSpaDrag* tool) {
+            K::Lip_BeginDrag, [this](bool on, engine::LayoutRect* r, Labial_FaceSpaDrag* tool) {
                 lips.at(static_cast<size_t>(tool->listIndex))->CanOperation(on, r);
             }));
     }
