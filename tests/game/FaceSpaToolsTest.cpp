@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FaceSpaTestSupport.h"
+#include "engine/anim/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/SoundManager.h"
 #include "game/GameManager.h"
@@ -118,6 +119,8 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
 
             spa.pointer().PointerUp(finger);
             spa.Frames();
+            // Only a tool that was dragged turns back and glides home.
+            EXPECT_EQ(engine::CountTweens(moving) > 0, !locked);
             std::vector<std::string> all = locked ? std::vector<std::string>{} : c.begin;
             if (!locked) all.insert(all.end(), c.end.begin(), c.end.end());
             EXPECT_EQ(events.heard, all);
