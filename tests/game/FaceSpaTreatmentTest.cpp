@@ -2,7 +2,8 @@
 // the masks (three acne spots, stray brow hairs, the face mask, two lip colours) and a page of
 // tools from the sample tool table. Each tool is dragged over its mask through the input layer
 // until the step's mask completes; a stand-in for the customer turns the masks on and off from
-// the tools' events, as she will. Screenshots: build/facespa-*.png.
+// the tools' events, as she will. Screenshots: build/facespa-*.png (before, cleansing, trimming,
+// lips, treated, masking, masked).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,10 +31,17 @@ const char* kScene = R"({"name": "FaceSpa", "rect": {"anchorMin": [0, 0], "ancho
       {"name": "body", "rect": {"size": [600, 1300]}, "components": [{"type": "Image", "raycastTarget": false}]},
       {"name": "head", "rect": {"size": [600, 1300]}, "components": [{"type": "Image", "raycastTarget": false}]},
       {"name": "face", "rect": {"pos": [-31, 468], "scale": [0.335, 0.335], "size": [900, 1200]}, "children": [
+        {"name": "dirt", "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/dirt", "nativeSize": true, "raycastTarget": false}]},
+        {"name": "foam", "active": false, "children": [
+          {"name": "b1", "rect": {"pos": [-170, 160]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/foam", "nativeSize": true, "raycastTarget": false}]},
+          {"name": "b2", "rect": {"pos": [150, 200]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/foam", "nativeSize": true, "raycastTarget": false}]},
+          {"name": "b3", "rect": {"pos": [-190, -110]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/foam", "nativeSize": true, "raycastTarget": false}]},
+          {"name": "b4", "rect": {"pos": [200, -90]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/foam", "nativeSize": true, "raycastTarget": false}]},
+          {"name": "b5", "rect": {"pos": [0, -300]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/foam", "nativeSize": true, "raycastTarget": false}]}]},
         {"name": "acne1", "rect": {"pos": [-150, -120]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/acne", "nativeSize": true, "raycastTarget": false}, {"type": "Acne_FaceSpaMask"}]},
         {"name": "acne2", "rect": {"pos": [160, -100]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/acne", "nativeSize": true, "raycastTarget": false}, {"type": "Acne_FaceSpaMask"}]},
         {"name": "acne3", "rect": {"pos": [90, 190]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/acne", "nativeSize": true, "raycastTarget": false}, {"type": "Acne_FaceSpaMask"}]},
-        {"name": "brows", "rect": {"pos": [0, 82]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/brow_hairs", "nativeSize": true, "raycastTarget": false}, {"type": "EyeBrow_FaceSpaMask", "shadow": {"ref": "../browHint"}}]},
+        {"name": "brows", "rect": {"pos": [0, 82]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/brow_hairs", "nativeSize": true, "raycastTarget": false}, {"type": "EyeBrow_FaceSpaMask", "shadow": {"ref": "customer/face/browHint"}}]},
         {"name": "mask", "rect": {"pos": [0, 0]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/face_mask", "nativeSize": true, "raycastTarget": false}, {"type": "Mask_FaceSpaMask"}]},
         {"name": "lip1", "rect": {"pos": [0, -222]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/lip_colour_1", "nativeSize": true, "raycastTarget": false}, {"type": "Lip_FaceSpaMask"}]},
         {"name": "lip2", "rect": {"pos": [0, -222]}, "components": [{"type": "Image", "sprite": "Vestro/UI/FaceSpa/lip_colour_2", "nativeSize": true, "raycastTarget": false}, {"type": "Lip_FaceSpaMask"}]},
@@ -123,6 +131,7 @@ struct Treatment : ::testing::Test {
         shot->SavePNG((dir / ("facespa-" + name + ".png")).string());
         return shot;
     }
+    engine::SceneObject& Foam() { return *scene->Find("customer/face/foam"); }
     static Color32 At(const engine::Texture& shot, Vec2 p) {
         return shot.GetPixel(static_cast<int>(p.x), shot.Height() - 1 - static_cast<int>(p.y));
     }
@@ -168,10 +177,18 @@ TEST_F(Treatment, EachToolDraggedOverItsMaskCompletesItsStep) {
     EXPECT_FALSE(Pink(At(*before, Centre(*customer.lips[0])))) << "no lip colour yet";
     EXPECT_TRUE(tools[5]->ads->object().activeSelf()) << "the second lip tool waits for a video";
 
-    // The cleanser: its drag is told to the customer; it paints no mask.
-    spa.Drag(*tools[0], {SpaRun::Grip(*tools[0]) + Vec2{0, 40}, {540, 1200}, {600, 1150}});
+    // The cleanser: its drag is told to the customer; it paints no mask. Its foam and the
+    // clean skin are the customer's doing; here the scene shows them by hand.
+    spa.Drag(*tools[0], {SpaRun::Grip(*tools[0]) + Vec2{0, 40}, {540, 1200}, {600, 1150}}, false);
+    Foam().SetActive(true);
+    spa.Frames();
+    Shot("cleansing");
+    spa.pointer().PointerUp({600, 1150});
+    spa.Frames();
     EXPECT_EQ(events.heard, (std::vector<std::string>{"studio_finger", "paoMoOnBeginDrag 1", "AllOnBeginDragScore",
                                                       "paoMoOnBeginDrag 0"}));
+    Foam().SetActive(false);
+    scene->Find("customer/face/dirt")->SetActive(false);
     spa.Frames(30);
 
     // The acne tool treats every spot in one drag; each spot reports itself.
