@@ -41,15 +41,18 @@
 #include "home/GameLoadingPanel.h"
 #include "home/Guide.h"
 #include "home/GuidePanel.h"
+#include "home/HeadSelectPanel.h"
 #include "home/HomeComponent.h"
 #include "home/HomePanel.h"
 #include "home/HomeRoadPoint.h"
+#include "home/PostDynamicsWindow.h"
 #include "home/RatePanel.h"
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
 #include "home/SettingPanel.h"
 #include "home/StoreWindow.h"
 #include "home/Switch.h"
+#include "home/WatchDynamicsPanel.h"
 #include "story/ChapterItem.h"
 #include "story/ChapterSelectPanel.h"
 #include "story/LockAnimation.h"
@@ -136,4 +139,10 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<FaceSpaOverComponent>("FaceSpaOverComponent");
     Zel::PanelController::Register<StudioPlayerPanel>("StudioPlayerPanel");
     Zel::PanelController::Register<FaceSpaOverPanel>("FaceSpaOverPanel");
+
+    engine::ComponentRegistry::Register<HeadItemScrollView>("HeadItemScrollView");
+    engine::ComponentRegistry::Register<WatchDynamicsPanelItem>("WatchDynamicsPanelItem");
+    Zel::PanelController::Register<HeadSelectPanel>("HeadSelectPanel");
+    Zel::PanelController::Register<PostDynamicsWindow>("PostDynamicsWindow");
+    Zel::PanelController::Register<WatchDynamicsPanel>("WatchDynamicsPanel");
 }

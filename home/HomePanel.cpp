@@ -166,7 +166,7 @@ void HomePanel::InitRedPoints() {
     follow(red.Practise(), "HomePanel_practiseRed", practiseRed);
     StoreData::instance().InitRed();
     follow(red.Stroe(), "HomePanel_storeRed", storeRed);
-    WatchDynamicsData::instance().InitRed();
+    WatchDynamicsData::Instance().InitRed();
     follow(red.Post(), "HomePanel_phoneRed", phoneRed);
 }
 
@@ -229,7 +229,7 @@ void HomePanel::OnRankingClick() {
 
 void HomePanel::OnPhoneClick() {
     OpenScreen("WatchDynamicsPanel");
-    WatchDynamicsData::instance().IsNewPost(false);
+    WatchDynamicsData::Instance().IsNewPost(false);
     RedPointManager& red = RedPointManager::Instance();
     SetCount(red.Post_newPost(), 0);
     SetCount(red.Post_rewardMax(), 0);

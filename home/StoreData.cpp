@@ -1,42 +1,47 @@
 #include "home/StoreData.h"
 
-#include <ctime>
-#include <string>
-
+#include "framework/AssetsDataPath.h"
 #include "framework/LocalDataManager.h"
+#include "framework/TableManager.h"
 #include "game/RedPointManager.h"
-
-namespace {
-const std::string kSaveDay = "StoreData_SaveDay";
-const std::string kFreeGift = "StoreData_canRewardFreeGiftStr";
-}  // namespace
 
 StoreData& StoreData::instance() {
     if (!instance_) {
-        instance_.reset(new StoreData());
-        instance_->LoadAndCheckDay();
+        std::unique_ptr<StoreData> made(new StoreData());
+        made->LoadAndCheckDay();
+        instance_ = std::move(made);
     }
     return *instance_;
 }
 
-int StoreData::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    return utc.tm_mday;
+void StoreData::Reset() {
+    instance_.reset();
+    clock_ = nullptr;
 }
 
-int StoreData::SaveDay() { return Zel::LocalDataManager::Instance().ReadGlobleData(kSaveDay, 0); }
-void StoreData::SaveDay(int day) { Zel::LocalDataManager::Instance().SaveGlobleData(kSaveDay, day); }
+int StoreData::Today() {
+    using namespace std::chrono;
+    const system_clock::time_point now = clock_ ? clock_() : system_clock::now();
+    const year_month_day day{floor<days>(now)};
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(day.day()));
+}
 
-bool StoreData::IsCanRewardFreeGift() { return Zel::LocalDataManager::Instance().ReadGlobleData(kFreeGift, true); }
+int StoreData::SaveDay() { return Zel::LocalDataManager::Instance().ReadGlobleData(saveDayKey, 0); }
+void StoreData::SaveDay(int day) { Zel::LocalDataManager::Instance().SaveGlobleData(saveDayKey, day); }
+
+bool StoreData::IsCanRewardFreeGift() { return Zel::LocalDataManager::Instance().ReadGlobleData(freeGiftKey, true); }
 void StoreData::IsCanRewardFreeGift(bool can) {
-    Zel::LocalDataManager::Instance().SaveGlobleData(kFreeGift, can);
+    Zel::LocalDataManager::Instance().SaveGlobleData(freeGiftKey, can);
     if (!can) SaveDay(Today());
+    RedPointManager::Instance().SetPointCount(RedPointManager::Instance().Store_freeGift(), 0);
 }
 
 void StoreData::LoadAndCheckDay() {
-    if (SaveDay() != Today()) IsCanRewardFreeGift(true);
+    Zel::TableManager::Instance().LoadTable(Zel::AssetsDataPath::StoreTableData, data);
+    // Before today, not merely another day: a claim is never renewed by the same day-number of a
+    // later month being skipped, nor twice on one day.
+    if (SaveDay() < Today()) IsCanRewardFreeGift(true);
 }
 
 void StoreData::InitRed() {

@@ -1,28 +1,48 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 
-// The store's daily free gift as far as the home screen's store badge needs it: whether the gift
-// waits, renewed once per run on a new day of the month (universal time).
+#include "home/StoreTableData.h"
+#include "services/jsonmap/OrderedDict.h"
+
+// The store's rows ("Table/store") and its daily free gift. The gift can be claimed once per
+// calendar day in universal time; the day of the last claim is kept as the number YYYYMMDD, so
+// any later date renews it, and an older save's bare day of the month (1 to 31) reads as a day
+// long gone.
 class StoreData {
 public:
-    // The one holder; the first call checks the day.
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // The one holder; the first call loads the table and checks the day.
     static StoreData& instance();
-    static void Reset() { instance_.reset(); }
+    // Drops the holder and the test clock (a new run).
+    static void Reset();
+    // Where "today" comes from; the device clock unless a test sets its own before the first use.
+    static void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+    jsonmap::OrderedDict<std::string, StoreTableData> data;
+    const std::string saveDayKey = "StoreData_SaveDay";
+    const std::string freeGiftKey = "StoreData_canRewardFreeGiftStr";
 
     int SaveDay();
     void SaveDay(int day);
     bool IsCanRewardFreeGift();
-    // Claiming (false) also saves today as the day of the last claim.
+    // Claiming (false) also saves today as the day of the last claim; either way the gift's badge
+    // goes out.
     void IsCanRewardFreeGift(bool can);
 
     // Raises the free-gift badge while the gift waits.
     void InitRed();
 
-    static int Today();  // day of the month, universal time
+    // Today in universal time as YYYYMMDD.
+    static int Today();
 
 private:
     StoreData() = default;
     void LoadAndCheckDay();
 
     static inline std::unique_ptr<StoreData> instance_;
+    static inline Clock clock_;
 };

@@ -263,7 +263,7 @@ TEST_F(HomeScreen, BadgesAtOpeningComeFromTheFreeGiftTheNewPostAndTheContestPeri
     EXPECT_TRUE(Shown("rightBtns/practiseBtn/red"));
     EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
 
-    WatchDynamicsData::instance().IsNewPost(true);
+    WatchDynamicsData::Instance().IsNewPost(true);
     ReopenHome();
     EXPECT_TRUE(Shown("rightBtns/phoneBtn/red"));
     Tap(std::string(kHome) + "/rightBtns/phoneBtn");
