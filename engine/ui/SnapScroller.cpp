@@ -48,6 +48,8 @@ void SnapScroller::ScrollToPosition(float target, float duration, EaseFn ease, s
 
 void SnapScroller::JumpToPosition(float target) {
     StopMovement();
+    // As a scroll would end: a jump never leaves blank space before the first or after the last item.
+    if (!loop) target = std::clamp(target, MinPosition(), std::max(MinPosition(), MaxPosition()));
     SetPosition(target);
 }
 
