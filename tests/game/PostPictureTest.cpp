@@ -23,8 +23,27 @@ std::vector<std::uint8_t> Jpeg(int w, int h) {
 
 // A JPEG start with one frame header naming w x h, and nothing after it.
 std::vector<std::uint8_t> FrameOnly(int w, int h) {
-    return {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h),
-            static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w), 0x03, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,
+            static_cast<std::uint8_t>(h >> 8),
+            static_cast<std::uint8_t>(h),
+            static_cast<std::uint8_t>(w >> 8),
+            static_cast<std::uint8_t>(w),
+            0x03,
+            1,
+            0x22,
+            0,
+            2,
+            0x11,
+            1,
+            3,
+            0x11,
+            1};
 }
 
 TEST(PostPicture, RefusesWhatIsNotAJpegOfASaneSize) {
@@ -41,8 +60,7 @@ TEST(PostPicture, RefusesWhatIsNotAJpegOfASaneSize) {
                           Case{"a PNG", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13}},
                           Case{"a scan before any frame", noFrame}, Case{"a segment longer than the bytes", badLength},
                           Case{"a zero size", FrameOnly(0, 100)}, Case{"a size too large", FrameOnly(5000, 5000)},
-                          Case{"a frame header and no picture", FrameOnly(692, 974)},
-                          Case{"too many bytes", huge}}) {
+                          Case{"a frame header and no picture", FrameOnly(692, 974)}, Case{"too many bytes", huge}}) {
         SCOPED_TRACE(c.what);
         std::string why;
         EXPECT_EQ(postpicture::DecodeJpeg(c.bytes, &why), nullptr);
