@@ -396,6 +396,24 @@ TEST_F(SideWindows, LikesGrowByTheHoursSinceTheLastGrowthAndThePostsAge) {
     EXPECT_EQ(feed.dynamicsDic.at(young).rushTimeStr, services::FormatIso8601(t));
 }
 
+// "post_reward_count" is 600#5 and "post_reward_top" 200 in the sample data: the accrued reward
+// passes its cap after 41 steps of ten minutes, not at 40.
+TEST_F(SideWindows, TheRewardMaxBadgeWaitsUntilTheAccruedRewardPassesItsCap) {
+    Launch(Day(2026, 6, 1));
+    WatchDynamicsData& feed = WatchDynamicsData::Instance();
+    RedPointManager& red = RedPointManager::Instance();
+    EXPECT_EQ(feed.CumulativeTime(), 0);  // nothing posted: the start reads as now
+    feed.InitRed();
+    EXPECT_EQ(red.GetRedpointCount(red.Post_rewardMax()), 0);
+    for (const int steps : {40, 41}) {
+        SCOPED_TRACE(steps);
+        feed.SaveTime(services::FormatIso8601(now - std::chrono::seconds(600 * steps)));
+        feed.InitRed();
+        EXPECT_EQ(red.GetRedpointCount(red.Post_rewardMax()), steps > 40 ? 1 : 0);
+        EXPECT_EQ(feed.GetOfflineCumulativaeReward(), 200);
+    }
+}
+
 TEST_F(SideWindows, DamagedPostsCostOnlyThemselvesAndTheListIsNewestFirst) {
     Launch(Day(2026, 6, 1, 9));
     const std::vector<std::uint8_t> jpeg = LookJpeg();
