@@ -74,7 +74,9 @@ TEST(PostPicture, DamagedJpegBytesNeverCrashAndGiveAPictureOfTheHeaderSizeOrNone
     for (std::size_t cut : {good.size() / 3, good.size() / 2, good.size() - 2}) {
         std::vector<std::uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
         auto texture = postpicture::DecodeJpeg(bytes);
-        if (texture) EXPECT_EQ(texture->Width(), 120);
+        if (texture) {
+            EXPECT_EQ(texture->Width(), 120);
+        }
     }
     for (std::size_t at = 2; at < good.size(); at += 7) {
         std::vector<std::uint8_t> bytes = good;
