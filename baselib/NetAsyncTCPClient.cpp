@@ -215,6 +215,18 @@ bool NetAsyncTCPClient::RecvCallback(int32_t bytes) {
     }
 }
 
+bool NetAsyncTCPClient::ReceiveBytes(const uint8_t* data, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    while (size > 0) {
+        const std::size_t n = std::min(size, static_cast<std::size_t>(recvRemaining_));
+        std::copy_n(data, n, recvBuffer_.begin() + recvOffset_);
+        if (!RecvCallback(static_cast<int32_t>(n))) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 void NetAsyncTCPClient::DrainReceived() {
     std::lock_guard lock(queueMutex_);
     std::shared_ptr<NetBitStream> stream;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     std::shared_ptr<NetBitStream> GetSendMsg();
     bool IsConnected();
     bool RecvCallback(int32_t bytes);
+    // Hands bytes to the receive path as if the socket had read them, in the pieces it asks for,
+    // so the framing runs without a peer (the fuzz target); false once they ended the connection.
+    bool ReceiveBytes(const uint8_t* data, std::size_t size);
     bool Reset();
     int32_t ReturnRecvMsg(std::shared_ptr<NetBitStream> msg);
     int32_t SendMsg(std::shared_ptr<NetBitStream> msg);

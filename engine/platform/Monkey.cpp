@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Display.h"
@@ -60,6 +61,7 @@ Monkey::Result Monkey::Run(double seconds, double lockSeconds) {
             played += dt_;
         }
     };
+    const std::size_t caughtBefore = CaughtCallbackExceptions().count;
     try {
         std::uint64_t screen = ScreenHash(app_);
         while (played < seconds) {
@@ -101,6 +103,13 @@ Monkey::Result Monkey::Run(double seconds, double lockSeconds) {
             frames(std::uniform_int_distribution<int>(6, 60)(random));
             ++result.moves;
 
+            // The engine logs a listener's or component's exception and plays on; for the monkey
+            // it is a fault all the same.
+            if (const CallbackExceptions caught = CaughtCallbackExceptions(); caught.count != caughtBefore) {
+                result.ok = false;
+                result.message = "an exception in a callback after " + move + ": " + caught.last;
+                break;
+            }
             const std::uint64_t now = ScreenHash(app_);
             if (now != screen) lastChange = played;
             screen = now;

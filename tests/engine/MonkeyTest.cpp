@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
@@ -15,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-enum class OnTap { Recolours, DoesNothing };
+enum class OnTap { Recolours, DoesNothing, Throws };
 
 // One small button on an empty screen: the monkey must find it among random taps.
 struct Playground {
@@ -35,6 +36,7 @@ struct Playground {
         button.AddComponent<Button>()
             .onClick
             .Add([this, onTap] {
+                if (onTap == OnTap::Throws) throw std::runtime_error("the tap broke something");
                 if (onTap == OnTap::Recolours)
                     image->color = image->color.r > 0.5f ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
             })
@@ -43,13 +45,14 @@ struct Playground {
     }
 };
 
-TEST(Monkey, FailsOnASoftLockAndPlaysOnWhileTapsChangeTheScreen) {
+TEST(Monkey, FailsOnASoftLockOrAListenerExceptionAndPlaysOnWhileTapsChangeTheScreen) {
     struct Case {
         OnTap onTap;
         bool ok;
         const char* message;
     };
-    for (const Case& c : {Case{OnTap::Recolours, true, ""}, Case{OnTap::DoesNothing, false, "soft lock"}}) {
+    for (const Case& c : {Case{OnTap::Recolours, true, ""}, Case{OnTap::DoesNothing, false, "soft lock"},
+                          Case{OnTap::Throws, false, ": listener: the tap broke something"}}) {
         SCOPED_TRACE(c.message);
         Playground playground(c.onTap);
         const auto result = Monkey(*playground.app, 36).Run(60, 20);
