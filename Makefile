@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-tsan test-asan test-fuzz fuzz monkey kill-test bench clean
+.PHONY: deps configure build run test test-tsan asan-build test-asan test-fuzz fuzz monkey kill-test bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +25,7 @@ run: configure
 test: build
 	@scripts/run-tests.sh $(BUILD)
 	@$(MAKE) --no-print-directory test-tsan
+	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-fuzz
 
 # The threaded network client and its rings, and the crypto helpers' shared keys, again under
@@ -35,35 +36,42 @@ test-tsan: deps
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests
 	@scripts/run-tests.sh $(BUILD)-tsan '$(TSAN_TESTS)'
 
-# The whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
-# the options and the few suppressions for system libraries are in scripts/sanitizers.sh.
-test-asan: deps
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DVESTRO_ASAN=ON -DVESTRO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD)-asan -j $(JOBS)
-	@scripts/run-tests.sh $(BUILD)-asan
+# The sanitized tree: clang with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer,
+# the whole suite and the fuzz targets (libFuzzer) in one build. The run-time options and the
+# few suppressions for system libraries are in scripts/sanitizers.sh.
+ASAN = $(BUILD)-asan
+asan-build: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVESTRO_ASAN=ON \
+	  -DVESTRO_FUZZ=ON -DVESTRO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
 
-# The fuzz targets (fuzz/, clang's libFuzzer): the saved crash inputs replayed, then a short run
-# each; `make fuzz FUZZ_SECONDS=3600` runs them for as long as asked.
+# The whole suite under the sanitizers, then two minutes of random play (a new seed each run,
+# printed; MONKEY_SEED=N replays one).
+test-asan: asan-build
+	@scripts/run-tests.sh $(ASAN)
+	@scripts/monkey.sh $(ASAN) 120 $(MONKEY_SEED)
+
+# The fuzz targets: the saved crash inputs replayed, then a short run of each, side by side;
+# `make fuzz FUZZ_SECONDS=3600` runs them for as long as asked.
 FUZZ_SECONDS ?= 600
-test-fuzz: deps
-	@JOBS=$(JOBS) scripts/fuzz.sh 20
+test-fuzz: asan-build
+	@FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/fuzz.sh 20
 
-fuzz: deps
-	@JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS)
+fuzz: asan-build
+	@FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(TARGETS)
 
 # Longer reliability runs (docs/reliability.md): `make monkey MONKEY_SECONDS=1800 SEED=7`,
-# `make kill-test KILLS=20000`; BUILD=build-asan runs them on the sanitized build.
+# `make kill-test KILLS=20000`; BUILD=build-asan runs them on an already built sanitized tree.
 MONKEY_SECONDS ?= 600
 KILLS ?= 10000
-monkey: build
-	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(BUILD)/app/vestro --headless --size 540x960 \
-	  --monkey $(MONKEY_SECONDS) $(if $(SEED),--seed $(SEED))
+monkey: $(if $(findstring -asan,$(BUILD)),,build)
+	@scripts/monkey.sh $(BUILD) $(MONKEY_SECONDS) $(SEED)
 
-kill-test: build
-	$(BUILD)/tests/kill_test --kills $(KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED))
+kill-test: $(if $(findstring -asan,$(BUILD)),,build)
+	@. scripts/sanitizers.sh && $(BUILD)/tests/kill_test --kills $(KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED))
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-tsan $(BUILD)-asan build-fuzz
+	rm -rf $(BUILD) $(BUILD)-tsan $(BUILD)-asan

@@ -20,14 +20,46 @@ using Value = std::variant<uint8_t, bool, int16_t, uint16_t, int32_t, uint32_t, 
 
 Value Read(NetBitStream& s, std::size_t kind) {
     switch (kind) {
-        case 0: { uint8_t v; s.DeserialByte(v); return v; }
-        case 1: { bool v; s.DeserialBoolean(v); return v; }
-        case 2: { int16_t v; s.DeserialShort(v); return v; }
-        case 3: { uint16_t v; s.DeserialUShort(v); return v; }
-        case 4: { int32_t v; s.DeserialInt32(v); return v; }
-        case 5: { uint32_t v; s.DeserialUInt32(v); return v; }
-        case 6: { float v; s.DeserialFloat(v); return v; }
-        default: { std::string v; s.DeserialString(v); return v; }
+        case 0: {
+            uint8_t v;
+            s.DeserialByte(v);
+            return v;
+        }
+        case 1: {
+            bool v;
+            s.DeserialBoolean(v);
+            return v;
+        }
+        case 2: {
+            int16_t v;
+            s.DeserialShort(v);
+            return v;
+        }
+        case 3: {
+            uint16_t v;
+            s.DeserialUShort(v);
+            return v;
+        }
+        case 4: {
+            int32_t v;
+            s.DeserialInt32(v);
+            return v;
+        }
+        case 5: {
+            uint32_t v;
+            s.DeserialUInt32(v);
+            return v;
+        }
+        case 6: {
+            float v;
+            s.DeserialFloat(v);
+            return v;
+        }
+        default: {
+            std::string v;
+            s.DeserialString(v);
+            return v;
+        }
     }
 }
 
@@ -35,21 +67,30 @@ void Write(NetBitStream& s, const Value& value) {
     std::visit(
         [&s](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, uint8_t>) s.SerialByte(v);
-            else if constexpr (std::is_same_v<T, bool>) s.SerialBoolean(v);
-            else if constexpr (std::is_same_v<T, int16_t>) s.SerialShort(v);
-            else if constexpr (std::is_same_v<T, uint16_t>) s.SerialUShort(v);
-            else if constexpr (std::is_same_v<T, int32_t>) s.SerialInt32(v);
-            else if constexpr (std::is_same_v<T, uint32_t>) s.SerialUInt32(v);
-            else if constexpr (std::is_same_v<T, float>) s.SerialFloat(v);
-            else s.SerialString(v);
+            if constexpr (std::is_same_v<T, uint8_t>)
+                s.SerialByte(v);
+            else if constexpr (std::is_same_v<T, bool>)
+                s.SerialBoolean(v);
+            else if constexpr (std::is_same_v<T, int16_t>)
+                s.SerialShort(v);
+            else if constexpr (std::is_same_v<T, uint16_t>)
+                s.SerialUShort(v);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                s.SerialInt32(v);
+            else if constexpr (std::is_same_v<T, uint32_t>)
+                s.SerialUInt32(v);
+            else if constexpr (std::is_same_v<T, float>)
+                s.SerialFloat(v);
+            else
+                s.SerialString(v);
         },
         value);
 }
 
 bool Same(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 

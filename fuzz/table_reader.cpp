@@ -2,12 +2,12 @@
 // hub's indexes and the contest checks over what was read. The input's first line names the
 // table ("Table/alldressup"); a name the hub does not read picks one of its tables by its bytes.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <cstdint>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>

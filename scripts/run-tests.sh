@@ -7,7 +7,22 @@ build=${1:-build}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}"
 . scripts/sanitizers.sh
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 ${2:+-R "$2"}
+# A sanitizer's report, or a fault it stopped on, as one line per failing test: the reports
+# themselves are long and ctest prints them in full above.
+reports() {  # log
+  grep -m3 -E 'SUMMARY: [A-Za-z]+Sanitizer|runtime error:|^==[0-9]+==ERROR: ' "$1" | cut -c1-300 || true
+}
+ctest_reports() {
+  awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+       /SUMMARY: [A-Za-z]+Sanitizer|runtime error:|^==[0-9]+==ERROR: / { if (!seen[test]++) print "   " test ": " substr($0, 1, 300) }' \
+    "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
+}
+if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 300 ${2:+-R "$2"}; then
+  found=$(ctest_reports)
+  [ -z "$found" ] || printf 'Sanitizer reports in the failed tests of %s:\n%s\n' "$build" "$found"
+  echo "FAILED: tests of $build (the list above; each one's output is above it)"
+  exit 1
+fi
 
 # ctest starts every test in a process of its own, which hides a test that leaves state behind
 # for the next. So each whole program runs once more as one process, in shuffled order; the seed
@@ -20,8 +35,12 @@ if [ -z "${2:-}" ]; then
     log=$(mktemp)
     if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
       tail -n 60 "$log"
-      rm -f "$log"
+      last=$(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')
       echo "FAILED: $program as one process in shuffled order (seed $seed)"
+      echo "   last test started: ${last:-none}"
+      grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^/   /' | head -n 20 || true
+      reports "$log" | sed 's/^/   /'
+      rm -f "$log"
       exit 1
     fi
     grep -E '^\[  PASSED  \]' "$log" || true

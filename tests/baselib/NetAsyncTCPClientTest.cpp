@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <memory>
@@ -197,6 +198,26 @@ TEST(NetAsyncTCPClient, AnnouncedLengthsOutOfRangeEndTheConnection) {
     auto msg = NextMsg(client);
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->Limit(), 65536);
+}
+
+// The receive path driven from a buffer (the fuzz target's way in) frames as a socket's reads do.
+TEST(NetAsyncTCPClient, BytesHandedInWithoutASocketAreFramedTheSame) {
+    Events events;
+    NetAsyncTCPClient client;
+    events.Attach(client);
+    Bytes stream = Frame(Body(3, Int32(77)));
+    const Bytes second = Frame(Body(4, Int32(-5)));
+    stream.insert(stream.end(), second.begin(), second.end());
+    for (std::size_t i = 0; i < stream.size(); i += 3)
+        ASSERT_TRUE(client.ReceiveBytes(stream.data() + i, std::min<std::size_t>(3, stream.size() - i)));
+    for (int32_t expected : {77, -5}) {
+        std::shared_ptr<NetBitStream> msg;
+        ASSERT_EQ(client.GetOneMsg(msg), CErrCode::ERR_CommonSuccess);
+        EXPECT_EQ(FirstInt(*msg), expected);
+    }
+    const Bytes bad = loopback::Header(-1);
+    EXPECT_FALSE(client.ReceiveBytes(bad.data(), bad.size()));
+    EXPECT_EQ(events.Count(NetState::State_DisconRecvErr), 1);
 }
 
 TEST(NetAsyncTCPClient, ConnectErrorsGiveTheirCodes) {
