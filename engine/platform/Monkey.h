@@ -9,8 +9,9 @@ class App;
 
 // Plays the running app at random: taps and drags at random points and taps on random buttons
 // that a touch can reach, for a given time of play. A run fails on an exception reaching the frame
-// loop or caught and logged around a callback (a listener, a component step, a routine), and on a soft lock: the screen
-// not changing for `lockSeconds` of play, whatever is tapped. The same seed plays the same moves.
+// loop or caught and logged around a callback (a listener, a component step, a routine), and on
+// a soft lock: the screen not changing for `lockSeconds` of play, whatever is tapped. The same
+// seed plays the same moves.
 class Monkey {
 public:
     struct Result {
