@@ -14,7 +14,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 start=$(date +%s)
 if ! "$build/app/vestro" --headless --size 540x960 --monkey "$seconds" --seed "$seed" >"$log" 2>&1; then
-  grep -v '^\[' "$log" | tail -n 80
+  grep -v '^\[info\]' "$log" | tail -n 80
   echo "FAILED: the monkey on $build (seed $seed): $(grep -m1 -E 'vestro: the monkey failed|SUMMARY: |runtime error:' "$log" || echo 'it crashed; see above')"
   echo "Replay: scripts/monkey.sh $build $seconds $seed"
   exit 1

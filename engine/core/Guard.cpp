@@ -1,6 +1,7 @@
 #include "engine/core/Guard.h"
 
 #include <mutex>
+#include "engine/core/CaughtExceptions.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/core/Guard.h"
+#include "engine/core/CaughtExceptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Display.h"
