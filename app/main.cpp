@@ -18,6 +18,7 @@
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemLibrarySetUp.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/platform/Monkey.h"
 #include "engine/platform/ScriptRunner.h"
@@ -57,6 +58,7 @@ private:
 
 // Without a real display SDL falls back to drivers that draw nowhere: a window would be invisible.
 std::string NoDisplay() {
+    engine::SystemLibrarySetUp drivers;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return std::string("no display to open a window on (") + SDL_GetError() + ")";
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -1,6 +1,6 @@
 // The framed TCP receive path on any byte stream, in pieces of any size: every frame it queues
 // is exactly the one the stream holds at that place, read field by field as the game reads
-// messages, and a length out of range ends the connection.
+// messages, and a length out of range ends the connection (dropping what was not read yet).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -88,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             client.ReturnRecvMsg(std::move(msg));
         }
     }
-    if (received != expected.frames.size() || ended != expected.broken) std::abort();
+    // A connection that ends drops what it had queued but not handed out.
+    if (ended != expected.broken || (!ended && received != expected.frames.size())) std::abort();
     return 0;
 }

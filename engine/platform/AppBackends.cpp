@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/SystemLibrarySetUp.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -18,17 +19,21 @@ void HeadlessBackend::Draw(App& app) {
 }
 
 WindowBackend::WindowBackend(App& app, int width, int height, const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    {
+        SystemLibrarySetUp drivers;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    }
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     app.Service<Display>().UseRenderer(Renderer::CreateForWindow(window_));
     FollowWindowSize(app);
 }
 
 WindowBackend::~WindowBackend() {
+    SystemLibrarySetUp drivers;  // and their shutting down
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 
@@ -32,7 +33,17 @@ Vec2 Centre(const SceneObject& o) {
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
 }
 
-// Buttons a finger reaches: active, interactable, and not covered by anything above them.
+// Whether a component on the covering object (an overlay with a hole) hands a tap on to `target`.
+bool Forwards(const SceneObject& cover, const SceneObject& target) {
+    for (auto& c : cover.components())
+        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get());
+            f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
+            return true;
+    return false;
+}
+
+// Buttons a finger reaches: active, interactable, and not covered by anything above them but an
+// overlay that hands the tap on to them.
 std::vector<SceneObject*> ReachableButtons(App& app) {
     std::vector<SceneObject*> out;
     auto& events = app.Service<EventSystem>();
@@ -40,7 +51,10 @@ std::vector<SceneObject*> ReachableButtons(App& app) {
         if (!b->IsInteractable()) continue;
         SceneObject& o = b->object();
         SceneObject* hit = events.Raycast(Centre(o));
-        if (hit && hit->IsChildOf(o)) out.push_back(&o);
+        if (!hit) continue;
+        bool reached = hit->IsChildOf(o);
+        for (SceneObject* cover = hit; !reached && cover; cover = cover->parent()) reached = Forwards(*cover, o);
+        if (reached) out.push_back(&o);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/SystemLibrarySetUp.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -50,8 +52,11 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->token_ = std::make_shared<int>(0);
-    r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    {
+        SystemLibrarySetUp drivers;  // the GL context
+        r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->sdl_) throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(r->sdl_, SDL_BLENDMODE_BLEND);
     return r;
@@ -59,7 +64,10 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
 
 Renderer::~Renderer() {
     token_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (sdl_) {
+        SystemLibrarySetUp drivers;  // the GL context goes
+        SDL_DestroyRenderer(sdl_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -101,7 +109,9 @@ void Renderer::DoClear(Color c) {
 }
 
 void Renderer::Present() {
-    if (!surface_) SDL_RenderPresent(sdl_);
+    if (surface_) return;
+    SystemLibrarySetUp drivers;  // the driver's swap keeps buffers of its own
+    SDL_RenderPresent(sdl_);
 }
 
 bool Renderer::Unseen(const ScreenPoint* p, std::size_t n) const {

@@ -60,6 +60,9 @@ void Story::Load(std::string_view scriptText) {
         root = json::parse(scriptText.begin(), scriptText.end());
     } catch (const json::parse_error& e) {
         Refuse(LineAndColumn(scriptText, e.byte), "not valid JSON");
+    } catch (const json::exception& e) {
+        // A number too large for any type reads as JSON but cannot be held.
+        Refuse("top level", std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) Refuse("top level", "must be an object");
     for (const auto& [key, value] : root.items()) {

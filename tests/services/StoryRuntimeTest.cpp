@@ -185,6 +185,7 @@ TEST(StoryRuntime, LoaderRefusesBadScriptsNamingThePlace) {
         {"name used twice", R"js({"start": "s", "blocks": {"s": [{"label": "s"}, {"text": "a"}]}})js", "used twice"},
         {"label jump circle", R"js({"start": "s", "blocks": {"s": [{"label": "x"}, {"goto": "x"}]}})js", "circle"},
         {"unknown key", R"js({"start": "s", "blocks": {"s": [{"txt": "a"}]}})js", "unknown key \"txt\""},
+        {"number too large to hold", "11e7777", "not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
