@@ -192,7 +192,8 @@ bool NetAsyncTCPClient::RecvCallback(int32_t bytes) {
             readingHead_ = false;
             recvRemaining_ = length;
             const std::size_t needed = static_cast<std::size_t>(length) + NetBitStream::HEAD_LENGTH;
-            if (recvBuffer_.size() < needed) recvBuffer_ = std::vector<uint8_t>(needed);
+            // Grown in place: the length just read is part of the frame handed on.
+            if (recvBuffer_.size() < needed) recvBuffer_.resize(needed);
         } else {
             std::shared_ptr<NetBitStream> stream;
             if (freeQueue_.Pop(stream) && stream) {

@@ -142,7 +142,8 @@ TEST(NetAsyncTCPClient, BodiesLargerThanTheReceiveBufferArriveWhole) {
         auto msg = NextMsg(client);
         ASSERT_TRUE(msg) << size;
         ASSERT_EQ(msg->Limit(), static_cast<int32_t>(size));
-        EXPECT_TRUE(std::equal(body.begin(), body.end(), msg->Buffers().begin() + 4)) << size;
+        const Bytes frame = Frame(body);  // the length too, though the buffer grew after reading it
+        EXPECT_TRUE(std::equal(frame.begin(), frame.end(), msg->Buffers().begin())) << size;
     }
 }
 
