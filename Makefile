@@ -45,8 +45,9 @@ asan-build: deps
 	  -DVESTRO_FUZZ=ON -DVESTRO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 
-# The whole suite under the sanitizers, then two minutes of random play (a new seed each run,
-# printed; MONKEY_SEED=N replays one).
+# The whole suite under the sanitizers, then two minutes of random play; the seed is fixed so
+# a red run replays (MONKEY_SEED=N plays another; `make monkey` takes a new one each time).
+MONKEY_SEED ?= 1
 test-asan: asan-build
 	@scripts/run-tests.sh $(ASAN)
 	@scripts/monkey.sh $(ASAN) 120 $(MONKEY_SEED)

@@ -12,7 +12,6 @@ seed=${3:-$(( $(date +%s%N) % 1000000 ))}
 # still being built, not a fault, and the play goes on in a new game with the next seed. Remove
 # a line when its screen lands.
 known_gaps=(
-  'no panel class named "DressPanel"'
 )
 
 . scripts/sanitizers.sh
