@@ -19,6 +19,11 @@
 namespace engine {
 
 struct SystemLibrarySetUp {
+    // Not trivial, so a guard that is only a scope reads as used in every build.
+    SystemLibrarySetUp() {}
+    ~SystemLibrarySetUp() {}
+    SystemLibrarySetUp(const SystemLibrarySetUp&) = delete;
+    SystemLibrarySetUp& operator=(const SystemLibrarySetUp&) = delete;
 #ifdef VESTRO_LEAK_CHECKS
     __lsan::ScopedDisabler disabler;
 #endif
