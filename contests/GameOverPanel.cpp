@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
@@ -177,8 +178,8 @@ void GameOverPanel::PreviewRoad() {
     const auto& road = Zel::CommonData::Instance().dic_TrophyRoad;
     if (road.empty()) return;
     const int count = PlayerPrefsData::TrophyCount();
-    roadRow = &road.at(road.Keys().front());
     const std::vector<int> keys = road.Keys();
+    roadRow = &road.at(keys.front());
     for (std::size_t i = static_cast<std::size_t>(RewardManager::RoadIndex()); i < keys.size(); ++i) {
         const TrophyRoad& row = road.at(keys[i]);
         if (count < row.trophyRoadPoint) break;
