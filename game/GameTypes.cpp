@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "contests/AniEvent.h"
+#include "contests/BetPanel.h"
 #include "contests/GMCitySelect.h"
+#include "contests/GameOverPanel.h"
 #include "contests/LevelPlayCount.h"
 #include "contests/MatchPanel.h"
 #include "contests/PractiseEventWindow.h"
@@ -121,6 +123,9 @@ void RegisterGameTypes() {
     Zel::PanelController::Register<RankingNotUpWindow>("RankingNotUpWindow");
     Zel::PanelController::Register<RankingAndEventMainWindow>("RankingAndEventMainWindow");
     Zel::PanelController::Register<DressPanel>("DressPanel");
+    Zel::PanelController::Register<GameOverPanel>("GameOverPanel");
+    Zel::PanelController::Register<BetPanel>("BetPanel");
+    engine::ComponentRegistry::Register<BetComponent>("BetComponent");
 
     engine::ComponentRegistry::Register<StoryLevelItem>("StoryLevelItem");
     engine::ComponentRegistry::Register<ChapterItem>("ChapterItem");

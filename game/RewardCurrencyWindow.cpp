@@ -1,6 +1,8 @@
 #include "game/RewardCurrencyWindow.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +23,7 @@
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
+#include "game/GameManager.h"
 #include "game/RewardCurrencyWindowItem.h"
 
 namespace {
@@ -95,11 +98,32 @@ void RewardCurrencyWindow::OnShow(const Zel::PanelArgs& para) {
     onClosed = closed ? *closed : std::function<void()>();
     const auto* from = Arg<std::string>(para, 3);
     source = from ? *from : std::string();
+    PayBet();
 
     Content->rect().SetLocalScale(engine::Vec3{0.8f, 0.8f, 1});
     engine::TweenScale(*Content, 1.0f, 0.25f).Ease(engine::Ease::OutBack);
     SetUpButtons();
     CreateItems();
+}
+
+int RewardCurrencyWindow::BetPayout(int stake, float rate) {
+    // Rates such as 0.3 are not exact in binary; taken as they are, 2600 would round up to 2601.
+    const double exactRate = std::round(static_cast<double>(rate) * 10000) / 10000;
+    return static_cast<int>(std::ceil(2.0 * stake * (1.0 + exactRate) - 1e-6));
+}
+
+void RewardCurrencyWindow::PayBet() {
+    // Only the contest's own reward settles the bet; other windows may open while a bet is open.
+    GameManager& game = *GameManager::Instance();
+    if (!game._isBet || !game.playerWon || source != "home") return;
+    const int payout = BetPayout(game.bet_CurrentCoin, game.bet_rate);
+    auto gold = std::find_if(rewards.begin(), rewards.end(),
+                             [](const auto& entry) { return entry.first == Zel::RewardType::Gold; });
+    if (gold != rewards.end())
+        gold->second = payout;
+    else
+        rewards.insert(rewards.begin(), {Zel::RewardType::Gold, payout});
+    multiple = 0;
 }
 
 void RewardCurrencyWindow::SetUpButtons() {

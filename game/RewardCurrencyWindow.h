@@ -43,8 +43,13 @@ public:
     void GrantMultiplied();
     void CloseWindow();
 
+    // What a won bet pays in gold: 2 x stake x (1 + rate), rounded up.
+    static int BetPayout(int stake, float rate);
+
 private:
     void Grant(int factor);
+    // A won bet: the gold row shows and pays the bet's payout, and no multiple is offered.
+    void PayBet();
     bool paid_ = false;
     engine::Connection okClick_;
     engine::Connection toggleChange_;
