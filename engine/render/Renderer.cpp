@@ -36,6 +36,41 @@ PixelRect Reach(const ScreenPoint* p, std::size_t n) {
 // x * y / 255 rounded down, for x, y in 0..255, as SDL's blended fill computes it.
 inline unsigned Mul255(unsigned x, unsigned y) { return (x * y * 32897u) >> 23; }
 
+// dst = src * a / 255 + dst * (255 - a) / 255 per colour, alpha a + dst.a * (255 - a) / 255; the
+// sums give the source at alpha 255 and the destination at 0, so no pixel needs a branch.
+inline void BlendRow(Color32* o, const Color32* p, int n) {
+    for (int x = 0; x < n; ++x) {
+        const Color32 s = p[x];
+        Color32& q = o[x];
+        const unsigned a = s.a, ia = 255 - a;
+        q.r = static_cast<std::uint8_t>((s.r * a + q.r * ia) / 255u);
+        q.g = static_cast<std::uint8_t>((s.g * a + q.g * ia) / 255u);
+        q.b = static_cast<std::uint8_t>((s.b * a + q.b * ia) / 255u);
+        q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+    }
+}
+
+// An opaque run under an opaque tint: nothing of the destination shows.
+inline void TintRow(Color32* o, const Color32* p, int n, unsigned mr, unsigned mg, unsigned mb) {
+    for (int x = 0; x < n; ++x) {
+        const Color32 s = p[x];
+        o[x] = {static_cast<std::uint8_t>(s.r * mr / 255u), static_cast<std::uint8_t>(s.g * mg / 255u),
+                static_cast<std::uint8_t>(s.b * mb / 255u), 255};
+    }
+}
+
+inline void BlendRowTinted(Color32* o, const Color32* p, int n, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+    for (int x = 0; x < n; ++x) {
+        const Color32 s = p[x];
+        Color32& q = o[x];
+        const unsigned a = s.a * ma / 255u, ia = 255 - a;
+        q.r = static_cast<std::uint8_t>((s.r * mr / 255u * a + q.r * ia) / 255u);
+        q.g = static_cast<std::uint8_t>((s.g * mg / 255u * a + q.g * ia) / 255u);
+        q.b = static_cast<std::uint8_t>((s.b * mb / 255u * a + q.b * ia) / 255u);
+        q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+    }
+}
+
 bool AxisAligned(const ScreenPoint q[4]) {
     return std::fabs(q[0].y - q[1].y) < 0.01f && std::fabs(q[3].y - q[2].y) < 0.01f &&
            std::fabs(q[0].x - q[3].x) < 0.01f && std::fabs(q[1].x - q[2].x) < 0.01f;
@@ -192,25 +227,22 @@ void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect
                         in + static_cast<size_t>(sy + y) * inStride + sx, static_cast<size_t>(d.w) * 4);
         return;
     }
+    // Only the runs of pixels that show are visited; opaque runs of an untinted picture are copied.
+    const int sx1 = sx + d.w;
     for (int y = 0; y < d.h; ++y) {
         Color32* o = out + static_cast<size_t>(d.y + y) * outStride + d.x;
-        const Color32* p = in + static_cast<size_t>(sy + y) * inStride + sx;
-        for (int x = 0; x < d.w; ++x) {
-            const Color32 s = p[x];
-            const unsigned a = plain ? s.a : s.a * ma / 255u;
-            if (a == 0) continue;
-            const unsigned r = plain ? s.r : s.r * mr / 255u, g = plain ? s.g : s.g * mg / 255u,
-                           b = plain ? s.b : s.b * mb / 255u;
-            Color32& q = o[x];
-            if (a == 255) {
-                q = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-                continue;
-            }
-            const unsigned ia = 255 - a;
-            q.r = static_cast<std::uint8_t>((r * a + q.r * ia) / 255u);
-            q.g = static_cast<std::uint8_t>((g * a + q.g * ia) / 255u);
-            q.b = static_cast<std::uint8_t>((b * a + q.b * ia) / 255u);
-            q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+        const Color32* p = in + static_cast<size_t>(sy + y) * inStride;
+        for (const Texture::Run& run : tex.RowRuns(sy + y)) {
+            const int x0 = std::max(run.x0, sx), x1 = std::min(run.x1, sx1);
+            if (x0 >= x1) continue;
+            if (plain && run.opaque)
+                std::memcpy(o + (x0 - sx), p + x0, static_cast<size_t>(x1 - x0) * 4);
+            else if (plain)
+                BlendRow(o + (x0 - sx), p + x0, x1 - x0);
+            else if (run.opaque && ma == 255)
+                TintRow(o + (x0 - sx), p + x0, x1 - x0, mr, mg, mb);
+            else
+                BlendRowTinted(o + (x0 - sx), p + x0, x1 - x0, mr, mg, mb, ma);
         }
     }
 }

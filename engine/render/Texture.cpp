@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <stdexcept>
@@ -13,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr size_t kHistory = 64;
+constexpr size_t kScaledCopies = 16;
 
 void EnsureImageCodecs() {
     static const bool done = [] {
@@ -211,8 +213,10 @@ SDL_Texture* Texture::Bind(Renderer& renderer) {
 }
 
 Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
+    ++scaledUses_;
     for (auto& c : scaled_)
         if (c.src == src && c.w == w && c.h == h) {
+            c.used = scaledUses_;
             if (c.version != Version()) {
                 SDL_Rect s{src.x, src.y, src.w, src.h};
                 SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
@@ -221,9 +225,12 @@ Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
             }
             return *c.tex;
         }
-    // Few sizes per texture in practice; the oldest goes when a fifth shows up.
-    if (scaled_.size() >= 4) scaled_.erase(scaled_.begin());
-    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_)};
+    // A shared picture (a button's back, a glow) is drawn at several sizes each frame; the copy
+    // used longest ago goes when there are too many.
+    if (scaled_.size() >= kScaledCopies)
+        scaled_.erase(std::min_element(scaled_.begin(), scaled_.end(),
+                                       [](const ScaledCopy& a, const ScaledCopy& b) { return a.used < b.used; }));
+    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_), scaledUses_};
     SDL_Rect s{src.x, src.y, src.w, src.h};
     SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
     c.tex->MarkChanged(c.tex->Bounds());
@@ -239,6 +246,46 @@ bool Texture::Opaque() const {
         opaqueVersion_ = version_;
     }
     return opaque_;
+}
+
+const std::vector<Texture::Run>& Texture::RowRuns(int y) const {
+    if (runsVersion_ != Version()) FindRuns();
+    return runs_[static_cast<size_t>(y)];
+}
+
+void Texture::FindRuns() const {
+    PixelRect rows = Bounds();
+    if (runs_.empty())
+        runs_.resize(static_cast<size_t>(height_));
+    else
+        rows = ChangedSince(runsVersion_);
+    for (int y = rows.y; y < rows.y + rows.h; ++y) {
+        std::vector<Run>& out = runs_[static_cast<size_t>(y)];
+        out.clear();
+        const Color32* p = data_ + static_cast<size_t>(y) * width_;
+        int x = 0;
+        while (x < width_) {
+            while (x < width_ && p[x].a == 0) ++x;
+            int start = x;
+            while (x < width_ && p[x].a != 0) {
+                if (p[x].a != 255) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < width_ && p[end].a == 255) ++end;
+                // Short opaque stretches stay in the blended run: copying pays only for long ones.
+                if (end - x >= 16) {
+                    if (x > start) out.push_back({start, x, false});
+                    out.push_back({x, end, true});
+                    start = end;
+                }
+                x = end;
+            }
+            if (x > start) out.push_back({start, x, false});
+        }
+    }
+    runsVersion_ = version_;
 }
 
 std::vector<std::uint8_t> Texture::EncodePNG() const {

@@ -71,6 +71,13 @@ public:
     Texture& Scaled(const PixelRect& src, int w, int h);
     // Whether every pixel is fully opaque (worked out once per change).
     bool Opaque() const;
+    // The pixels of one row that show (alpha above 0), from x0 up to x1, opaque ones apart.
+    struct Run {
+        int x0, x1;
+        bool opaque;
+    };
+    // The runs of row y, worked out again only for the rows changed since the last call.
+    const std::vector<Run>& RowRuns(int y) const;
 
     std::vector<std::uint8_t> EncodePNG() const;
     std::vector<std::uint8_t> EncodeJPG(int quality = 90) const;
@@ -102,8 +109,13 @@ private:
         int w = 0, h = 0;
         std::uint64_t version = 0;
         std::unique_ptr<Texture> tex;
+        std::uint64_t used = 0;
     };
     std::vector<ScaledCopy> scaled_;
+    std::uint64_t scaledUses_ = 0;
+    void FindRuns() const;
+    mutable std::vector<std::vector<Run>> runs_;
+    mutable std::uint64_t runsVersion_ = 0;
     mutable std::uint64_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
 };
