@@ -177,3 +177,76 @@ TEST(Drawing, QuickPathsMatchThePlainPathPixelForPixel) {
                 << int(b.r) << " " << int(b.g) << " " << int(b.b) << " " << int(b.a);
         }
 }
+
+// Pictures blitted by their rows' runs (transparent skipped, long opaque stretches copied)
+// against the per-pixel sums, plain and tinted, clipped and partly off screen, and again after
+// some rows of the picture changed.
+TEST(Drawing, PictureBlitsMatchThePerPixelBlend) {
+    auto pic = std::make_shared<Texture>(70, 40);
+    auto shade = [&](int seed) {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 70; ++x) {
+                // Bands of transparent, half and opaque pixels, some opaque stretches long, some short.
+                const int band = (x + y * 3 + seed) % 50;
+                const std::uint8_t a = band < 8 ? 0 : band < 20 ? static_cast<std::uint8_t>(band * 12) : 255;
+                pic->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x * 3 + seed), static_cast<std::uint8_t>(y * 6),
+                               static_cast<std::uint8_t>(x * y), a});
+            }
+    };
+    auto expect = [&](const Texture& under, const Texture& got, int dx, int dy, PixelRect clip, Color32 tint) {
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 96; ++x) {
+                Color32 want = under.GetPixel(x, y);
+                const int px = x - dx, py = y - dy;
+                if (px >= 0 && py >= 0 && px < 70 && py < 40 && x >= clip.x && y >= clip.y && x < clip.x + clip.w &&
+                    y < clip.y + clip.h) {
+                    const Color32 s = pic->GetPixel(px, py);
+                    const unsigned a = s.a * tint.a / 255u, ia = 255 - a;
+                    const unsigned r = s.r * tint.r / 255u, g = s.g * tint.g / 255u, b = s.b * tint.b / 255u;
+                    want = {static_cast<std::uint8_t>((r * a + want.r * ia) / 255u),
+                            static_cast<std::uint8_t>((g * a + want.g * ia) / 255u),
+                            static_cast<std::uint8_t>((b * a + want.b * ia) / 255u),
+                            static_cast<std::uint8_t>(a + want.a * ia / 255u)};
+                }
+                const Color32 have = got.GetPixel(x, y);
+                ASSERT_TRUE(have.r == want.r && have.g == want.g && have.b == want.b && have.a == want.a)
+                    << x << "," << y << " tint " << int(tint.r) << "/" << int(tint.a);
+            }
+    };
+    auto r = Renderer::CreateHeadless(96, 64);
+    auto ramp = std::make_shared<Texture>(96, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            ramp->SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 4),
+                            static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(128 + y)});
+    ScreenPoint whole[4] = {{0, 0}, {96, 0}, {96, 64}, {0, 64}};
+    const struct {
+        int dx, dy;
+        PixelRect clip;
+        Color tint;
+        int seed;
+    } cases[] = {
+        {5, 7, {0, 0, 96, 64}, kWhite, 0},
+        {40, 30, {0, 0, 96, 64}, {1, 0.5f, 0.25f, 1}, 0},   // tinted, off the corner
+        {-20, -5, {10, 4, 40, 30}, {0.5f, 1, 1, 0.6f}, 0},  // clipped, half seen
+        {5, 7, {0, 0, 96, 64}, kWhite, 17},                 // the picture changed
+    };
+    int seed = 0;
+    shade(seed);
+    for (const auto& c : cases) {
+        if (c.seed != seed) shade(seed = c.seed);
+        r->Clear(kBlack);
+        r->DrawTexture(*ramp, ramp->Bounds(), whole, kWhite);
+        const auto under = r->ReadPixels();
+        r->PushClip(c.clip);
+        ScreenPoint q[4] = {{float(c.dx), float(c.dy)},
+                            {float(c.dx + 70), float(c.dy)},
+                            {float(c.dx + 70), float(c.dy + 40)},
+                            {float(c.dx), float(c.dy + 40)}};
+        r->DrawTexture(*pic, pic->Bounds(), q, c.tint);
+        r->PopClip();
+        expect(*under, *r->ReadPixels(), c.dx, c.dy, c.clip, Color32::From(c.tint));
+    }
+}
