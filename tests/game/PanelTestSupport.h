@@ -63,6 +63,8 @@ public:
     explicit GameRun(bool installLoader = true) {
         static int counter = 0;
         root_ = fs::temp_directory_path() / ("panels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        // A folder left by a killed run with the same process id must not leak into this one.
+        fs::remove_all(root_);
         fs::create_directories(root_ / "Windows");
         fs::copy_file(fs::path(VESTRO_RESOURCES_DIR) / "Windows" / "Toast.json", root_ / "Windows" / "Toast.json");
         Write("Test/Panel", R"({"name": "Panel", "components": [{"type": "CanvasGroup"}],
