@@ -89,9 +89,8 @@ public:
         if (SendsHomeContent) Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
     }
 };
-constexpr char kGameOver[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kSpaOver[] = "FaceSpaOverPanel",
-               kUp[] = "RankingUpWindow", kNotUp[] = "RankingNotUpWindow", kReward[] = "RewardCurrencyWindow",
-               kBet[] = "BetPanel";
+constexpr char kGameOver[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kUp[] = "RankingUpWindow",
+               kNotUp[] = "RankingNotUpWindow", kReward[] = "RewardCurrencyWindow", kBet[] = "BetPanel";
 
 class Judging : public ::testing::Test {
 protected:
@@ -103,12 +102,13 @@ protected:
         engine::RegisterUiComponents();
         Zel::RegisterWidgetComponents();
         RegisterGameTypes();
-        for (const char* name : {"GameOverPanel", "PostDynamicsWindow", "FaceSpaOverPanel"})
-            if (!Zel::PanelController::IsRegistered(name)) doubled.emplace_back(name);
-        Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
-        Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");
-        Zel::PanelController::Register<RecordingPanel<kSpaOver>>("FaceSpaOverPanel");
-        Zel::PanelController::Register<RecordingPanel<kBet>>("BetPanel");
+        // Doubles only for the screens the game does not have yet.
+        if (!Zel::PanelController::IsRegistered("GameOverPanel"))
+            Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
+        if (!Zel::PanelController::IsRegistered("PostDynamicsWindow"))
+            Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");
+        if (!Zel::PanelController::IsRegistered("BetPanel"))
+            Zel::PanelController::Register<RecordingPanel<kBet>>("BetPanel");
         openings.clear();
         clock_ = 0;
         engine::Log::Clear();
@@ -216,7 +216,6 @@ protected:
     std::unique_ptr<engine::App> app;
     RecordingAds* ads = nullptr;
     std::string previousTables;
-    std::vector<std::string> doubled;
     std::function<void()> onFrame;
 };
 
@@ -430,6 +429,7 @@ TEST_F(Judging, MainLineContestFromSubmitToTheHomeContent) {
     EXPECT_LT(panel.npcTotalScore, 60);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].first);
+    Shot("judging-main-line-result.png");  // both scores, before the boxes leave
     Wait(0.6f);
     EXPECT_TRUE(panel.winner->activeSelf());
     EXPECT_FLOAT_EQ(panel.PlayerRect->rect().anchoredPosition().x, 45);
@@ -561,16 +561,16 @@ TEST_P(JudgingFaceSpa, TipsComeEveryHalfSecondWhileTheScoreCountsUpAndATapEndsBo
             EXPECT_EQ(tips[11].first, "+ 8");
             EXPECT_NEAR(tips[11].second, 6.0f, 0.05f);
             EXPECT_EQ(panel.playerScoreTxt->text, "85");
-            EXPECT_EQ(Count(kSpaOver), 1);
+            EXPECT_TRUE(IsOpen("FaceSpaOverPanel"));
             EXPECT_EQ(StudioDataManager::GetInstance()->facespaScore, 85);
         } else {
             Wait(2.02f);
             panel.PlayerContentOnClick();
             Step(2);
             EXPECT_EQ(panel.playerScoreTxt->text, "85");
-            EXPECT_EQ(Count(kSpaOver), 0);
+            EXPECT_FALSE(IsOpen("FaceSpaOverPanel"));
             Wait(0.35f);
-            EXPECT_EQ(Count(kSpaOver), 1);
+            EXPECT_TRUE(IsOpen("FaceSpaOverPanel"));
             Wait(3);
             onFrame = nullptr;
             EXPECT_EQ(tips.size(), 4u);  // no tip after the tap
