@@ -594,6 +594,7 @@ TEST_P(JudgingPost, PictureLeavesTheStageAsItWasAfterALossAndAWin) {
     const bool won = GetParam();
     {
         StartToHome();
+        Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");  // to read its picture
         DressPanel& panel = Open();
         panel.InitHomeContent();
         const float x = won ? 45.f : -400.f;
