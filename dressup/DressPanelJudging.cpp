@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "contests/ThemeAndPractiseData.h"
 #include "dressup/BezierFx.h"
@@ -69,6 +70,16 @@ void EnableButton(engine::Button* button, bool on) {
 }
 
 engine::SceneObject* Layer(Zel::PanelOrder order) { return Zel::PanelController::Instance().panelOrders[order].get(); }
+
+// A result screen that another part of the game brings; until it is there the contest ends on
+// the stage instead of throwing out of a timer.
+void OpenScreen(const std::string& name, Zel::PanelArgs args = {}) {
+    if (!Zel::PanelController::IsRegistered(name)) {
+        engine::Log::Warning("DressPanel: no \"" + name + "\" screen in this build");
+        return;
+    }
+    Zel::PanelController::Instance().Open(name, std::move(args));
+}
 
 }  // namespace
 
@@ -148,7 +159,7 @@ void DressPanel::SubmitLookOrBet() {
         SubmitLook();
         return;
     }
-    Zel::PanelController::Instance().Open("BetPanel");
+    OpenScreen("BetPanel");
     AnalyticsMgr::Instance().BetStep("1");
 }
 
@@ -294,7 +305,7 @@ void DressPanel::GameResult(bool playerWon) {
     After(0.5f, [this] {
         if (winner) winner->SetActive(true);  // ShowWinner
     });
-    After(1.5f, [] { Zel::PanelController::Instance().Open("GameOverPanel"); });
+    After(1.5f, [] { OpenScreen("GameOverPanel"); });
     const float c = panelTransform ? panelTransform->rect().size().x / 2 : 540;
     if (PlayerScoreRect) engine::TweenAnchoredX(*PlayerScoreRect, -300 - c, 0.5f).Delay(0.4f);
     if (NpcScoreRect) engine::TweenAnchoredX(*NpcScoreRect, c + 300, 0.5f).Delay(0.4f);
@@ -642,7 +653,7 @@ engine::Routine DressPanel::CountUpFaceSpaScore() {
     }
     co_await engine::WaitSeconds(0.3f);
     StudioDataManager::GetInstance()->facespaScore = total;
-    Zel::PanelController::Instance().Open("FaceSpaOverPanel");
+    OpenScreen("FaceSpaOverPanel");
 }
 
 // --- after the result ---
@@ -771,7 +782,7 @@ void DressPanel::CapturePostPicture() {
         }
         std::vector<std::uint8_t> jpg = picture.EncodeJPG();
         if (jpg.empty()) throw std::runtime_error("the picture did not encode");
-        Zel::PanelController::Instance().Open("PostDynamicsWindow", {std::move(jpg)});
+        OpenScreen("PostDynamicsWindow", {std::move(jpg)});
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("post picture: ") + e.what());
     }
