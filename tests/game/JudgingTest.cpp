@@ -103,8 +103,8 @@ protected:
         Zel::RegisterWidgetComponents();
         RegisterGameTypes();
         // Doubles only for the screens the game does not have yet.
-        if (!Zel::PanelController::IsRegistered("GameOverPanel"))
-            Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
+        // The game-over screen is recorded: these tests count its openings; its own tests play it.
+        Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
         if (!Zel::PanelController::IsRegistered("PostDynamicsWindow"))
             Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");
         if (!Zel::PanelController::IsRegistered("BetPanel"))
