@@ -669,6 +669,7 @@ TEST_F(Judging, TwoShowUpsInARowEndAtFullSizeAndThemeShowsOnlyHome) {
 
 TEST_F(Judging, BetGateSubmitsBelowAThousandGold) {
     StartToHome();
+    Zel::PanelController::Register<RecordingPanel<kBet>>("BetPanel");  // to count its openings
     DressPanel& panel = Open();
     Zel::GameData::Instance().Gold(999);
     panel.SubmitLookOrBet();
