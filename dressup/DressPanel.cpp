@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contests/ThemeAndPractiseData.h"
+#include "dressup/BezierFx.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressStage.h"
 #include "dressup/DressUpMananger.h"
@@ -923,16 +924,3 @@ void DressPanel::ShowUnLockPanel(bool show, ::LittleItem* cell) {
 void DressPanel::CloseUnLockPanel() {
     if (unlockWindow_) unlockWindow_->CloseUnLockPanel();
 }
-
-// --- judging (filled in with the judging of a look) ---
-
-void DressPanel::SubmitLook() {}
-void DressPanel::SubmitLookOrBet() {}
-void DressPanel::OnPKMask() {}
-void DressPanel::GameResult(bool) {}
-void DressPanel::PlayEffectScore() {}
-void DressPanel::HomeContentShowAni() {}
-void DressPanel::OnPlayThemeGameOver(float) {}
-void DressPanel::OnPlayPractiseGameOver(float) {}
-void DressPanel::PlayerContentOnClick() {}
-void DressPanel::NextChatLine() {}

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/PixelRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -204,17 +205,61 @@ public:
     void ShowUnLockPanel(bool show, ::LittleItem* cell);
     void CloseUnLockPanel();
 
-    // Judging, the stage and the result; these come with the judging of a look.
+    // Judging, the stage and the result.
     void SubmitLook();
     void SubmitLookOrBet();
+    void SubmitFromFaceSpa();
+    void ShowPKStage();
+    void ShowOpponent();
+    void PopPlayerHead();
     void OnPKMask();
+    void SumPlayerScore();
+    void MakeNpcScore();
+    void FromFaceSpaTotalScore();
+    static int FloorScore(float score);
+    static int ClampScore(int score);
     void GameResult(bool playerWon);
-    void PlayEffectScore();
-    void HomeContentShowAni();
     void OnPlayThemeGameOver(float playerScore);
     void OnPlayPractiseGameOver(float playerScore);
-    void PlayerContentOnClick();
+    // The practice multiplier of a reward row; 0 when no doubled reward is offered or the row
+    // has no diamonds to divide by.
+    static int PractiseMultiple(int coin, int diamond, int coinDouble, int diamondDouble);
     void NextChatLine();
+
+    // Hearts and score animations.
+    void PlayEffectScore();
+    void PlayerScore();
+    void NpcScore();
+    engine::Routine PlayPlayerHearts();
+    engine::Routine PlayNpcHearts();
+    void OnPlayerHeartArrived(float part, engine::SceneObject* heart);
+    void OnNpcHeartArrived(float part, engine::SceneObject* heart);
+    engine::Routine CountUpPlayerScore(float addCount);
+    engine::Routine CountUpNpcScore(float addCount);
+    static std::string StringFormat(float value);
+    void OnPlayerHeartsDone();
+    void OnNpcHeartsDone();
+    void PlayerContentOnClick();
+    void JumpPlayerFx();
+    void JumpNpcFx();
+    void SnapPlayerScore();
+    void SnapNpcScore();
+    void ShowFaceSpaStage();
+    engine::Routine PlayFaceSpaTips();
+    engine::Routine CountUpFaceSpaScore();
+
+    // After the result.
+    void InitHomeContent();
+    void HomeContentShowAni();
+    void ScreenShootButtonOnClick();
+    void PostButtonOnClick();
+    void CapturePostPicture();
+    void HomeButtonOnClick();
+    // The post picture's block on a w x h canvas: lower-left corner and size, rows counted from
+    // the bottom, kept inside the canvas.
+    static engine::PixelRect PostBlock(int w, int h);
+    int tempX = 0;
+    static constexpr int kPostWidth = 692, kPostHeight = 974;
 
     // The scene name of the interstitial on leaving, by how the screen was entered.
     static const char* LeaveAdsScene(DressSceneType type);
@@ -233,6 +278,18 @@ private:
     void SetSwitchButtons(MenuContent content);
     void MoveRightContentIn(float time, bool toMakeUp);
 
+    struct Side;
+    Side SideOf(bool npc);
+    void MakeHearts(bool npc, const std::vector<engine::Ref<engine::SceneObject>>& points, float total);
+    engine::Routine PlayHearts(bool npc);
+    engine::Routine CountUp(bool npc, float addCount);
+    void JumpFx(bool npc);
+    void After(float seconds, std::function<void()> fn);
+    void EndEditing();
+    void PopHead();
+
+    std::vector<std::unique_ptr<BezierFx>> flights_;
+    std::vector<engine::Ref<engine::SceneObject>> hearts_;
     std::unique_ptr<UnlockWindow> unlockWindow_;
     std::unique_ptr<DressStage> stage_;
     std::vector<engine::Connection> listeners_;  // rows 1 to 12

@@ -92,5 +92,7 @@ void DressStage::NextChatLine() {
 }
 
 void DressStage::StopChat() {
-    if (engine::KillTweensWithId(kChatTween) > 0) Zel::SoundManager::Instance()->StopPK();
+    // At quit the sound manager may already be gone.
+    if (engine::KillTweensWithId(kChatTween) > 0)
+        if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->StopPK();
 }
