@@ -62,7 +62,13 @@ void GameLanuch::OnCreate() {
     engine::SceneObject* canvas = object().Find("Canvas");
     MainCanvas = canvas;
     if (!canvas) engine::Log::Error("GameLanuch: the launcher has no child \"Canvas\"");
-    Tools::Instance().RepeatInterval(-1, 1, [] { EventCenter::Broadcast(EventType::UpdateEverySecond); });
+    Tools::Instance().RepeatInterval(-1, 1, [] {
+        EventCenter::Broadcast(EventType::UpdateEverySecond);
+        // A killed process never sees the loss of focus, so what changed reaches the disk
+        // within a second.
+        if (LocalDataManager::Instance().isInit) LocalDataManager::Instance().FlushChanges();
+        MordaData::Instance().FlushChanges();
+    });
     AdaptScreen();
 
     for (void (GameLanuch::*step)() : {&GameLanuch::InitTables, &GameLanuch::InitLanguage, &GameLanuch::InitPanels,

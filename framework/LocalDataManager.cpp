@@ -114,8 +114,12 @@ void LocalDataManager::OpenGlobleFile() {
 bool LocalDataManager::SyncGlobleData() {
     // Before init the in-memory file belongs nowhere, and writing it would lose the stored one.
     if (!globleFile.IsStored()) return false;
-    return globleFile.TrySync();
+    if (!globleFile.TrySync()) return false;
+    globleChanged_ = false;
+    return true;
 }
+
+bool LocalDataManager::FlushChanges() { return !globleChanged_ || SyncGlobleData(); }
 
 void LocalDataManager::DelGlobleKey(const std::string& key) {
     globleFile.DeleteKey(key);

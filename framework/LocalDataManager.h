@@ -17,9 +17,9 @@
 namespace Zel {
 
 // Saved state outside the preferences store. The game keeps everything in the global save file
-// "GlobleData/GlobleData": read once by init, then used in memory, and written back only by
-// SyncGlobleData (at every loss of focus) and DelGlobleKey. Per-name files, encrypted with the
-// framework's save password, are offered beside it.
+// "GlobleData/GlobleData": read once by init, then used in memory, and written back by
+// SyncGlobleData (at every loss of focus), DelGlobleKey and FlushChanges. Per-name files,
+// encrypted with the framework's save password, are offered beside it.
 class LocalDataManager : public SingleTon<LocalDataManager> {
 public:
     using SaveSettings = services::savefile::SaveSettings;
@@ -38,6 +38,7 @@ public:
     template <class T>
     void SaveGlobleData(const std::string& key, const T& value) {
         globleFile.Set(key, value);
+        globleChanged_ = true;
     }
     // The default when the key is missing (or holds another type); nothing is written.
     template <class T>
@@ -46,6 +47,9 @@ public:
     }
     // Writes the in-memory global file to storage; false (logged) when that fails.
     bool SyncGlobleData();
+    // Syncs the global file when a value was saved since the last sync; the launcher calls it
+    // every second, since a killed process never sees the loss of focus.
+    bool FlushChanges();
     void DelGlobleKey(const std::string& key);
 
     // The name as given when it has a "." after its first character, else with the library's extension.
@@ -146,6 +150,7 @@ private:
     }
 
     std::unique_ptr<services::savefile::SaveLibrary> detached_;
+    bool globleChanged_ = false;
 };
 
 }  // namespace Zel

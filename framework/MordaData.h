@@ -20,6 +20,8 @@ public:
     engine::Preferences& Store();
     // Writes the store to its file; the launcher calls it with the global save file's flush.
     bool Save() { return Store().Save(); }
+    // Save, only when a value changed since the last one.
+    bool FlushChanges() { return !Store().HasUnsavedChanges() || Store().Save(); }
 
     int GetInt(const std::string& key, int defaultValue = 0);
     void SetInt(const std::string& key, int value);

@@ -133,6 +133,12 @@ protected:
         app.reset();
         Launch();
     }
+    // The process killed: nothing is written on the way out.
+    void Kill() {
+        Disconnect();
+        app.reset();
+        Launch();
+    }
     // A main-line contest in `country` judged with `won`, as the dress-up screen leaves it 1.5 s
     // after its result: the home screen closed by the versus screen, the outcome in the game state.
     GameOverPanel& Finish(bool won, int trophies, int country) {
@@ -270,6 +276,16 @@ TEST_F(GameOver, AWonContestSavesItsTrophiesAndHandsOverToTheRewardWindowAfterSe
     EXPECT_EQ(PlayerPrefsData::TrophyCount(), 50);
     EXPECT_EQ(PlayerPrefsData::PlayCount(), plays + 1);
     EXPECT_EQ(Gold(), gold + 200);
+}
+
+TEST_F(GameOver, AKilledProcessKeepsWhatWasSavedUpToASecondBefore) {
+    const int gold = Gold();
+    Finish(true, 20, 0);
+    Zel::GameData::Instance().Gold(gold + 7);
+    Wait(1.1f);
+    Kill();
+    EXPECT_EQ(PlayerPrefsData::TrophyCount(), 50);
+    EXPECT_EQ(Gold(), gold + 7);
 }
 
 TEST_F(GameOver, TrophiesStayWithinTheRoadAndTheCounterRunsBetweenTheSavedCounts) {

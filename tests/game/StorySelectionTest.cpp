@@ -83,6 +83,11 @@ protected:
         Zel::Tools::Reset();
     }
     // Start-up past the loading screen, with `prefs` set in the store first.
+    // A new player: nothing saved by an earlier case.
+    void ClearData() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
     void Launch(const std::function<void()>& prefs = {}) {
         Forget();
         Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
@@ -232,6 +237,7 @@ TEST_F(StorySelection, ChapterClickPlaysOffersOrRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ClearData();
         Launch([&] {
             for (int flag : c.bought) PlayerPrefsData::SetChapterUnlock(1, flag);
         });

@@ -122,6 +122,13 @@ protected:
         Wait(5);
         ASSERT_TRUE(IsOpen("HomePanel"));
     }
+    // A new player: the process ends and the data folder is emptied.
+    void StartAfresh() {
+        app.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Launch();
+    }
     // The process ends; with `focusLost` everything was written as the player left the app.
     void Restart(bool focusLost) {
         if (focusLost) app->SetFocus(false);
@@ -226,7 +233,7 @@ TEST_F(TrophyRoadRewards, JudgingQueuesEachReachedRowAndSavesWhatItUnlocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart(false);
+        StartAfresh();
         PlayerPrefsData::GetRewardID(c.savedIndex);
         PlayerPrefsData::TrophyCount(c.trophies);
         const int diamonds = Zel::GameData::Instance().Diamond();
@@ -392,7 +399,7 @@ TEST_F(TrophyRoadRewards, RatingPromptOpensOnlyWhenDue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart(false);
+        StartAfresh();
         PlayerPrefsData::PlayCount(c.playCount);
         PlayerPrefsData::HavedRate(c.rated);
         const auto& road = Zel::CommonData::Instance().dic_TrophyRoad;
@@ -417,7 +424,7 @@ TEST_F(TrophyRoadRewards, FiveStarCardGrantsItsRewardForAnyStarsAndSendsHappyPla
     };
     for (Case c : {Case{1, false}, Case{3, false}, Case{4, true}, Case{5, true}}) {
         SCOPED_TRACE(std::to_string(c.stars) + " stars");
-        Restart(false);
+        StartAfresh();
         PlayerPrefsData::IsAFOrganic(false);
         PlayerPrefsData::PlayCount(4);
         EnterHome();
@@ -452,7 +459,7 @@ TEST_F(TrophyRoadRewards, PlainDialogLeadsToTheStoreAndClosingItGrantsNothing) {
     const std::string bg = std::string(kRatePanel) + "/BG";
     for (bool rate : {true, false}) {
         SCOPED_TRACE(rate ? "rate" : "close");
-        Restart(false);
+        StartAfresh();
         PlayerPrefsData::PlayCount(5);
         EnterHome();
         ASSERT_TRUE(IsOpen("RatePanel"));
