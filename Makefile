@@ -45,12 +45,13 @@ asan-build: deps
 	  -DVESTRO_FUZZ=ON -DVESTRO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 
-# The whole suite under the sanitizers, then two minutes of random play; the seed is fixed so
-# a red run replays (MONKEY_SEED=N plays another; `make monkey` takes a new one each time).
+# The whole suite under the sanitizers, and beside it two minutes of random play; the seed is
+# fixed so a red run replays (MONKEY_SEED=N plays another; `make monkey` takes a new one each time).
 MONKEY_SEED ?= 1
 test-asan: asan-build
-	@scripts/run-tests.sh $(ASAN)
-	@scripts/monkey.sh $(ASAN) 120 $(MONKEY_SEED)
+	@log=$$(mktemp); scripts/monkey.sh $(ASAN) 120 $(MONKEY_SEED) >$$log 2>&1 & monkey=$$!; \
+	  scripts/run-tests.sh $(ASAN); tests=$$?; wait $$monkey; played=$$?; cat $$log; rm -f $$log; \
+	  [ $$tests -eq 0 ] && [ $$played -eq 0 ]
 
 # The fuzz targets: the saved crash inputs replayed, then a short run of each, side by side;
 # `make fuzz FUZZ_SECONDS=3600` runs them for as long as asked.

@@ -15,6 +15,7 @@ public:
                                           {196, 237},  {-98, 349},   {106, 224},  {-106, 224},
                                           {106, -224}, {-106, -224}, {106, -106}, {-106, -106}};
 
+    using engine::Component::OnStart;  // the engine's start stays; these start a tip
     void OnStart(int languageId);
     void OnStart(const std::string& share);
     const std::string& shown() const { return shown_; }

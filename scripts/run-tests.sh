@@ -25,25 +25,39 @@ if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" -
 fi
 
 # ctest starts every test in a process of its own, which hides a test that leaves state behind
-# for the next. So each whole program runs once more as one process, in shuffled order; the seed
-# is printed so a failing order can be replayed with --gtest_random_seed.
+# for the next. So each whole program runs once more in shuffled order, split into a few shards
+# run side by side (each shard one process holding a share of the program's tests); the seed is
+# printed so a failing order can be replayed with --gtest_random_seed and the shard's variables.
 if [ -z "${2:-}" ]; then
   seed=${VESTRO_TEST_SEED:-$(( $(date +%s) % 100000 ))}
+  shards=${TEST_SHARDS:-4}
   for program in "$build"/tests/*_tests; do
     [ -x "$program" ] || continue
-    echo "== $program --gtest_shuffle --gtest_random_seed=$seed"
-    log=$(mktemp)
-    if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
-      tail -n 60 "$log"
-      last=$(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')
-      echo "FAILED: $program as one process in shuffled order (seed $seed)"
-      echo "   last test started: ${last:-none}"
-      grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^/   /' | head -n 20 || true
-      reports "$log" | sed 's/^/   /'
-      rm -f "$log"
-      exit 1
-    fi
-    grep -E '^\[  PASSED  \]' "$log" || true
-    rm -f "$log"
+    echo "== $program --gtest_shuffle --gtest_random_seed=$seed, $shards shards"
+    logs=() pids=()
+    for ((i = 0; i < shards; i++)); do
+      logs[i]=$(mktemp)
+      GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
+        "$program" --gtest_shuffle --gtest_random_seed="$seed" >"${logs[i]}" 2>&1 &
+      pids[i]=$!
+    done
+    failed=0
+    for ((i = 0; i < shards; i++)); do
+      if ! wait "${pids[i]}"; then
+        log=${logs[i]}
+        tail -n 60 "$log"
+        last=$(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')
+        echo "FAILED: $program in shuffled order (seed $seed), shard $i of $shards"
+        echo "   replay: GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i $program --gtest_shuffle --gtest_random_seed=$seed"
+        echo "   last test started: ${last:-none}"
+        grep -E '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^/   /' | head -n 20 || true
+        reports "$log" | sed 's/^/   /'
+        failed=1
+      else
+        grep -E '^\[  PASSED  \]' "${logs[i]}" | sed "s/^/   shard $i: /" || true
+      fi
+    done
+    rm -f "${logs[@]}"
+    [ "$failed" -eq 0 ] || exit 1
   done
 fi
