@@ -42,8 +42,10 @@ void Switch::OnCreate() {
 }
 
 void Switch::OnDestroy() {
-    Zel::EventCenter::RemoveListener(Zel::AudioSetting::MusicSetting, this, &Switch::ApplySwitch);
-    Zel::EventCenter::RemoveListener(Zel::AudioSetting::SoundSetting, this, &Switch::ApplySwitch);
+    // Only the setting it listens to: removing the other one would log a failed removal.
+    const Zel::AudioSetting key =
+        _SoundType == SoundType::MUSIC ? Zel::AudioSetting::MusicSetting : Zel::AudioSetting::SoundSetting;
+    Zel::EventCenter::RemoveListener(key, this, &Switch::ApplySwitch);
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &Switch::RefreshStateText);
 }
 

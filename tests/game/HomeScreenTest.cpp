@@ -620,6 +620,7 @@ TEST_F(SettingScreen, ClosingTheWindowAnnouncesItOnceAndLeavesTheSwitchesBehind)
     PlayerPrefsData::Music(false);
     PlayerPrefsData::Music(true);
     EXPECT_FALSE(engine::Log::Contains("Switch", engine::LogLevel::Error));
+    EXPECT_FALSE(engine::Log::Contains("移除监听错误"));  // each switch removes only what it added
 }
 
 }  // namespace
