@@ -549,6 +549,30 @@ TEST_F(DressScreen, PreviewAndBackMoveTheControlsAndCountTimeOnce) {
     EXPECT_NEAR(panel.dresstime - from, 1.0f, 0.15f);
 }
 
+// The ad banner lies over the top of the screen outside the tutorial; a control under it could
+// not be tapped (the way out of the contest and out of the preview among them).
+TEST_F(DressScreen, TopLeftControlsStayClearOfTheTopBanner) {
+    StartToHome();
+    DressPanel& panel = Open();
+    EXPECT_EQ(ads->banners, 1);
+    engine::UiLayout::Run(app->scene());
+    engine::SceneObject* canvas = Zel::GameLanuch::MainCanvas.get();
+    ASSERT_NE(canvas, nullptr);
+    const auto screen = canvas->rect().worldCorners();
+    const float perUnit = (screen[1].y - screen[0].y) / canvas->rect().size().y;
+    // 50 dp high, on the 440-dpi phone the canvas stands for.
+    const float bannerBottom = screen[1].y - 50 * 440.0f / 160.0f * perUnit;
+    auto clear = [&](engine::SceneObject& o) {
+        engine::UiLayout::Run(app->scene());
+        EXPECT_LT(o.rect().worldCorners()[1].y, bannerBottom) << o.name();
+    };
+    clear(panel.backButton->object());
+    clear(panel.SettingButton->object());
+    panel.PreViewButtonOnClick();
+    Wait(1.5f);
+    clear(panel.backGameButton->object());
+}
+
 // --- a main-line contest from the home screen and back ---
 
 TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
