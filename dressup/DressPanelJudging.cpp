@@ -767,17 +767,33 @@ void DressPanel::CapturePostPicture() {
         const engine::Vec2 size = canvas ? canvas->rect().size() : engine::Vec2{0, 0};
         const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
         if (w <= 0 || h <= 0) throw std::runtime_error("no canvas to capture");
-        std::unique_ptr<engine::Texture> shot = engine::App::Current().Service<engine::Display>().CaptureInto(w, h);
-        if (!shot) throw std::runtime_error("the capture made no picture");
-        const engine::PixelRect block = PostBlock(shot->Width(), shot->Height());
+        // The screen draws in its own pixels, the block is cut in canvas units: on a screen of
+        // another size than the canvas the shot is read through the canvas' scale.
+        engine::App& app = engine::App::Current();
+        std::unique_ptr<engine::Texture> shot =
+            app.Service<engine::Display>().CaptureInto(app.screenWidth(), app.screenHeight());
+        if (!shot || shot->Width() <= 0 || shot->Height() <= 0) throw std::runtime_error("the capture made no picture");
+        const float sx = static_cast<float>(shot->Width()) / static_cast<float>(w);
+        const float sy = static_cast<float>(shot->Height()) / static_cast<float>(h);
+        const engine::PixelRect block = PostBlock(w, h);
         engine::Texture picture(kPostWidth, kPostHeight, "post");
         picture.Fill({0, 0, 0, 255});
-        // Rows counted from the bottom: the block's top row sits h - (y + height) from the top.
-        const engine::PixelRect from{block.x, shot->Height() - block.y - block.h, block.w, block.h};
-        if (!from.Empty()) {
-            const std::vector<engine::Color32> pixels = shot->GetPixels(from);
-            const int dx = block.x - (shot->Width() / 2 - kPostWidth / 2);
-            const int dyBottom = block.y - (shot->Height() / 2 - 387);
+        if (!block.Empty()) {
+            const int dx = block.x - (w / 2 - kPostWidth / 2);
+            const int dyBottom = block.y - (h / 2 - 387);
+            std::vector<engine::Color32> pixels(static_cast<std::size_t>(block.w) * static_cast<std::size_t>(block.h));
+            // Row by row from the block's top; canvas rows count from the bottom, screen rows from the top.
+            for (int row = 0; row < block.h; ++row) {
+                const float unitY = static_cast<float>(block.y + block.h - 1 - row) + 0.5f;
+                const int fromTop =
+                    std::clamp(shot->Height() - 1 - static_cast<int>(unitY * sy), 0, shot->Height() - 1);
+                for (int col = 0; col < block.w; ++col) {
+                    const float unitX = static_cast<float>(block.x + col) + 0.5f;
+                    const int x = std::clamp(static_cast<int>(unitX * sx), 0, shot->Width() - 1);
+                    pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(block.w) +
+                           static_cast<std::size_t>(col)] = shot->GetPixel(x, fromTop);
+                }
+            }
             picture.SetPixels({dx, kPostHeight - dyBottom - block.h, block.w, block.h}, pixels);
         }
         std::vector<std::uint8_t> jpg = picture.EncodeJPG();

@@ -121,10 +121,12 @@ protected:
         RegisterGameTypes();
         Zel::SetTableRoot(previousTables);
     }
-    void StartToHome(bool tutorial = false) {
+    void StartToHome(bool tutorial = false, int screenWidth = 1080, int screenHeight = 1920) {
         Zel::GameLanuch::Register({false, false, Zel::GameLanuch::MatchMode::Vertical});
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        config.width = screenWidth;
+        config.height = screenHeight;
         app = std::make_unique<engine::App>(config);
         PlayerPrefsData::IsGuideComplete(!tutorial);
         PlayerPrefsData::IsGuide(tutorial);
@@ -625,6 +627,29 @@ TEST_P(JudgingPost, PictureLeavesTheStageAsItWasAfterALossAndAWin) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Post, JudgingPost, ::testing::Bool());
+
+// On a screen smaller than the canvas the picture still shows the whole block of the stage, not
+// the screen's pixels one to one inside a black frame.
+TEST_F(Judging, PictureOnASmallScreenFillsTheBlock) {
+    StartToHome(false, 540, 960);
+    Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");
+    DressPanel& panel = Open();
+    panel.InitHomeContent();
+    panel.PostButtonOnClick();
+    Step(3);
+    ASSERT_EQ(Count(kPost), 1);
+    auto picture = engine::Texture::Decode(std::any_cast<std::vector<std::uint8_t>>(Last(kPost)->args.at(0)));
+    ASSERT_NE(picture, nullptr);
+    const auto screen = app->Service<engine::Display>().Capture();
+    // The block's left and right edges, halfway down, against the screen under them.
+    for (const int x : {4, 687}) {
+        const engine::Color32 got = picture->GetPixel(x, 487);
+        const engine::Color32 want = screen->GetPixel((194 + x) / 2, (373 + 487) / 2);
+        EXPECT_NEAR(got.r, want.r, 24) << x;
+        EXPECT_NEAR(got.g, want.g, 24) << x;
+        EXPECT_NEAR(got.b, want.b, 24) << x;
+    }
+}
 
 TEST_F(Judging, FirstReturnHomeShowsNoInterstitialTheNextDoes) {
     StartToHome();
