@@ -573,6 +573,26 @@ TEST_F(DressScreen, TopLeftControlsStayClearOfTheTopBanner) {
     clear(panel.backGameButton->object());
 }
 
+// The three buttons after the result look alike but for their icons: home, post, screenshot.
+TEST_F(DressScreen, ResultButtonsEachShowTheirOwnIcon) {
+    StartToHome();
+    DressPanel& panel = Open();
+    panel.InitHomeContent();
+    std::set<std::string> icons;
+    for (engine::Button* button : {panel.HomeButton.get(), panel.PostButton.get(), panel.ScreenShootButton.get()}) {
+        ASSERT_NE(button, nullptr);
+        engine::SceneObject* icon = button->object().Find("Icon");
+        ASSERT_NE(icon, nullptr) << button->object().name();
+        auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr);
+        EXPECT_FALSE(image->sprite()->IsMissing()) << image->sprite()->Name();
+        EXPECT_FALSE(image->raycastTarget);  // the tap is the button's
+        icons.insert(image->sprite()->Name());
+    }
+    EXPECT_EQ(icons.size(), 3u);
+}
+
 // --- a main-line contest from the home screen and back ---
 
 TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
