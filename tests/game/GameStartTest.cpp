@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -131,6 +132,21 @@ protected:
     std::string Text(const std::string& path) {
         engine::SceneObject* o = Find(path);
         return o && o->GetComponent<engine::Text>() ? o->GetComponent<engine::Text>()->text : "<none>";
+    }
+    // A finger down and up on the object's centre.
+    void Tap(engine::SceneObject& o) {
+        auto c = o.rect().worldCorners();
+        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        auto& events = app->Service<engine::EventSystem>();
+        events.PointerDown(p);
+        Step(1);
+        events.PointerUp(p);
+        Step(1);
+    }
+    void Tap(const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        Tap(*o);
     }
     // Skips the loading screen's chain, so the game sits at the home screen.
     void StartToHome() {
@@ -430,6 +446,33 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
     }
     EXPECT_TRUE(sawGold200);
     EXPECT_TRUE(sawGems10);
+}
+
+TEST_F(CurrencyBar, RewardWindowTickShowsWhetherOKPlaysTheVideo) {
+    // The player reads the x2 box: a box left ticked after a tap would promise a double it no longer pays.
+    int videos = 0;
+    FakeAds::play = [&](std::function<void()> reward) {
+        ++videos;
+        reward();
+        return true;
+    };
+    const RewardCurrencyWindow::Rewards both{{RewardType::Gold, 100}, {RewardType::Diamond, 5}};
+    Zel::PanelController::Instance().Open("RewardCurrencyWindow",
+                                          {both, 2, std::function<void()>(), std::string("home")});
+    Step(1);
+    engine::SceneObject* toggle = Find("CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)/Content/B/Toggle");
+    ASSERT_NE(toggle, nullptr);
+    engine::SceneObject* tick = toggle->Find("Checkmark");
+    EXPECT_TRUE(tick->activeSelf());
+    for (bool on : {false, true, false}) {
+        Tap(*toggle);
+        EXPECT_EQ(tick->activeSelf(), on);
+    }
+    const int gold0 = Zel::GameData::Instance().Gold();
+    Tap("CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)/Content/B/OKBtn");
+    Step(2);
+    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(Zel::GameData::Instance().Gold() - gold0, 100);
 }
 
 // --- screenshots ---
