@@ -5,7 +5,8 @@
 # Screenshots named in the scripts land in OUTDIR.
 #   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
-vestro=$1 folder=$(cd "$2" && pwd) out=$3
+# The game is named from where the caller stands; the sessions run inside OUTDIR.
+vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
