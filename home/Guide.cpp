@@ -38,6 +38,9 @@ void Guide::OnStart() {
 
 void Guide::OnUpdate() {
     if (started && config_) config_->OnUpdate();
+    // The hole follows its target like the glow does: a grid may lay its first cell out only
+    // after the step was shown (the story book's first step comes on the overlay's first frame).
+    if (started) PlaceHole();
 }
 
 void Guide::OnDestroy() {
@@ -53,14 +56,18 @@ void Guide::FocusOn(engine::Image& focus, Shape focusShape, std::function<void()
     target = &focus;
     action = std::move(onTap);
     shape = focusShape;
-    const auto c = focus.rect().worldCorners();  // bottom-left, top-left, top-right, bottom-right
+    if (Material) Material->SetFloat("_MaskType", static_cast<float>(static_cast<int>(shape)));
+    PlaceHole();
+    if (shape != Shape::Rect) FillScreen();
+}
+
+void Guide::PlaceHole() {
+    engine::Image* focus = target.get();
+    if (!focus || !Material) return;
+    const auto c = focus->rect().worldCorners();  // bottom-left, top-left, top-right, bottom-right
     const engine::Vec2 centre{c[0].x + (c[3].x - c[0].x) * 0.5f, c[0].y + (c[1].y - c[0].y) * 0.5f};
     const engine::Vec2 local = ToCanvas(centre);
-    if (Material) {
-        Material->SetFloat("_MaskType", static_cast<float>(static_cast<int>(shape)));
-        Material->SetVector("_Center", {local.x, local.y, 0, 0});
-    }
-    if (shape != Shape::Rect) FillScreen();
+    Material->SetVector("_Center", {local.x, local.y, 0, 0});
 }
 
 void Guide::FocusOn(engine::Image& focus, Shape focusShape) {

@@ -33,6 +33,7 @@ public:
     // Keeps no action; a rectangle also gets its extent.
     void FocusOn(engine::Image& focus, Shape focusShape);
     void FillScreen();
+    void PlaceHole();  // centres the hole on the target where it is now
     void SetGuideMIngRaycast(bool on);
 
     void OnPointerClick(engine::PointerEvent& e) override;

@@ -629,6 +629,17 @@ TEST_F(Tutorial, MaskMaterialCentresItsHoleOnTheTarget) {
     EXPECT_GT(hole.r + hole.g + hole.b, dark.r + dark.g + dark.b + 150);
 }
 
+TEST_F(Tutorial, HoleFollowsATargetThatMovesAfterItsStepIsShown) {
+    // The story book's first cell is laid out by its grid after the overlay shows the step.
+    SceneObject& start = HomeStart();
+    GuideCtr::Instance().Guide_HomeButton();
+    start.rect().SetAnchoredPosition({-150, 300});
+    Step(1);
+    const engine::Material& m = *Overlay()->Material;
+    EXPECT_NEAR(m.GetVector("_Center").x, -150, 0.01f);
+    EXPECT_NEAR(m.GetVector("_Center").y, 300, 0.01f);
+}
+
 // --- the hooks ---
 
 struct Flags {
