@@ -45,6 +45,7 @@
 #include "home/RewardCityPanel.h"
 #include "home/RewardManager.h"
 #include "home/RewardPanel.h"
+#include "home/WindowParts.h"
 #include "services/android/AndroidSide.h"
 #include "support/GameRun.h"
 
@@ -517,6 +518,18 @@ TEST_F(TrophyRoadRewards, EachKindShowsItsPictureFromItsGroup) {
     RewardManager::Instance().OnShowRewardPanelLoop();
     EXPECT_EQ(loader->asked, (std::vector<std::pair<std::string, std::string>>{{dressGroup(1005), "1005"},
                                                                                {dressGroup(3005), "3005"}}));
+}
+
+TEST_F(TrophyRoadRewards, EveryNewCityAndGameModeOnTheRoadHasItsPicture) {
+    // The windows ask by the row's ids, not by the road's picture names.
+    for (const auto& [id, row] : Zel::CommonData::Instance().dic_TrophyRoad) {
+        const auto type = static_cast<T>(row.unlockPartType);
+        if (type != T::city && type != T::gameModel) continue;
+        const std::string group = type == T::city ? "RoadCity" : "Road";
+        for (int part : row.unlockPartSpecific)
+            EXPECT_FALSE(homeparts::GroupSprite(group, std::to_string(part))->IsMissing())
+                << row.docName << ": no picture " << part << " in " << group;
+    }
 }
 
 }  // namespace
