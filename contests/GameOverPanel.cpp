@@ -31,16 +31,6 @@ namespace {
 
 constexpr const char* kPanel = "GameOverPanel";
 
-// A whole number and nothing else; anything more or less is a data fault.
-int GlobalInt(const char* key) {
-    const std::string& text = Zel::CommonData::Instance().GlobalTable.at(std::string(key)).paraml;
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size())
-        throw std::invalid_argument(std::string("global value \"") + key + "\" is not a whole number: " + text);
-    return value;
-}
-
 // Runs `step` on the screen `seconds` from now, unless the screen has gone by then.
 void After(GameOverPanel& panel, float seconds, std::function<void(GameOverPanel&)> step) {
     engine::Ref<GameOverPanel> self(&panel);
@@ -105,15 +95,15 @@ int GameOverPanel::RewardMultiple(const Reward& row) {
 void GameOverPanel::OnShow(const Zel::PanelArgs& para) {
     PanelBase::OnShow(para);
     GameManager& game = *GameManager::Instance();
-    game.rewardCountForwon = GlobalInt("winPoint");
-    game.rewardCountForFail = GlobalInt("losePoint");
+    game.rewardCountForwon = Zel::CommonData::Instance().GlobalInt("winPoint");
+    game.rewardCountForFail = Zel::CommonData::Instance().GlobalInt("losePoint");
 
     Zel::CommonData& data = Zel::CommonData::Instance();
     const int countries = static_cast<int>(data.dic_Country.size());
     if (game.CountryID < countries - 1) {
         targetTrophies = data.dic_Country.at(game.CountryID + 1).at(0)->unlock;
     } else {
-        targetTrophies = GlobalInt("the_coming_country");
+        targetTrophies = Zel::CommonData::Instance().GlobalInt("the_coming_country");
         PlayerPrefsData::SetCompleteAllLevelTime();
         PlayerPrefsData::IsCompleteAllLevel_MainLine(true);
     }

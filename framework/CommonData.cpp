@@ -1,6 +1,7 @@
 #include "framework/CommonData.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "contests/ContestTableChecks.h"
 #include "framework/LocalDataManager.h"
@@ -20,6 +21,14 @@ void Group(Source& source, jsonmap::OrderedDict<K, std::vector<Row*>>& index, Ke
     }
 }
 }  // namespace
+
+int CommonData::GlobalInt(const std::string& key) const {
+    const std::string& text = GlobalTable.at(key).paraml;
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used != text.size()) throw std::invalid_argument("global value \"" + key + "\" is not a whole number: " + text);
+    return value;
+}
 
 void CommonData::Init() {
     LoadTables();

@@ -74,6 +74,10 @@ public:
     void IndexItems();
     void IndexChapters();
     void IndexPlots();
+
+    // The "Table/global" value under `key` as a whole signed 32-bit number and nothing else;
+    // anything more or less is a data fault (std::invalid_argument or std::out_of_range).
+    int GlobalInt(const std::string& key) const;
 };
 
 }  // namespace Zel

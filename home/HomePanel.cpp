@@ -29,16 +29,6 @@ namespace {
 
 constexpr const char* kPanel = "HomePanel";
 
-// A whole signed 32-bit number and nothing else; anything more or less is a data fault.
-int GlobalInt(const char* key) {
-    const std::string& text = Zel::CommonData::Instance().GlobalTable.at(std::string(key)).paraml;
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size())
-        throw std::invalid_argument(std::string("global value \"") + key + "\" is not a whole number: " + text);
-    return value;
-}
-
 void SetCount(const std::string& path, int count) { RedPointManager::Instance().SetPointCount(path, count); }
 
 void Show(engine::Ref<engine::SceneObject>& o, bool on) {
@@ -140,8 +130,8 @@ void HomePanel::InitButtonOnClick() {
 
 void HomePanel::RefreshUnlocks() {
     const int trophies = PlayerPrefsData::TrophyCount();
-    event_unlock = trophies >= GlobalInt("event_unlock");
-    const int studioNeeds = GlobalInt("studio_unlock");
+    event_unlock = trophies >= Zel::CommonData::Instance().GlobalInt("event_unlock");
+    const int studioNeeds = Zel::CommonData::Instance().GlobalInt("studio_unlock");
     studio_unlock = trophies >= studioNeeds;
     HomeComponent& parts = *_Component;
     ShowObject(parts.studio_Lock, trophies < studioNeeds);
