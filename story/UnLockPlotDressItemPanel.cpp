@@ -18,41 +18,20 @@
 
 namespace {
 constexpr const char* kPanel = "UnLockPlotDressItemPanel";
-
-std::string Format0(std::string text, int value) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
-}
 }  // namespace
 
+UnLockPlotDressItemPanel::UnLockPlotDressItemPanel()
+    : UnLockDialog(kPanel, Zel::AssetsDataPath::UnLockPlotDressItemPanel) {}
+
 void UnLockPlotDressItemPanel::OnInit() {
-    templatePath = Zel::AssetsDataPath::UnLockPlotDressItemPanel;
-    cacheType = Zel::CacheType::RealTime;
-    panelOrder = Zel::PanelOrder::Canvas;
+    UnLockDialog::OnInit();
     language_ = Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, [this] { InitText(); });
 }
 
 void UnLockPlotDressItemPanel::Inited() {
-    PanelBase::Inited();
-    engine::SceneObject& root = *panelTransform;
-    titleTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/TitleTxt", kPanel);
-    contentTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/ContentStr", kPanel);
-    cancelTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/CancleButton/Text", kPanel);
-    confirmTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/ConfirmButton/Text", kPanel);
-    priceTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/Diamond/Text", kPanel);
-    cancelButton = &homeparts::NeedComponent<engine::Button>(root, "Content/CancleButton", kPanel);
-    confirmButton = &homeparts::NeedComponent<engine::Button>(root, "Content/ConfirmButton", kPanel);
-    InitText();
+    UnLockDialog::Inited();
     cancel_ = cancelButton->onClick.Add([this] { OnCancel(); });
     confirm_ = confirmButton->onClick.Add([this] { OnConfirm(); });
-}
-
-void UnLockPlotDressItemPanel::InitText() {
-    if (!titleTxt.get()) return;
-    titleTxt->SetText(homeparts::LanguageText(10049));
-    cancelTxt->SetText(homeparts::LanguageText(10047));
-    confirmTxt->SetText(homeparts::LanguageText(10048));
 }
 
 void UnLockPlotDressItemPanel::OnShow(const Zel::PanelArgs& para) {
@@ -64,11 +43,8 @@ void UnLockPlotDressItemPanel::OnShow(const Zel::PanelArgs& para) {
         if (auto offered = weak.lock()) offered->BuyCallBack();
     };
     price_ = cell->plotData->UnlockDiamond;
-    priceTxt->SetText("x" + std::to_string(price_));
-    contentTxt->SetText(Format0(homeparts::LanguageText(10143), price_));
+    ShowPrice(price_, 10143);
 }
-
-void UnLockPlotDressItemPanel::OnCancel() { Zel::PanelController::Instance().Close(kPanel); }
 
 void UnLockPlotDressItemPanel::OnConfirm() {
     Zel::GameData& data = Zel::GameData::Instance();

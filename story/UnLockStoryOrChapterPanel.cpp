@@ -19,33 +19,20 @@
 
 namespace {
 constexpr const char* kPanel = "UnLockStoryOrChapterPanel";
-
-std::string Format0(std::string text, int value) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
-}
 }  // namespace
 
+UnLockStoryOrChapterPanel::UnLockStoryOrChapterPanel()
+    : UnLockDialog(kPanel, Zel::AssetsDataPath::UnLockStoryOrChapterPanel) {}
+
 void UnLockStoryOrChapterPanel::OnInit() {
-    templatePath = Zel::AssetsDataPath::UnLockStoryOrChapterPanel;
-    cacheType = Zel::CacheType::RealTime;
-    panelOrder = Zel::PanelOrder::Canvas;
-    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText)
+    UnLockDialog::OnInit();
+    Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, static_cast<UnLockDialog*>(this),
+                                  &UnLockDialog::InitText)
         .Release();
 }
 
 void UnLockStoryOrChapterPanel::Inited() {
-    PanelBase::Inited();
-    engine::SceneObject& root = *panelTransform;
-    titleTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/TitleTxt", kPanel);
-    contentTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/ContentStr", kPanel);
-    cancelTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/CancleButton/Text", kPanel);
-    confirmTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/ConfirmButton/Text", kPanel);
-    priceTxt = &homeparts::NeedComponent<engine::Text>(root, "Content/Diamond/Text", kPanel);
-    cancelButton = &homeparts::NeedComponent<engine::Button>(root, "Content/CancleButton", kPanel);
-    confirmButton = &homeparts::NeedComponent<engine::Button>(root, "Content/ConfirmButton", kPanel);
-    InitText();
+    UnLockDialog::Inited();
     engine::Ref<UnLockStoryOrChapterPanel> self(this);
     cancelButton->onClick
         .Add([self] {
@@ -59,22 +46,12 @@ void UnLockStoryOrChapterPanel::Inited() {
         .Release();
 }
 
-void UnLockStoryOrChapterPanel::InitText() {
-    if (!titleTxt.get()) return;
-    titleTxt->SetText(homeparts::LanguageText(10049));
-    cancelTxt->SetText(homeparts::LanguageText(10047));
-    confirmTxt->SetText(homeparts::LanguageText(10048));
-}
-
 void UnLockStoryOrChapterPanel::OnShow(const Zel::PanelArgs& para) {
     PanelBase::OnShow(para);
     // Only a chapter row is accepted; anything else is refused as a bad cast.
     chapterRow = std::any_cast<StoryData*>(para.at(0));
-    priceTxt->SetText("x" + std::to_string(chapterRow->unlock_diamond));
-    contentTxt->SetText(Format0(homeparts::LanguageText(10140), chapterRow->unlock_diamond));
+    ShowPrice(chapterRow->unlock_diamond, 10140);
 }
-
-void UnLockStoryOrChapterPanel::OnCancel() { Zel::PanelController::Instance().Close(kPanel); }
 
 void UnLockStoryOrChapterPanel::OnConfirm() {
     const StoryData* row = chapterRow;
@@ -94,5 +71,6 @@ void UnLockStoryOrChapterPanel::OnConfirm() {
 
 void UnLockStoryOrChapterPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     PanelBase::Destroy(panel, name);
-    Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &UnLockStoryOrChapterPanel::InitText);
+    Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, static_cast<UnLockDialog*>(this),
+                                     &UnLockDialog::InitText);
 }
