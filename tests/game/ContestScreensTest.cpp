@@ -40,7 +40,7 @@
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -69,18 +69,14 @@ public:
 
 constexpr float kFrame = 1.0f / 60;
 
-class ContestScreens : public ::testing::Test {
+class ContestScreens : public testsupport::StartedGame {
 protected:
+    ContestScreens() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
     void SetUp() override {
-        Forget();
-        previousTables = Zel::TableRoot();
+        StartedGame::SetUp();
         FreshRoot();
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
         Zel::PanelController::Register<DressPanelDouble>("DressPanel");
         DressPanelDouble::made = DressPanelDouble::shown = 0;
-        engine::Log::Clear();
     }
     // A resources folder of the shipped files and a dress-up screen template; tables are read
     // once per path, so a changed table needs a folder of its own.
@@ -99,30 +95,20 @@ protected:
         Zel::SetTableRoot(root.string());
     }
     void TearDown() override {
-        app.reset();
-        Forget();
-        // A real dress-up screen, once the game has one, takes its name back.
-        RegisterGameTypes();
-        Zel::SetTableRoot(previousTables);
+        StartedGame::TearDown();
         fs::remove_all(root);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
     }
 
     // The game from its first frame; a returning player unless the tutorial is asked for.
     void Start(bool gm = false, bool tutorial = false, int trophies = 0) {
-        Zel::GameLanuch::Register({false, gm, Zel::GameLanuch::MatchMode::Vertical});
-        engine::AppConfig config;
-        config.resourcesRoot = root.string();
-        app = std::make_unique<engine::App>(config);
-        if (!tutorial) {
-            PlayerPrefsData::IsGuideComplete(true);
-            PlayerPrefsData::IsGuide(false);
-        }
-        app::BuildStartScene(*app);
-        Step(2);
+        StartInMemory(
+            [tutorial] {
+                if (!tutorial) {
+                    PlayerPrefsData::IsGuideComplete(true);
+                    PlayerPrefsData::IsGuide(false);
+                }
+            },
+            Config(root.string()), gm);
         if (trophies) PlayerPrefsData::TrophyCount(trophies);
     }
     void StartToHome(bool gm = false) {
@@ -141,9 +127,6 @@ protected:
         Step(1);
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) app->Step(kFrame);
-    }
     // Game seconds since the app started, script steps included.
     static float Clock() { return engine::Time::Get().time(); }
     // Seconds from now until the wheel stops (the start button shows), at most `limit`.
@@ -152,38 +135,10 @@ protected:
         while (!match.WheelStopped() && Clock() - from < limit) Step(1);
         return Clock() - from;
     }
-    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool Active(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    std::string Text(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->GetComponent<engine::Text>() ? o->GetComponent<engine::Text>()->text : "<none>";
-    }
-    // A finger down and up on the object's centre.
-    void Tap(engine::SceneObject& o) {
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        events.PointerDown(p);
-        Step(1);
-        events.PointerUp(p);
-        Step(1);
-    }
-    void Tap(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(*o);
-    }
-    engine::ScriptRunner::Result Script(const std::string& text) {
-        return engine::ScriptRunner(*app, kFrame).Run(text);
-    }
+    bool Active(const std::string& path) { return Shows(path); }
+    std::string Text(const std::string& path) { return TextAt(path); }
+    using StartedGame::Tap;
+    void Tap(const std::string& path) { TapFound(path); }
     GameManager& Game() { return *GameManager::Instance(); }
     static std::vector<int> WheelIds(MatchPanel& match) {
         std::vector<int> ids;
@@ -210,8 +165,6 @@ protected:
     }
 
     fs::path root;
-    std::string previousTables;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(ContestScreens, CountryFollowsTheTrophiesAndTheTutorialForcesItsFirstContest) {

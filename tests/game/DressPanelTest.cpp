@@ -43,7 +43,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -101,37 +101,16 @@ public:
     }
 };
 
-class DressScreen : public ::testing::Test {
+class DressScreen : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        previousTables = Zel::TableRoot();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-        engine::Log::Clear();
-    }
-    void TearDown() override {
-        app.reset();
-        Zel::PoolManager::DestroyAllPools();
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        RegisterGameTypes();
-        Zel::SetTableRoot(previousTables);
-    }
+    DressScreen() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
 
     // The game up to its home screen; a returning player unless the tutorial is asked for.
     void StartToHome(bool tutorial = false) {
-        Zel::GameLanuch::Register({false, false, Zel::GameLanuch::MatchMode::Vertical});
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        PlayerPrefsData::IsGuideComplete(!tutorial);
-        PlayerPrefsData::IsGuide(tutorial);
-        app::BuildStartScene(*app);
-        Step(2);
+        StartInMemory([tutorial] {
+            PlayerPrefsData::IsGuideComplete(!tutorial);
+            PlayerPrefsData::IsGuide(tutorial);
+        });
         Wait(5);
         ASSERT_TRUE(IsOpen("HomePanel"));
         auto fake = std::make_unique<RecordingAds>();
@@ -152,38 +131,9 @@ protected:
     }
     DressPanel* Panel() { return dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel")); }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) app->Step(kFrame);
-    }
-    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    void Tap(engine::SceneObject& o) {
-        engine::UiLayout::Run(app->scene());
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        events.PointerDown(p);
-        Step(1);
-        events.PointerUp(p);
-        Step(1);
-    }
-    void Tap(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(*o);
-    }
-    engine::ScriptRunner::Result Script(const std::string& text) {
-        return engine::ScriptRunner(*app, kFrame).Run(text);
-    }
-    void Shot(const std::string& name) {
-        const fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(dir);
-        app->Service<engine::Display>().Capture()->SavePNG((dir / name).string());
-    }
+    using StartedGame::Tap;
+    void Tap(const std::string& path) { TapFound(path); }
+    void Shot(const std::string& name) { Screenshot(name); }
     GameManager& Game() { return *GameManager::Instance(); }
     static Zel::CommonData& Hub() { return Zel::CommonData::Instance(); }
     // The item ids of a strip page's cells, in their order on the strip.
@@ -205,9 +155,7 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<engine::App> app;
     RecordingAds* ads = nullptr;
-    std::string previousTables;
 };
 
 // --- opening, the order of the set-up, and closing ---

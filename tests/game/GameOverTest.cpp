@@ -43,7 +43,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/RewardManager.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -77,16 +77,11 @@ void OnBetSubmit() { ++g_betSubmits; }
 
 // The game started on the sample data in a data folder of its own; a restart is a new process
 // on the same folder.
-class GameOver : public ::testing::Test {
+class GameOver : public testsupport::StartedGame {
 protected:
+    GameOver() : StartedGame("game-over", 0.05f, 0.3f) {}
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() / ("game-over-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
+        StartedGame::SetUp();
         PayingAds::pays = true;
         PayingAds::asked = 0;
         g_homeContent = g_betSubmits = 0;
@@ -94,31 +89,11 @@ protected:
     }
     void TearDown() override {
         Disconnect();
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
+        StartedGame::TearDown();
     }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
-    // A new process on the data folder: the launcher's start-up, past the loading screen.
-    void Launch() {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::AdsController::Instance().Init(std::make_unique<PayingAds>());
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
-        // The dress-up screen listens for these; it is not part of this test.
+    void AppMade() override { Zel::AdsController::Instance().Init(std::make_unique<PayingAds>()); }
+    // The dress-up screen listens for these; it is not part of this test.
+    void AtHome() override {
         homeContent_ = Zel::EventCenter::AddListener(GameEventType::HomeContentShowAni, &OnHomeContent);
         betSubmit_ = Zel::EventCenter::AddListener(GameEventType::BetButtonOnClick, &OnBetSubmit);
     }
@@ -129,15 +104,12 @@ protected:
     // The player leaves the app (which writes the saves) and the process ends.
     void Restart() {
         Disconnect();
-        app->SetFocus(false);
-        app.reset();
-        Launch();
+        StartedGame::Restart(true);
     }
     // The process killed: nothing is written on the way out.
     void Kill() {
         Disconnect();
-        app.reset();
-        Launch();
+        StartedGame::Restart(false);
     }
     // A main-line contest in `country` judged with `won`, as the dress-up screen leaves it 1.5 s
     // after its result: the home screen closed by the versus screen, the outcome in the game state.
@@ -154,28 +126,6 @@ protected:
         auto* panel = dynamic_cast<GameOverPanel*>(Zel::PanelController::Instance().GetPanel("GameOverPanel"));
         if (!panel) throw std::runtime_error("the game-over screen did not open");
         return *panel;
-    }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.3f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool Shows(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
     }
     RewardCurrencyWindow* Window() {
         return dynamic_cast<RewardCurrencyWindow*>(Zel::PanelController::Instance().GetPanel("RewardCurrencyWindow"));
@@ -200,16 +150,9 @@ protected:
                     n += label->GetComponent<engine::Text>()->text == wanted;
         return n;
     }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
     static int Gold() { return Zel::GameData::Instance().Gold(); }
     static int Diamonds() { return Zel::GameData::Instance().Diamond(); }
 
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
     engine::Connection homeContent_, betSubmit_;
 };
 

@@ -53,7 +53,7 @@
 #include "home/RewardManager.h"
 #include "home/WatchDynamicsData.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -66,59 +66,23 @@ constexpr int kLastRow = 31;  // the road's end in the sample data: nothing left
 std::vector<GuideType> g_steps;
 void RecordStep(GuideType step) { g_steps.push_back(step); }
 
-class HomeScreen : public ::testing::Test {
+class HomeScreen : public testsupport::StartedGame {
 protected:
+    HomeScreen() : StartedGame("home-screen") {}
     void SetUp() override {
-        static int counter = 0;
-        dir =
-            fs::temp_directory_path() / ("home-screen-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
+        StartedGame::SetUp();
         g_steps.clear();
         Zel::EventCenter::AddListener(GuideType::GuideStep, &RecordStep).Release();
     }
     void TearDown() override {
         app.reset();
         Zel::EventCenter::RemoveListener(GuideType::GuideStep, &RecordStep);
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
-    // A new process on the data folder, up to the home screen. `prefs` runs on the saved
-    // preferences before the start; a returning player has finished the tutorial.
-    void Launch(std::function<void()> prefs = {}, bool returning = true) {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        if (returning) PlayerPrefsData::IsGuideComplete(true);
-        if (prefs) prefs();
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
+        StartedGame::TearDown();
     }
     // A new install on an empty data folder.
     void Fresh() {
         app.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void Restart() {
-        app->SetFocus(false);
-        app.reset();
-        Launch();
+        ClearData();
     }
     // A player whose road is judged to its end, so that no reward window stands over the screen.
     void LaunchAt(int trophies, int roadIndex = kLastRow) {
@@ -135,51 +99,19 @@ protected:
         panels.Open("HomePanel");
         Wait(0.1f);
     }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.4f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
     engine::SceneObject& Home(const std::string& part) {
         engine::SceneObject* o = Find(std::string(kHome) + "/" + part);
         if (!o) throw std::runtime_error("no home part " + part);
         return *o;
     }
     bool Shown(const std::string& homePart) { return Home(homePart).activeInHierarchy(); }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
         for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
             if (line["kind"] == "event") names.push_back(line["name"]);
         return names;
     }
-    bool Sent(const std::string& event) {
-        for (const std::string& name : EventNames())
-            if (name == event) return true;
-        return false;
-    }
-    static const std::string& Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
     int Count(const std::string& path) { return RedPointManager::Instance().GetRedpointCount(path); }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
 };
 
 // "event_unlock" is 80 and "studio_unlock" 100 in the sample data.

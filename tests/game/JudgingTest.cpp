@@ -43,7 +43,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -92,16 +92,11 @@ public:
 constexpr char kGameOver[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kUp[] = "RankingUpWindow",
                kNotUp[] = "RankingNotUpWindow", kReward[] = "RewardCurrencyWindow", kBet[] = "BetPanel";
 
-class Judging : public ::testing::Test {
+class Judging : public testsupport::StartedGame {
 protected:
+    Judging() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
     void SetUp() override {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        previousTables = Zel::TableRoot();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
+        StartedGame::SetUp();
         // Doubles only for the screens the game does not have yet.
         // The game-over screen is recorded: these tests count its openings; its own tests play it.
         Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
@@ -113,25 +108,16 @@ protected:
         clock_ = 0;
         engine::Log::Clear();
     }
-    void TearDown() override {
-        app.reset();
-        Zel::PoolManager::DestroyAllPools();
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        RegisterGameTypes();
-        Zel::SetTableRoot(previousTables);
-    }
     void StartToHome(bool tutorial = false, int screenWidth = 1080, int screenHeight = 1920) {
-        Zel::GameLanuch::Register({false, false, Zel::GameLanuch::MatchMode::Vertical});
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        engine::AppConfig config = Config();
         config.width = screenWidth;
         config.height = screenHeight;
-        app = std::make_unique<engine::App>(config);
-        PlayerPrefsData::IsGuideComplete(!tutorial);
-        PlayerPrefsData::IsGuide(tutorial);
-        app::BuildStartScene(*app);
-        Step(2);
+        StartInMemory(
+            [tutorial] {
+                PlayerPrefsData::IsGuideComplete(!tutorial);
+                PlayerPrefsData::IsGuide(tutorial);
+            },
+            config);
         Wait(5);
         auto fake = std::make_unique<RecordingAds>();
         ads = fake.get();
@@ -152,34 +138,14 @@ protected:
         return *Panel();
     }
     DressPanel* Panel() { return dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel")); }
-    void Step(int frames) {
+    void Step(int frames) override {
         for (int i = 0; i < frames; ++i) {
             app->Step(kFrame);
             clock_ += kFrame;
             if (onFrame) onFrame();
         }
     }
-    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    void Tap(engine::SceneObject& o) {
-        engine::UiLayout::Run(app->scene());
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        events.PointerDown(p);
-        Step(1);
-        events.PointerUp(p);
-        Step(1);
-    }
-    void Shot(const std::string& name) {
-        const fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(dir);
-        app->Service<engine::Display>().Capture()->SavePNG((dir / name).string());
-    }
+    void Shot(const std::string& name) { Screenshot(name); }
     static int Count(const std::string& name) {
         int n = 0;
         for (auto& o : openings) n += o.name == name;
@@ -215,9 +181,7 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::App> app;
     RecordingAds* ads = nullptr;
-    std::string previousTables;
     std::function<void()> onFrame;
 };
 

@@ -46,7 +46,7 @@
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -78,11 +78,11 @@ const std::string kRanking = kWindows + "rankingWindow(Clone)";
 const std::string kPractise = kWindows + "practiseEventWindow(Clone)";
 const std::string kUp = kWindows + "rankingUpWindow(Clone)";
 
-class RankingWindows : public ::testing::Test {
+class RankingWindows : public testsupport::StartedGame {
 protected:
+    RankingWindows() : StartedGame(nullptr, kFrame) {}
     void SetUp() override {
-        Forget();
-        previousTables = Zel::TableRoot();
+        StartedGame::SetUp();
         static int counter = 0;
         root = fs::temp_directory_path() /
                ("ranking-windows-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -92,22 +92,11 @@ protected:
             << R"({"name": "DressPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                   "components": [{"type": "CanvasGroup"}, {"type": "Image", "color": "#C9E7F5FF"}]})";
         Zel::SetTableRoot(root.string());
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
         DressDouble::shown = 0;
-        engine::Log::Clear();
     }
     void TearDown() override {
-        app.reset();
-        Forget();
-        RegisterGameTypes();
-        Zel::SetTableRoot(previousTables);
+        StartedGame::TearDown();
         fs::remove_all(root);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
     }
     // Keeps only the first `rows` banners of "Table/theme_match" (before the game starts).
     void KeepThemeRows(int rows) {
@@ -129,14 +118,12 @@ protected:
     // A returning player with the trophies that open the ranking button, on the home screen,
     // with the dress-up stand-in in place of a real one.
     void StartToHome(int trophies = 100) {
-        Zel::GameLanuch::Register({false, false, Zel::GameLanuch::MatchMode::Vertical});
-        engine::AppConfig config;
-        config.resourcesRoot = root.string();
-        app = std::make_unique<engine::App>(config);
-        PlayerPrefsData::IsGuideComplete(true);
-        PlayerPrefsData::IsGuide(false);
-        app::BuildStartScene(*app);
-        Step(2);
+        StartInMemory(
+            [] {
+                PlayerPrefsData::IsGuideComplete(true);
+                PlayerPrefsData::IsGuide(false);
+            },
+            Config(root.string()));
         PlayerPrefsData::TrophyCount(trophies);
         Zel::PanelController::Register<DressDouble>("DressPanel");
         Wait(5);
@@ -152,24 +139,12 @@ protected:
         }
         ASSERT_FALSE(IsOpen("RewardPanel") || IsOpen("RewardCityPanel"));
     }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) app->Step(kFrame);
-    }
-    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
     engine::SceneObject& Need(const std::string& path) {
         engine::SceneObject* o = Find(path);
         if (!o) throw std::runtime_error("no " + path);
         return *o;
     }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    std::string Text(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->GetComponent<engine::Text>() ? o->GetComponent<engine::Text>()->text : "<none>";
-    }
+    std::string Text(const std::string& path) { return TextAt(path); }
     bool Shown(const std::string& path) { return rankingparts::ShownByScale(Need(path)); }
     std::string SpriteName(const std::string& path) {
         auto* image = Need(path).GetComponent<engine::Image>();
@@ -180,9 +155,6 @@ protected:
         Need(path);
         auto result = Script("tap " + path);
         EXPECT_TRUE(result.ok) << path << ": " << result.message;
-    }
-    engine::ScriptRunner::Result Script(const std::string& text) {
-        return engine::ScriptRunner(*app, kFrame).Run(text);
     }
     static ThemeAndPractiseData& Data() { return ThemeAndPractiseData::instance(); }
     static std::string Lang(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
@@ -212,8 +184,6 @@ protected:
     static int OpenPractiseIndex() { return 0; }
 
     fs::path root;
-    std::string previousTables;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(RankingWindows, PracticeLimitIsTestedAtEachTapNineStartsTenAsksFirst) {

@@ -49,7 +49,7 @@
 #include "home/WatchDynamicsPanel.h"
 #include "services/IsoTime.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -69,103 +69,21 @@ constexpr int kLastRow = 31;  // the road's end in the sample data: no reward wi
 
 Time Day(int y, unsigned m, unsigned d, int hour = 12) { return sys_days{std::chrono::year{y} / m / d} + hours{hour}; }
 
-class SideWindows : public ::testing::Test {
+class SideWindows : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("side-windows-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-    }
-    void TearDown() override {
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
+    SideWindows() : StartedGame("side-windows", 0.05f, 0.5f) {}
     // A new process on the data folder at `now`, up to the home screen of a returning player.
     void Launch(Time at, int trophies = 100) {
         app.reset();
-        Forget();
         now = at;
-        StoreData::SetClock([this] { return now; });
-        WatchDynamicsData::SetClock([this] { return now; });
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        PlayerPrefsData::TrophyCount(trophies);
-        PlayerPrefsData::GetRewardID(kLastRow);
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
+        StartedGame::Launch([this, trophies] {
+            StoreData::SetClock([this] { return now; });
+            WatchDynamicsData::SetClock([this] { return now; });
+            PlayerPrefsData::TrophyCount(trophies);
+            PlayerPrefsData::GetRewardID(kLastRow);
+        });
     }
-    // Leaving the game writes the saves; the next launch reads them.
-    void Quit() {
-        app->SetFocus(false);
-        app.reset();
-    }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.5f);
-    }
-    // A finger on the object's centre, through the input layer; unless `through`, the object
-    // must be what the finger meets.
-    void Tap(engine::SceneObject& o, bool through = false) {
-        engine::UiLayout::Run(app->scene());  // where the layout groups put it
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        engine::SceneObject* hit = events.Raycast(p);
-        ASSERT_TRUE(through || (hit && (hit == &o || hit->IsChildOf(o))))
-            << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
-        events.PointerDown(p);
-        app->Step(0.05f);
-        events.PointerUp(p);
-        Wait(0.5f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    bool Shown(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    bool Sent(const std::string& event) {
-        for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
-            if (line["kind"] == "event" && line["name"] == event) return true;
-        return false;
-    }
-    static const std::string& Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
+    bool Shown(const std::string& path) { return Shows(path); }
     // The look as the dress-up screen takes it: the 692 x 974 region around the screen's centre
     // of a real frame, as JPEG.
     std::vector<std::uint8_t> LookJpeg() {
@@ -179,8 +97,6 @@ protected:
         return look.EncodeJPG(85);
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
     Time now;
 };
 

@@ -43,7 +43,7 @@
 #include "story/StoryEvent.h"
 #include "story/StoryPanel.h"
 #include "story/StoryTables.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
 
@@ -72,46 +72,11 @@ TEST(StoryWhitespace, CompactWhitespaceSqueezesRunsInsideLinesAndDropsThemAtTheE
     for (const Case& c : cases) EXPECT_EQ(StoryPanel::CompactWhitespace(c.in), c.out) << '"' << c.in << '"';
 }
 
-class StoryPlayer : public ::testing::Test {
+class StoryPlayer : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("story-player-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-    }
-    void TearDown() override {
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
-    // Start-up past the loading screen, with `prefs` set in the store first.
-    void Launch(const std::function<void()>& prefs = {}) {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        PlayerPrefsData::Guide_Story_Completed(true);
-        if (prefs) prefs();
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
-    }
+    StoryPlayer() : StartedGame("story-player", 0.05f, 0.3f) {}
+    // Every launch is of a player past the story's own tutorial too.
+    void SavedBeforeLaunch() override { PlayerPrefsData::Guide_Story_Completed(true); }
     // The chapter's player, opened the way the chapter screen opens it.
     StoryPanel& Play(int flag) {
         StoryData* row = nullptr;
@@ -124,41 +89,13 @@ protected:
         return panel;
     }
     StoryPanel* Player() { return static_cast<StoryPanel*>(Zel::PanelController::Instance().GetPanel("StoryPanel")); }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    // A finger on the object's centre, through the input layer.
     // `through`: the tutorial's overlay lies on top and hands the touch on to its target.
-    void Tap(engine::SceneObject& o, bool through = false) {
-        engine::UiLayout::Run(app->scene());  // cells spawned this frame are not laid out yet
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        engine::SceneObject* hit = events.Raycast(p);
-        if (!through) {
-            ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
-                << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
-        }
-        events.PointerDown(p);
-        app->Step(0.05f);
-        events.PointerUp(p);
-        Wait(0.3f);
-    }
+    void Tap(engine::SceneObject& o, bool through = false) { StartedGame::Tap(o, through); }
     void Tap(const std::string& path, bool through = false) {
         engine::UiLayout::Run(app->scene());
-        engine::SceneObject* o = Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(*o, through);
+        TapFound(path, through);
     }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool Active(const std::string& part) {
-        engine::SceneObject* o = Find(std::string(kPlayer) + "/" + part);
-        return o && o->activeInHierarchy();
-    }
+    bool Active(const std::string& part) { return Shows(std::string(kPlayer) + "/" + part); }
     std::string Line() { return Player()->_Component->dialogContentTxt->text; }
     std::string Speaker() { return Player()->_Component->nameTxt->text; }
     static std::string SpriteOf(const engine::Image* image) {
@@ -197,29 +134,7 @@ protected:
     }
     bool Locked(engine::SceneObject* cell) { return cell->Find("Lock")->GetComponent<engine::Image>()->enabled(); }
     bool Marked(engine::SceneObject* cell) { return cell->Find("Selected")->GetComponent<engine::Image>()->enabled(); }
-    std::string TipShown() {
-        engine::SceneObject* layer = Find("CanvasRoot/CanvasTips");
-        if (!layer) return "";
-        for (engine::SceneObject* tip : layer->children())
-            if (tip->activeInHierarchy())
-                if (engine::SceneObject* t = tip->Find("Text"))
-                    if (auto* text = t->GetComponent<engine::Text>()) return text->text;
-        return "";
-    }
-    std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
-    // The properties of every analytics event of that name, oldest first.
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> out;
-        for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
-            if (line["kind"] == "event" && line["name"] == name) out.push_back(line["properties"]);
-        return out;
-    }
     std::vector<nlohmann::json> StoryEvents() { return Events("vorla_story"); }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
     void ExpectCompleted(int flag) {
         EXPECT_TRUE(PlayerPrefsData::GetChapterComplete(1, flag));
         EXPECT_FALSE(IsOpen("StoryPanel"));
@@ -227,9 +142,6 @@ protected:
         ASSERT_FALSE(StoryEvents().empty());
         EXPECT_EQ(StoryEvents().back()["chapterid"], flag - 9000);
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(StoryPlayer, Chapter9001PlaysItsLinesThenTheOutfitStripAndCompletes) {

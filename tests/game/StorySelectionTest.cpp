@@ -41,7 +41,7 @@
 #include "story/StorySelectPanel.h"
 #include "story/StoryTables.h"
 #include "story/UnLockStoryOrChapterPanel.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
 
@@ -59,52 +59,14 @@ constexpr const char* kStories = "CanvasRoot/Canvas/StorySelectPanel(Clone)";
 constexpr const char* kChapters = "CanvasRoot/Canvas/ChapterSelectPanel(Clone)";
 constexpr const char* kDialog = "CanvasRoot/Canvas/UnLockStoryOrChapterPanel(Clone)";
 
-class StorySelection : public ::testing::Test {
+class StorySelection : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("story-select-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-    }
-    void TearDown() override {
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
-    // Start-up past the loading screen, with `prefs` set in the store first.
-    // A new player: nothing saved by an earlier case.
-    void ClearData() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void Launch(const std::function<void()>& prefs = {}) {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        PlayerPrefsData::Guide_Story_Completed(true);
-        if (prefs) prefs();
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+    StorySelection() : StartedGame("story-select", 0.05f, 0.5f) {}
+    // Every launch is of a player past the story's own tutorial too.
+    void SavedBeforeLaunch() override { PlayerPrefsData::Guide_Story_Completed(true); }
+    void AppMade() override {
         RecordingAds::scenes.clear();
         Zel::AdsController::Instance().Init(std::make_unique<RecordingAds>());
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
     }
     void OpenStories() {
         Zel::PanelController::Instance().Open<StorySelectPanel>();
@@ -117,9 +79,6 @@ protected:
         Tap(*Cell(kStories, "StorySelectItem", 1));
         ASSERT_TRUE(IsOpen("ChapterSelectPanel"));
     }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
     // The grid's n-th cell (from 1), as the tutorial names it, under the screen's content.
     engine::SceneObject* Cell(const std::string& screen, const std::string& cell, int n) {
         engine::SceneObject* content = Find(screen + "/LevelContent/Viewport/Content");
@@ -130,29 +89,6 @@ protected:
             if (engine::SceneObject* c = group->Find(name)) return c;
         return nullptr;
     }
-    // A finger on the object's centre, through the input layer.
-    void Tap(engine::SceneObject& o) {
-        auto c = o.rect().worldCorners();
-        const engine::Vec2 p{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto& events = app->Service<engine::EventSystem>();
-        engine::SceneObject* hit = events.Raycast(p);
-        ASSERT_TRUE(hit && (hit == &o || hit->IsChildOf(o)))
-            << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
-        events.PointerDown(p);
-        app->Step(0.05f);
-        events.PointerUp(p);
-        Wait(0.5f);
-    }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.5f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
     std::string TextOf(engine::SceneObject* o, const std::string& path) {
         engine::SceneObject* t = o ? o->Find(path) : nullptr;
         engine::Text* text = t ? t->GetComponent<engine::Text>() : nullptr;
@@ -163,24 +99,6 @@ protected:
         engine::CanvasGroup* g = t ? t->GetComponent<engine::CanvasGroup>() : nullptr;
         return g ? g->alpha : -1;
     }
-    std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
-    std::string TipShown() {
-        engine::SceneObject* layer = Find("CanvasRoot/CanvasTips");
-        if (!layer) return "";
-        for (engine::SceneObject* tip : layer->children())
-            if (tip->activeInHierarchy())
-                if (engine::SceneObject* t = tip->Find("Text"))
-                    if (auto* text = t->GetComponent<engine::Text>()) return text->text;
-        return "";
-    }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(StorySelection, StoryCellsShowProgressAndTheComingSoonBookIgnoresTouches) {

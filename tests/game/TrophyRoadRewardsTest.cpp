@@ -47,7 +47,7 @@
 #include "home/RewardPanel.h"
 #include "home/WindowParts.h"
 #include "services/android/AndroidSide.h"
-#include "support/GameRun.h"
+#include "support/StartedGame.h"
 
 namespace {
 
@@ -82,17 +82,11 @@ void HomeOnRate() {
 
 // The game started on the sample data in a data folder of its own; a restart is a new process
 // on the same folder.
-class TrophyRoadRewards : public ::testing::Test {
+class TrophyRoadRewards : public testsupport::StartedGame {
 protected:
+    TrophyRoadRewards() : StartedGame("trophy-road") {}
     void SetUp() override {
-        static int counter = 0;
-        dir =
-            fs::temp_directory_path() / ("trophy-road-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
+        StartedGame::SetUp();
         Zel::EventCenter::AddListener(GameEventType::Rate, &HomeOnRate).Release();  // removed in TearDown
         g_rates = 0;
         Launch();
@@ -100,40 +94,12 @@ protected:
     void TearDown() override {
         app.reset();
         Zel::EventCenter::RemoveListener(GameEventType::Rate, &HomeOnRate);
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
-    // A new process on the data folder: the launcher's start-up, past the loading screen.
-    void Launch() {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
+        StartedGame::TearDown();
     }
     // A new player: the process ends and the data folder is emptied.
     void StartAfresh() {
         app.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Launch();
-    }
-    // The process ends; with `focusLost` everything was written as the player left the app.
-    void Restart(bool focusLost) {
-        if (focusLost) app->SetFocus(false);
-        app.reset();
+        ClearData();
         Launch();
     }
     // The home screen opens: currency bar, judging, and the notices half a second later.
@@ -142,25 +108,6 @@ protected:
         RewardManager::Instance().JudgeReward();
         Utility::TimerSpawn(0, 5, 0.5f, [] { RewardManager::Instance().OnShowRewardPanelLoop(); });
         Wait(1.0f);  // and the first window's pop
-    }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    // A finger on the object's centre, through the input layer.
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.4f);  // whatever opens next has popped in
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
     }
     // The windows on screen, reward or rating.
     std::vector<std::string> OpenWindows() {
@@ -184,11 +131,6 @@ protected:
         CurrencyBarGroup* bar = ComponentsManager::Instance().currencyBarGroup();
         return bar ? std::stoi(bar->diamondText->text) : -1;
     }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
     // The notice the open reward window shows.
     RewardDataItem* Shown() {
         for (const char* name : {"RewardPanel", "RewardCityPanel"}) {
@@ -198,9 +140,6 @@ protected:
         }
         return nullptr;
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
 };
 
 // Road of the sample data, by index: 0 start, 1 Rome (0), 2 clothes (10), 3 pictures (20),
