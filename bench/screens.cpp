@@ -4,16 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
 #include "dressup/GameEventType.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
@@ -21,6 +25,7 @@
 #include "framework/GameData.h"
 #include "framework/GameLanuch.h"
 #include "framework/LoaderManager.h"
+#include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
@@ -34,26 +39,19 @@
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
+#include "home/RewardDataItem.h"
+#include "home/TrophyRoad.h"
+#include "story/StoryTables.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-void ForgetGame() {
-    Zel::AdsController::Reset();
-    Zel::CommonData::Reset();
-    Zel::MordaData::Reset();
-    Zel::GameData::Reset();
-    Zel::PanelController::Reset();
-    Zel::LoaderManager::Reset();
-    Zel::Tools::Reset();
-    ComponentsManager::Reset();
-    AnalyticsMgr::Reset();
-    ARPUCtr::Reset();
-}
+void ForgetGame() { ForgetGameManagers(); }
 
-// The game from its start scene, drawing every frame as the desktop window does.
-std::unique_ptr<engine::App> StartGame() {
+// The game from its start scene, drawing every frame as the desktop window does (or, while a
+// screen is being reached, only its updates).
+std::unique_ptr<engine::App> StartGame(bool draw = true) {
     ForgetGame();
     Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
     engine::RegisterUiComponents();
@@ -62,13 +60,28 @@ std::unique_ptr<engine::App> StartGame() {
     engine::AppConfig config;
     config.resourcesRoot = VESTRO_RESOURCES_DIR;
     auto app = std::make_unique<engine::App>(config);
-    app->SetBackend(std::make_unique<engine::HeadlessBackend>(true));
+    // Each start a new player on an empty data folder of its own, in the build tree.
+    const std::filesystem::path data = std::filesystem::path(VESTRO_BINARY_DIR) / "bench-screens-data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Zel::LocalDataManager::Instance().Library().SetStorageFolder(data);
+    app->SetBackend(std::make_unique<engine::HeadlessBackend>(draw));
     app::BuildStartScene(*app);
     return app;
 }
 
 void Frames(engine::App& app, int n) {
     for (int i = 0; i < n; ++i) app.Step(kFrame);
+}
+
+// Why the last screen could not be reached, for the benchmark to report.
+std::string failed;
+
+// Script steps as a player plays them (taps, waits), drawing nothing on the way.
+void Play(engine::App& app, const std::string& steps) {
+    if (!failed.empty()) return;
+    const auto result = engine::ScriptRunner(app, kFrame).Run(steps);
+    if (!result.ok) failed = "line " + std::to_string(result.line) + ": " + result.message;
 }
 
 double Since(std::chrono::steady_clock::time_point t0) {
@@ -99,16 +112,25 @@ void Report(benchmark::State& state, double ms) {
 // Runs frames of a screen reached by `reach`; a screen that would move on by itself after
 // `span` frames is started again (not timed).
 void RunScreen(benchmark::State& state, const std::function<void(engine::App&)>& reach, int span) {
-    auto app = StartGame();
+    auto app = StartGame(false);
     reach(*app);
+    app->SetBackend(std::make_unique<engine::HeadlessBackend>(true));
+    if (!failed.empty()) {
+        state.SkipWithError(failed.c_str());
+        failed.clear();
+        app.reset();
+        ForgetGame();
+        return;
+    }
     int left = span;
     double ms = 0;
     for (auto _ : state) {
         if (left-- == 0) {
             state.PauseTiming();
             app.reset();
-            app = StartGame();
+            app = StartGame(false);
             reach(*app);
+            app->SetBackend(std::make_unique<engine::HeadlessBackend>(true));
             left = span - 1;
             state.ResumeTiming();
         }
@@ -213,5 +235,273 @@ void BM_DressScreenDraggingMakeUp(benchmark::State& state) {
     Report(state, ms);
 }
 BENCHMARK(BM_DressScreenDraggingMakeUp)->Unit(benchmark::kMillisecond);
+
+// A returning player on the home screen: the tutorials done, every mode open (trophies and the
+// trophy road's rewards taken). The other screens are reached from it as a player reaches them,
+// or opened by name where the way there is long.
+void Returning(engine::App& app) {
+    Frames(app, 1);  // the tables
+    PlayerPrefsData::IsGuideComplete(true);
+    PlayerPrefsData::IsGuide(false);
+    PlayerPrefsData::Guide_Story_Completed(true);
+    PlayerPrefsData::Guide_Studio_Completed(true);
+    PlayerPrefsData::TrophyCount(150);
+    PlayerPrefsData::GetRewardID(static_cast<int>(Zel::CommonData::Instance().dic_TrophyRoad.size()) - 1);
+    Frames(app, 329);
+}
+
+constexpr const char* kHome = "CanvasRoot/Canvas/HomePanel(Clone)";
+
+void Tap(engine::App& app, const std::string& path, float wait) {
+    Play(app, "tap " + path + "\nwait " + std::to_string(wait));
+}
+
+void Open(engine::App& app, const std::string& name, Zel::PanelArgs args = {}, int frames = 60) {
+    if (!failed.empty()) return;
+    try {
+        Zel::PanelController::Instance().Open(name, std::move(args));
+    } catch (const std::exception& e) {
+        failed = name + ": " + e.what();
+        return;
+    }
+    Frames(app, frames);
+}
+
+void ExpectOpen(const std::string& panel) {
+    if (failed.empty() && !Zel::PanelController::Instance().GetPanel(panel)) failed = panel + " is not open";
+}
+
+// The screen `panel`, reached by tapping `path` on a returning player's home screen.
+void FromHome(benchmark::State& state, std::string path, std::string panel, float wait = 1) {
+    RunScreen(
+        state,
+        [path, panel, wait](engine::App& app) {
+            Returning(app);
+            Tap(app, std::string(kHome) + "/" + path, wait);
+            ExpectOpen(panel);
+        },
+        -1);
+}
+
+// A screen opened by name over a returning player's home screen.
+void ByName(benchmark::State& state, std::string name, std::function<Zel::PanelArgs()> args = {}) {
+    RunScreen(
+        state,
+        [name, args](engine::App& app) {
+            Returning(app);
+            Open(app, name, args ? args() : Zel::PanelArgs{});
+            ExpectOpen(name);
+        },
+        -1);
+}
+
+// The home screen of a new player under the tutorial's first step.
+void BM_HomeScreenTutorial(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Frames(app, 330);
+            ExpectOpen("GuidePanel");
+        },
+        -1);
+}
+BENCHMARK(BM_HomeScreenTutorial)->Unit(benchmark::kMillisecond);
+
+void BM_HomeScreenReturning(benchmark::State& state) { RunScreen(state, Returning, -1); }
+BENCHMARK(BM_HomeScreenReturning)->Unit(benchmark::kMillisecond);
+
+// The matching screen while it looks for an opponent, then with the opponent found.
+void BM_MatchScreenSearching(benchmark::State& state) { FromHome(state, "StartButton", "MatchPanel", 1); }
+BENCHMARK(BM_MatchScreenSearching)->Unit(benchmark::kMillisecond);
+
+void BM_MatchScreenFound(benchmark::State& state) { FromHome(state, "StartButton", "MatchPanel", 6.5f); }
+BENCHMARK(BM_MatchScreenFound)->Unit(benchmark::kMillisecond);
+
+void BM_VersusScreen(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Returning(app);
+            Tap(app, std::string(kHome) + "/StartButton", 6.5f);
+            Tap(app, "CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", 1);
+            ExpectOpen("VSPanel");
+        },
+        -1);
+}
+BENCHMARK(BM_VersusScreen)->Unit(benchmark::kMillisecond);
+
+// The dress-up screen of a contest, idle with the closet open.
+void BM_DressScreenCloset(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Returning(app);
+            Tap(app, std::string(kHome) + "/StartButton", 6.5f);
+            Tap(app, "CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", 6);
+            Tap(app, "CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/ClosetButton", 1);
+            ExpectOpen("DressPanel");
+        },
+        -1);
+}
+BENCHMARK(BM_DressScreenCloset)->Unit(benchmark::kMillisecond);
+
+// After the look is sent: the judging, then the game-over screen and its reward window.
+void Submitted(engine::App& app, float wait) {
+    Returning(app);
+    Tap(app, std::string(kHome) + "/StartButton", 6.5f);
+    Tap(app, "CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton", 6);
+    Tap(app, "CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton", 1.5f);
+    Tap(app, "CanvasRoot/Canvas/DressPanel(Clone)/UI/SubmitLookButton", wait);
+}
+
+void BM_Judging(benchmark::State& state) {
+    RunScreen(
+        state, [](engine::App& app) { Submitted(app, 6); }, -1);
+}
+BENCHMARK(BM_Judging)->Unit(benchmark::kMillisecond);
+
+void BM_GameOverScreen(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Submitted(app, 23);
+            ExpectOpen("GameOverPanel");
+        },
+        -1);
+}
+BENCHMARK(BM_GameOverScreen)->Unit(benchmark::kMillisecond);
+
+void BM_GameOverRewardWindow(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Submitted(app, 32);
+            ExpectOpen("RewardCurrencyWindow");
+        },
+        -1);
+}
+BENCHMARK(BM_GameOverRewardWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RankingWindow(benchmark::State& state) { FromHome(state, "rightBtns/rankingBtn", "RankingWindow"); }
+BENCHMARK(BM_RankingWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RankingUpWindow(benchmark::State& state) {
+    ByName(state, "RankingUpWindow", [] { return Zel::PanelArgs{1}; });
+}
+BENCHMARK(BM_RankingUpWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RankingNotUpWindow(benchmark::State& state) {
+    ByName(state, "RankingNotUpWindow", [] { return Zel::PanelArgs{820}; });
+}
+BENCHMARK(BM_RankingNotUpWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RankingAndEventWindow(benchmark::State& state) { ByName(state, "RankingAndEventMainWindow"); }
+BENCHMARK(BM_RankingAndEventWindow)->Unit(benchmark::kMillisecond);
+
+void BM_PracticeWindow(benchmark::State& state) { FromHome(state, "rightBtns/practiseBtn", "PractiseEventWindow"); }
+BENCHMARK(BM_PracticeWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BetWindow(benchmark::State& state) { ByName(state, "BetPanel"); }
+BENCHMARK(BM_BetWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StoreWindow(benchmark::State& state) { FromHome(state, "rightBtns/storeBtn", "StoreWindow"); }
+BENCHMARK(BM_StoreWindow)->Unit(benchmark::kMillisecond);
+
+void BM_Feed(benchmark::State& state) { FromHome(state, "rightBtns/phoneBtn", "WatchDynamicsPanel"); }
+BENCHMARK(BM_Feed)->Unit(benchmark::kMillisecond);
+
+// The window that posts a look, with a picture of the home screen as the look.
+void BM_PostWindow(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Returning(app);
+            const std::vector<std::uint8_t> jpeg = app.Service<engine::Display>().Capture()->EncodeJPG(80);
+            Open(app, "PostDynamicsWindow", {jpeg});
+            ExpectOpen("PostDynamicsWindow");
+        },
+        -1);
+}
+BENCHMARK(BM_PostWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ProfilePicture(benchmark::State& state) { FromHome(state, "LeftContent/HeadButton", "HeadSelectPanel"); }
+BENCHMARK(BM_ProfilePicture)->Unit(benchmark::kMillisecond);
+
+void BM_Settings(benchmark::State& state) { FromHome(state, "LeftContent/SetButton", "SettingPanel"); }
+BENCHMARK(BM_Settings)->Unit(benchmark::kMillisecond);
+
+void BM_RatePrompt(benchmark::State& state) { ByName(state, "RatePanel"); }
+BENCHMARK(BM_RatePrompt)->Unit(benchmark::kMillisecond);
+
+// A trophy-road notice: the clothes of the road's first such row, and a new city.
+std::shared_ptr<RewardDataItem> RoadNotice(bool city) {
+    auto notice = std::make_shared<RewardDataItem>();
+    const ThroyRewardType type = city ? ThroyRewardType::city : ThroyRewardType::dressitem;
+    for (const auto& [id, row] : Zel::CommonData::Instance().dic_TrophyRoad)
+        if (row.unlockPartType == type && (!city || row.docName != "Rome")) {
+            notice->trophyRoad = &row;
+            break;
+        }
+    notice->rewardDataType = type;
+    notice->languageID = city ? 0 : 10021;
+    return notice;
+}
+
+void BM_TrophyRoadReward(benchmark::State& state) {
+    ByName(state, "RewardPanel", [] { return Zel::PanelArgs{RoadNotice(false)}; });
+}
+BENCHMARK(BM_TrophyRoadReward)->Unit(benchmark::kMillisecond);
+
+void BM_TrophyRoadCity(benchmark::State& state) {
+    ByName(state, "RewardCityPanel", [] { return Zel::PanelArgs{RoadNotice(true)}; });
+}
+BENCHMARK(BM_TrophyRoadCity)->Unit(benchmark::kMillisecond);
+
+void BM_StorySelection(benchmark::State& state) { FromHome(state, "downToggles/storyToggle", "StorySelectPanel"); }
+BENCHMARK(BM_StorySelection)->Unit(benchmark::kMillisecond);
+
+void BM_StoryChapters(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Returning(app);
+            Tap(app, std::string(kHome) + "/downToggles/storyToggle", 1);
+            Tap(app, "CanvasRoot/Canvas/StorySelectPanel(Clone)/LevelContent/Viewport/Content/#1/#0", 1);
+            ExpectOpen("ChapterSelectPanel");
+        },
+        -1);
+}
+BENCHMARK(BM_StoryChapters)->Unit(benchmark::kMillisecond);
+
+// The first chapter's player, opened the way the chapter screen opens it.
+void BM_StoryPlayer(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Returning(app);
+            auto& stories = Zel::CommonData::Instance().dic_StoryData;
+            if (stories.empty()) {
+                failed = "no chapters";
+                return;
+            }
+            GameManager::Instance()->chapterData = &stories.begin()->second;
+            Open(app, "StoryPanel", {}, 120);
+            ExpectOpen("StoryPanel");
+        },
+        -1);
+}
+BENCHMARK(BM_StoryPlayer)->Unit(benchmark::kMillisecond);
+
+void BM_StoryUnlockChapter(benchmark::State& state) {
+    ByName(state, "UnLockStoryOrChapterPanel",
+           [] { return Zel::PanelArgs{&Zel::CommonData::Instance().dic_StoryData.begin()->second}; });
+}
+BENCHMARK(BM_StoryUnlockChapter)->Unit(benchmark::kMillisecond);
+
+void BM_Studio(benchmark::State& state) { FromHome(state, "downToggles/studioToggle", "StudioPlayerPanel"); }
+BENCHMARK(BM_Studio)->Unit(benchmark::kMillisecond);
+
+void BM_FaceSpaResult(benchmark::State& state) { ByName(state, "FaceSpaOverPanel"); }
+BENCHMARK(BM_FaceSpaResult)->Unit(benchmark::kMillisecond);
 
 }  // namespace

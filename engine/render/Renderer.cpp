@@ -10,6 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
@@ -37,37 +41,105 @@ PixelRect Reach(const ScreenPoint* p, std::size_t n) {
 inline unsigned Mul255(unsigned x, unsigned y) { return (x * y * 32897u) >> 23; }
 
 // dst = src * a / 255 + dst * (255 - a) / 255 per colour, alpha a + dst.a * (255 - a) / 255; the
-// sums give the source at alpha 255 and the destination at 0, so no pixel needs a branch.
-inline void BlendRow(Color32* o, const Color32* p, int n) {
-    for (int x = 0; x < n; ++x) {
-        const Color32 s = p[x];
-        Color32& q = o[x];
-        const unsigned a = s.a, ia = 255 - a;
-        q.r = static_cast<std::uint8_t>((s.r * a + q.r * ia) / 255u);
-        q.g = static_cast<std::uint8_t>((s.g * a + q.g * ia) / 255u);
-        q.b = static_cast<std::uint8_t>((s.b * a + q.b * ia) / 255u);
-        q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+// sums give the source at alpha 255 and the destination at 0, so no pixel needs a branch. A tint
+// first scales the source, each channel rounded down: BlendRow of the tinted source is the
+// tinted blend, and an opaque run under an opaque tint is the tinted source itself.
+inline void BlendPixel(Color32& q, Color32 s) {
+    const unsigned a = s.a, ia = 255 - a;
+    q.r = static_cast<std::uint8_t>((s.r * a + q.r * ia) / 255u);
+    q.g = static_cast<std::uint8_t>((s.g * a + q.g * ia) / 255u);
+    q.b = static_cast<std::uint8_t>((s.b * a + q.b * ia) / 255u);
+    q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+}
+
+inline Color32 Tinted(Color32 s, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+    return {static_cast<std::uint8_t>(s.r * mr / 255u), static_cast<std::uint8_t>(s.g * mg / 255u),
+            static_cast<std::uint8_t>(s.b * mb / 255u), static_cast<std::uint8_t>(s.a * ma / 255u)};
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time in 16-bit lanes. v / 255 for v up to 255 * 255 is (v + 1 + (v >> 8)) >> 8,
+// exactly, so these give the very bytes of the one-pixel sums above.
+inline __m128i Div255(__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+}
+
+// The blend of two pixels' widened source over their widened destination.
+inline __m128i Blend2(__m128i s, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    // The source's alpha lane as 255: a * 255 / 255 is a, so one sum serves every lane.
+    const __m128i s255 = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    return Div255(_mm_add_epi16(_mm_mullo_epi16(s255, a), _mm_mullo_epi16(d, ia)));
+}
+
+template <bool kTint>
+inline void BlendRows4(Color32* o, const Color32* p, int n, __m128i m) {
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + x));
+        __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+        if constexpr (kTint) slo = Div255(_mm_mullo_epi16(slo, m)), shi = Div255(_mm_mullo_epi16(shi, m));
+        const __m128i lo = Blend2(slo, _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = Blend2(shi, _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_packus_epi16(lo, hi));
     }
+    const unsigned mr = kTint ? static_cast<unsigned>(_mm_extract_epi16(m, 0)) : 255u;
+    const unsigned mg = kTint ? static_cast<unsigned>(_mm_extract_epi16(m, 1)) : 255u;
+    const unsigned mb = kTint ? static_cast<unsigned>(_mm_extract_epi16(m, 2)) : 255u;
+    const unsigned ma = kTint ? static_cast<unsigned>(_mm_extract_epi16(m, 3)) : 255u;
+    for (; x < n; ++x) BlendPixel(o[x], kTint ? Tinted(p[x], mr, mg, mb, ma) : p[x]);
+}
+#endif
+
+inline void BlendRow(Color32* o, const Color32* p, int n) {
+#if defined(__SSE2__)
+    BlendRows4<false>(o, p, n, _mm_setzero_si128());
+#else
+    for (int x = 0; x < n; ++x) BlendPixel(o[x], p[x]);
+#endif
+}
+
+inline void BlendRowTinted(Color32* o, const Color32* p, int n, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+#if defined(__SSE2__)
+    const auto w = [](unsigned v) { return static_cast<short>(v); };
+    BlendRows4<true>(o, p, n, _mm_set_epi16(w(ma), w(mb), w(mg), w(mr), w(ma), w(mb), w(mg), w(mr)));
+#else
+    for (int x = 0; x < n; ++x) BlendPixel(o[x], Tinted(p[x], mr, mg, mb, ma));
+#endif
 }
 
 // An opaque run under an opaque tint: nothing of the destination shows.
 inline void TintRow(Color32* o, const Color32* p, int n, unsigned mr, unsigned mg, unsigned mb) {
-    for (int x = 0; x < n; ++x) {
-        const Color32 s = p[x];
-        o[x] = {static_cast<std::uint8_t>(s.r * mr / 255u), static_cast<std::uint8_t>(s.g * mg / 255u),
-                static_cast<std::uint8_t>(s.b * mb / 255u), 255};
-    }
+#if defined(__SSE2__)
+    BlendRowTinted(o, p, n, mr, mg, mb, 255);
+#else
+    for (int x = 0; x < n; ++x) o[x] = Tinted(p[x], mr, mg, mb, 255);
+#endif
 }
 
-inline void BlendRowTinted(Color32* o, const Color32* p, int n, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
-    for (int x = 0; x < n; ++x) {
-        const Color32 s = p[x];
-        Color32& q = o[x];
-        const unsigned a = s.a * ma / 255u, ia = 255 - a;
-        q.r = static_cast<std::uint8_t>((s.r * mr / 255u * a + q.r * ia) / 255u);
-        q.g = static_cast<std::uint8_t>((s.g * mg / 255u * a + q.g * ia) / 255u);
-        q.b = static_cast<std::uint8_t>((s.b * mb / 255u * a + q.b * ia) / 255u);
-        q.a = static_cast<std::uint8_t>(a + q.a * ia / 255u);
+// dst = dst * (255 - a) / 255 + src * a / 255, each product rounded down; `pre` holds the second
+// products, alpha a in the alpha channel.
+inline void FillRow(Color32* row, int n, unsigned ia, Color32 pre) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(ia));
+    const __m128i add = _mm_set_epi16(pre.a, pre.b, pre.g, pre.r, pre.a, pre.b, pre.g, pre.r);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i lo = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k)), add);
+        const __m128i hi = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k)), add);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        Color32& o = row[x];
+        o.r = static_cast<std::uint8_t>(Mul255(ia, o.r) + pre.r);
+        o.g = static_cast<std::uint8_t>(Mul255(ia, o.g) + pre.g);
+        o.b = static_cast<std::uint8_t>(Mul255(ia, o.b) + pre.b);
+        o.a = static_cast<std::uint8_t>(Mul255(ia, o.a) + pre.a);
     }
 }
 
@@ -263,18 +335,10 @@ void Renderer::FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t 
             std::memcpy(first + static_cast<size_t>(y) * stride, first, static_cast<size_t>(d.w) * 4);
         return;
     }
-    // dst = dst * (255 - a) / 255 + src * a / 255, each product rounded down.
-    const unsigned ia = 255u - a, pr = Mul255(r, a), pg = Mul255(g, a), pb = Mul255(b, a);
-    for (int y = 0; y < d.h; ++y) {
-        Color32* row = out + static_cast<size_t>(d.y + y) * stride + d.x;
-        for (int x = 0; x < d.w; ++x) {
-            Color32& o = row[x];
-            o.r = static_cast<std::uint8_t>(Mul255(ia, o.r) + pr);
-            o.g = static_cast<std::uint8_t>(Mul255(ia, o.g) + pg);
-            o.b = static_cast<std::uint8_t>(Mul255(ia, o.b) + pb);
-            o.a = static_cast<std::uint8_t>(Mul255(ia, o.a) + a);
-        }
-    }
+    const unsigned ia = 255u - a;
+    const Color32 pre{static_cast<std::uint8_t>(Mul255(r, a)), static_cast<std::uint8_t>(Mul255(g, a)),
+                      static_cast<std::uint8_t>(Mul255(b, a)), a};
+    for (int y = 0; y < d.h; ++y) FillRow(out + static_cast<size_t>(d.y + y) * stride + d.x, d.w, ia, pre);
 }
 
 void Renderer::DoDrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
@@ -411,24 +475,32 @@ struct Fingerprint {
 };
 }  // namespace
 
+std::uint64_t Renderer::Hash(const Command& c) {
+    Fingerprint f;
+    f.Add(c.kind);
+    if (c.tex) {
+        f.Add(c.tex->Serial());
+        f.Add(c.tex->Version());
+    }
+    f.Add(c.rect);
+    for (const ScreenPoint& p : c.q) f.Add(p);
+    f.Add(c.color);
+    for (const ScreenPoint& p : c.pos) f.Add(p);
+    for (const ScreenPoint& p : c.uv) f.Add(p);
+    f.Add(c.pos.size());
+    return f.h;
+}
+
 std::uint64_t Renderer::EndRecording() {
     recording_ = false;
     Fingerprint f;
     f.Add(Width());
     f.Add(Height());
     f.Add(shortcuts_);
+    hashes_.clear();
     for (const Command& c : commands_) {
-        f.Add(c.kind);
-        if (c.tex) {
-            f.Add(c.tex->Serial());
-            f.Add(c.tex->Version());
-        }
-        f.Add(c.rect);
-        for (const ScreenPoint& p : c.q) f.Add(p);
-        f.Add(c.color);
-        for (const ScreenPoint& p : c.pos) f.Add(p);
-        for (const ScreenPoint& p : c.uv) f.Add(p);
-        f.Add(c.pos.size());
+        hashes_.push_back(Hash(c));
+        f.Add(hashes_.back());
     }
     return f.h;
 }
@@ -483,7 +555,73 @@ void Renderer::Replay() {
         }
     }
     drawCalls_ = 0;
+    if (shortcuts_ && surface_ && !target_ && clips_.empty() && hashes_.size() == commands_.size())
+        return ReplayKeeping(from);
+    lastHashes_.clear();
     for (std::size_t i = from; i < commands_.size(); ++i) Run(commands_[i]);
+}
+
+void Renderer::ReplayKeeping(std::size_t from) {
+    const std::size_t n = commands_.size();
+    const size_t pixels = static_cast<size_t>(surface_->w) * surface_->h;
+    const size_t bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+    // chain[i]: the output's size, where drawing starts and every command before i.
+    std::vector<std::uint64_t> chain(n + 1);
+    {
+        Fingerprint f;
+        f.Add(surface_->w);
+        f.Add(surface_->h);
+        f.Add(from);
+        chain[from] = f.h;
+        for (std::size_t i = from; i < n; ++i) {
+            f.Add(hashes_[i]);
+            chain[i + 1] = f.h;
+        }
+    }
+    // The run this frame shares with the last, ended where no clip is open.
+    std::size_t same = from;
+    if (lastFrom_ == from)
+        while (same < n && same < lastHashes_.size() && hashes_[same] == lastHashes_[same]) ++same;
+    std::size_t keepAt = from;
+    double area = 0;  // what that run draws, in screens
+    {
+        int depth = 0;
+        const PixelRect screen{0, 0, surface_->w, surface_->h};
+        for (std::size_t i = from; i < same; ++i) {
+            const Command& c = commands_[i];
+            if (c.kind == Command::Kind::PushClip) ++depth;
+            if (c.kind == Command::Kind::PopClip) --depth;
+            if (c.kind == Command::Kind::Clear) area += 1;
+            if (c.kind == Command::Kind::Picture || c.kind == Command::Kind::Fill) {
+                const PixelRect seen = Reach(c.q, 4).Intersect(screen);
+                if (!seen.Empty()) area += static_cast<double>(seen.w) * seen.h / static_cast<double>(pixels);
+            }
+            if (depth == 0) keepAt = i + 1;
+        }
+    }
+    // Keeping costs a copy of the screen, and so does starting from what was kept: only a run
+    // that draws more than that pays.
+    if (area < 2) keepAt = from;
+    std::size_t start = from;
+    if (keptAt_ > from && keptAt_ <= n && kept_.size() == bytes && chain[keptAt_] == keptChain_) {
+        SDL_RenderFlush(sdl_);
+        std::memcpy(surface_->pixels, kept_.data(), bytes);
+        start = keptAt_;
+    }
+    auto keep = [&] {
+        SDL_RenderFlush(sdl_);  // SDL's queued drawing must be in the pixels
+        kept_.resize(bytes);
+        std::memcpy(kept_.data(), surface_->pixels, bytes);
+        keptAt_ = keepAt;
+        keptChain_ = chain[keepAt];
+    };
+    for (std::size_t i = start; i < n; ++i) {
+        if (i == keepAt && keepAt > start) keep();
+        Run(commands_[i]);
+    }
+    if (keepAt == n && keepAt > start) keep();
+    lastHashes_ = hashes_;
+    lastFrom_ = from;
 }
 
 void Renderer::ApplyClip() {

@@ -70,7 +70,9 @@ public:
     // Recording: from BeginRecording, drawing and clipping are kept instead of done; EndRecording
     // returns a fingerprint of what was kept (two equal ones draw the same picture, textures
     // unchanged), and Replay draws it, starting at the last opaque picture that covers the
-    // whole output, since nothing under it can show.
+    // whole output, since nothing under it can show. Headless, the pixels of a long run of
+    // drawing that the last frame began with too are kept, and the next frame that begins with
+    // the same run starts from them.
     void BeginRecording();
     std::uint64_t EndRecording();
     void Replay();
@@ -89,6 +91,9 @@ private:
     };
     Renderer() = default;
     void Run(const Command& c);
+    std::uint64_t Hash(const Command& c);
+    // Replays [from, end), keeping the pixels at the end of the run shared with the last frame.
+    void ReplayKeeping(std::size_t from);
     bool Covers(const Command& c);
     void DoClear(Color c);
     void DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint corners[4], Color tint);
@@ -113,6 +118,13 @@ private:
     bool shortcuts_ = true;
     bool recording_ = false;
     std::vector<Command> commands_;
+    std::vector<std::uint64_t> hashes_;  // of commands_, one each
+    // The last replay's commands, and the pixels after the first `keptAt_` of them.
+    std::vector<std::uint64_t> lastHashes_;
+    std::size_t lastFrom_ = 0;
+    std::vector<std::uint8_t> kept_;
+    std::size_t keptAt_ = 0;
+    std::uint64_t keptChain_ = 0;
 };
 
 }  // namespace engine

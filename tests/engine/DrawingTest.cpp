@@ -1,4 +1,6 @@
 #include <SDL.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
@@ -248,5 +250,72 @@ TEST(Drawing, PictureBlitsMatchThePerPixelBlend) {
         r->DrawTexture(*pic, pic->Bounds(), q, c.tint);
         r->PopClip();
         expect(*under, *r->ReadPixels(), c.dx, c.dy, c.clip, Color32::From(c.tint));
+    }
+}
+
+// Every source alpha against many destinations, in runs of every length (the wide rows are done
+// several pixels at a time, their ends one by one): blits plain and under tints, and fills of
+// every alpha, give the one-pixel sums exactly.
+TEST(Drawing, EveryAlphaBlendsToTheOnePixelSums) {
+    constexpr int W = 288, H = 64;
+    auto under = std::make_shared<Texture>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            under->SetPixel(x, y,
+                            {static_cast<std::uint8_t>(x * 5 + y), static_cast<std::uint8_t>(y * 4),
+                             static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>((x * y) & 255)});
+    // Alpha is the column (opaque from 256 on, a run long enough to be copied); rows of odd
+    // widths end the picture at every remainder.
+    auto pic = std::make_shared<Texture>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W - (y % 5); ++x)
+            pic->SetPixel(x, y,
+                          {static_cast<std::uint8_t>(y * 4 + 3), static_cast<std::uint8_t>(x * 7 + y),
+                           static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(std::min(x, 255))});
+    auto r = Renderer::CreateHeadless(W, H);
+    ScreenPoint whole[4] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+    auto mul = [](unsigned a, unsigned b) { return a * b / 255u; };
+    for (const Color tint : {kWhite, Color{1, 0.5f, 0.25f, 1}, Color{0.5f, 1, 0.75f, 0.6f}}) {
+        SCOPED_TRACE(tint.a);
+        r->Clear(kBlack);
+        r->DrawTexture(*under, under->Bounds(), whole, kWhite);
+        const auto base = r->ReadPixels();
+        r->DrawTexture(*pic, pic->Bounds(), whole, tint);
+        const auto got = r->ReadPixels();
+        const Color32 m = Color32::From(tint);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color32 s = pic->GetPixel(x, y), d = base->GetPixel(x, y), have = got->GetPixel(x, y);
+                const unsigned a = mul(s.a, m.a), ia = 255 - a;
+                const Color32 want{static_cast<std::uint8_t>((mul(s.r, m.r) * a + d.r * ia) / 255u),
+                                   static_cast<std::uint8_t>((mul(s.g, m.g) * a + d.g * ia) / 255u),
+                                   static_cast<std::uint8_t>((mul(s.b, m.b) * a + d.b * ia) / 255u),
+                                   static_cast<std::uint8_t>(a + d.a * ia / 255u)};
+                ASSERT_TRUE(have.r == want.r && have.g == want.g && have.b == want.b && have.a == want.a)
+                    << x << "," << y;
+            }
+    }
+    // Fills: row y of alpha 4y + 1, each over the picture drawn under it, as wide as the row.
+    r->Clear(kBlack);
+    r->DrawTexture(*under, under->Bounds(), whole, kWhite);
+    const auto base = r->ReadPixels();
+    for (int y = 0; y < H; ++y) {
+        const float w = static_cast<float>(W - y % 7);
+        ScreenPoint row[4] = {{0, float(y)}, {w, float(y)}, {w, float(y + 1)}, {0, float(y + 1)}};
+        r->FillQuad(row, Color{0.9f, 0.3f, 0.6f, (y * 4 + 1) / 255.0f});
+    }
+    const auto filled = r->ReadPixels();
+    for (int y = 0; y < H; ++y) {
+        const Color32 c = Color32::From(Color{0.9f, 0.3f, 0.6f, (y * 4 + 1) / 255.0f});
+        const unsigned ia = 255 - c.a;
+        for (int x = 0; x < W; ++x) {
+            const Color32 d = base->GetPixel(x, y), have = filled->GetPixel(x, y);
+            const Color32 want = x >= W - y % 7 ? d
+                                                : Color32{static_cast<std::uint8_t>(mul(ia, d.r) + mul(c.r, c.a)),
+                                                          static_cast<std::uint8_t>(mul(ia, d.g) + mul(c.g, c.a)),
+                                                          static_cast<std::uint8_t>(mul(ia, d.b) + mul(c.b, c.a)),
+                                                          static_cast<std::uint8_t>(mul(ia, d.a) + c.a)};
+            ASSERT_TRUE(have.r == want.r && have.g == want.g && have.b == want.b && have.a == want.a) << x << "," << y;
+        }
     }
 }

@@ -109,6 +109,9 @@ TEST(ScreenPictures, RealScreensMatchThePlainPath) {
     struct Case {
         const char* name;
         std::function<void(GameScreen&)> reach;
+        // Drawn every frame on the way, so the quick capture starts from pixels kept from the
+        // frames before.
+        bool drawn = false;
     };
     const std::vector<Case> cases{
         {"loading-start", [](GameScreen& r) { r.Frames(2); }},
@@ -127,10 +130,34 @@ TEST(ScreenPictures, RealScreensMatchThePlainPath) {
              OpenRewardWindow();
              r.Frames(90);
          }},
+        {"home-drawn", [](GameScreen& r) { r.Frames(330); }, true},
+        {"home-window-drawn-fading-in",
+         [](GameScreen& r) {
+             r.Frames(330);
+             OpenRewardWindow();
+             r.Frames(6);
+         },
+         true},
+        {"home-window-drawn",
+         [](GameScreen& r) {
+             r.Frames(330);
+             OpenRewardWindow();
+             r.Frames(90);
+         },
+         true},
+        {"home-window-drawn-closed",
+         [](GameScreen& r) {
+             r.Frames(330);
+             OpenRewardWindow();
+             r.Frames(90);
+             Zel::PanelController::Instance().Close("RewardCurrencyWindow");
+             r.Frames(60);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameScreen run(false);
+        GameScreen run(c.drawn);
         c.reach(run);
         ExpectSameBothWays(c.name, run);
     }
