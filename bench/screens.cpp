@@ -1,6 +1,8 @@
 // The real screens as the app builds them, one frame each (update plus draw, headless, 1080 x
 // 1920), beside the cost of an empty frame measured in the same run. Aim: each screen 8 ms or
-// less a frame. Counters: empty_ms, the empty frame; x_empty, this screen over it.
+// less a frame. Counters: empty_ms, the empty frame; x_empty, this screen over it. Every screen
+// of the game has its entry, reached as a player reaches it (or opened by name where the way
+// there is long); the frames on the way are not drawn, the timed ones are.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
