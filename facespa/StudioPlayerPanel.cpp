@@ -363,9 +363,5 @@ void StudioPlayerPanel::OnOkClicked() {
     Zel::PanelController& panels = Zel::PanelController::Instance();
     panels.Close("HomePanel");
     panels.Close(Zel::PanelController::NameOf<StudioPlayerPanel>());
-    // The face-spa screen comes in its own step; until it is there the way stops here.
-    if (Zel::PanelController::IsRegistered("FaceSpaPanel"))
-        panels.Open("FaceSpaPanel");
-    else
-        engine::Log::Warning("StudioPlayerPanel: the screen FaceSpaPanel is missing");
+    panels.Open("FaceSpaPanel");
 }

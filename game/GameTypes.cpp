@@ -25,6 +25,8 @@
 #include "facespa/FaceSpaMask.h"
 #include "facespa/FaceSpaOverComponent.h"
 #include "facespa/FaceSpaOverPanel.h"
+#include "facespa/FaceSpaPanel.h"
+#include "facespa/FaceSpaPlayer.h"
 #include "facespa/StudioPlayerComponent.h"
 #include "facespa/StudioPlayerItem.h"
 #include "facespa/StudioPlayerPanel.h"
@@ -144,6 +146,11 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<FaceSpaOverComponent>("FaceSpaOverComponent");
     Zel::PanelController::Register<StudioPlayerPanel>("StudioPlayerPanel");
     Zel::PanelController::Register<FaceSpaOverPanel>("FaceSpaOverPanel");
+    engine::ComponentRegistry::Register<FaceSpaComponent>("FaceSpaComponent");
+    engine::ComponentRegistry::Register<FaceSpaPlayer>("FaceSpaPlayer");
+    engine::ComponentRegistry::Register<FaceSpa_PaoMo>("FaceSpa_PaoMo");
+    engine::ComponentRegistry::Register<FacialTrigger>("FacialTrigger");
+    Zel::PanelController::Register<FaceSpaPanel>("FaceSpaPanel");
 
     engine::ComponentRegistry::Register<HeadItemScrollView>("HeadItemScrollView");
     engine::ComponentRegistry::Register<WatchDynamicsPanelItem>("WatchDynamicsPanelItem");

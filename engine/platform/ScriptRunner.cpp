@@ -76,7 +76,8 @@ const char* ScriptRunner::Help() {
            "  CanvasRoot/Canvas/DressPanel(Clone)/UI/BottomParent/BottomContent/#0/Viewport/Content/#1;\n"
            "  a step naming no object lists the names where its path stopped; lines starting with # are skipped):\n"
            "  tap PATH                     press and release on the object's centre\n"
-           "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release\n"
+           "  drag PATH DX DY SECONDS      press on the centre, move by DX, DY screen pixels (y up), release;\n"
+           "                               more DX DY SECONDS legs go on from where the last ended\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
            "  screenshot FILE              save the screen as PNG\n"
            "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
@@ -138,12 +139,22 @@ std::string ScriptRunner::Step(const std::string& line) {
         words >> path;
         SceneObject* o = nullptr;
         if (auto err = needActive(path, o); !err.empty()) return err;
-        float dx = 0, dy = 0, seconds = 0;
+        // A drag is one or more legs, each DX DY SECONDS from where the last one ended.
+        struct Leg {
+            float dx = 0, dy = 0, seconds = 0;
+        };
+        std::vector<Leg> legs;
         if (cmd == "drag") {
             std::string a, b, c;
-            words >> a >> b >> c;
-            if (!ParseFloat(a, dx) || !ParseFloat(b, dy) || !ParseFloat(c, seconds) || seconds < 0)
-                return "drag needs PATH DX DY SECONDS";
+            while (words >> a) {
+                Leg leg;
+                words >> b >> c;
+                if (!ParseFloat(a, leg.dx) || !ParseFloat(b, leg.dy) || !ParseFloat(c, leg.seconds) || leg.seconds < 0)
+                    return "drag needs PATH DX DY SECONDS [DX DY SECONDS ...]";
+                legs.push_back(leg);
+                a.clear(), b.clear(), c.clear();
+            }
+            if (legs.empty()) return "drag needs PATH DX DY SECONDS [DX DY SECONDS ...]";
         }
         // Laid out as the event system lays out before it handles a touch, so a list filled
         // since the last frame is aimed at where it will be.
@@ -154,13 +165,16 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (!hit->IsChildOf(*o) && !Forwards(*hit, *o)) return path + " is covered by " + hit->path();
         events.PointerDown(p);
         Frames(1);
-        const int steps = std::max(1, static_cast<int>(std::ceil(seconds / dt_)));
-        if (cmd == "drag")
+        Vec2 at = p;
+        for (const Leg& leg : legs) {
+            const int steps = std::max(1, static_cast<int>(std::ceil(leg.seconds / dt_)));
             for (int i = 1; i <= steps; ++i) {
-                events.PointerMove(p + Vec2{dx, dy} * (static_cast<float>(i) / steps));
+                events.PointerMove(at + Vec2{leg.dx, leg.dy} * (static_cast<float>(i) / steps));
                 Frames(1);
             }
-        events.PointerUp(p + Vec2{dx, dy});
+            at = at + Vec2{leg.dx, leg.dy};
+        }
+        events.PointerUp(at);
         Frames(1);
         return {};
     }

@@ -7,7 +7,8 @@ class App;
 
 // Plays a script against the running app, one step per line:
 //   tap PATH                      press and release on the object's centre
-//   drag PATH DX DY SECONDS       press on the centre, move by (DX, DY) screen pixels (y up), release
+//   drag PATH DX DY SECONDS       press on the centre, move by (DX, DY) screen pixels (y up), release;
+//        [DX DY SECONDS ...]      further legs go on from where the last one ended
 //   wait SECONDS                  run frames
 //   screenshot FILE               write the screen as PNG
 //   expect PATH active|inactive   the object is (or is not) active in the scene

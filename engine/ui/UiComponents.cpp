@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/AudioSystem.h"
 #include "engine/render/Material.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents() {
         {".ogg", ".wav"}, [](const std::string&, const std::string& path) { return UiAssets::LoadClip(path); });
 
     ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<Collider2D>("Collider2D");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");

@@ -260,15 +260,6 @@ TEST(FaceSpaTables, SampleLinesOfTheToolAndCustomerTablesParse) {
     EXPECT_THROW(ReadLines<StudioData>("[\n{\"ID\":1,\"dress\":\"1001\"}\n]"), Zel::TableLoadError);
 }
 
-// The face-spa screen comes in its own step; this stand-in only shows that the studio asked for it.
-class FaceSpaPanelStandIn : public Zel::PanelBase {
-public:
-    void OnInit() override {
-        templatePath = "Vestro/Prefabs/Store/storeWindow";  // any plain screen template
-        cacheType = Zel::CacheType::RealTime;
-    }
-};
-
 // Holds on to the rewarded video's callback, as a player still watching it.
 struct VideoAds : Zel::IAds {
     static inline std::function<void()> pending;
@@ -300,7 +291,6 @@ protected:
         engine::RegisterUiComponents();
         Zel::RegisterWidgetComponents();
         RegisterGameTypes();
-        Zel::PanelController::Register<FaceSpaPanelStandIn>("FaceSpaPanel");
     }
     void TearDown() override {
         app.reset();
