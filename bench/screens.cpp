@@ -22,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
+#include "facespa/StudioDataManager.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"
@@ -186,6 +187,23 @@ void BM_HomeScreenWithWindow(benchmark::State& state) {
         -1);
 }
 BENCHMARK(BM_HomeScreenWithWindow)->Unit(benchmark::kMillisecond);
+
+// The face-spa screen with the first customer, as the studio opens it, the tutorial's finger moving.
+void BM_FaceSpaScreen(benchmark::State& state) {
+    RunScreen(
+        state,
+        [](engine::App& app) {
+            Frames(app, 330);
+            StudioDataManager& studio = *StudioDataManager::GetInstance();
+            studio._StudioData = &Zel::CommonData::Instance().dic_StudioData.at(1);
+            studio.playerIndex = 1;
+            Zel::PanelController::Instance().Close("HomePanel");
+            Zel::PanelController::Instance().Open("FaceSpaPanel");
+            Frames(app, 30);
+        },
+        -1);
+}
+BENCHMARK(BM_FaceSpaScreen)->Unit(benchmark::kMillisecond);
 
 // The dress-up screen of a main-line contest with its whole wardrobe, in make-up mode, while the
 // blush brush is dragged to and fro over the doll's face (one pointer move a frame).
