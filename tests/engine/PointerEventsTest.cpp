@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -254,4 +256,30 @@ TEST_F(UiFixture, APressSelectsTheSelectableUnderItAndAnyOtherPressMovesOrClears
     Destroy(b.object());
     app.Step(1 / 60.f);
     EXPECT_EQ(events.selected(), nullptr);
+}
+
+// A script's drag may go on in legs, each from where the last ended, with the finger held.
+TEST_F(UiFixture, AScriptDragFollowsItsLegsWithTheFingerHeld) {
+    SceneObject& o = app.scene().Create("Pad", &canvas);
+    o.rect().SetSizeDelta({200, 200});
+    o.AddComponent<Image>();
+    struct Path : Component, BeginDragHandler, DragHandler, EndDragHandler {
+        std::vector<Vec2> at;
+        int ends = 0;
+        void OnBeginDrag(PointerEvent& e) override { at.push_back(e.position); }
+        void OnDrag(PointerEvent& e) override { at.push_back(e.position); }
+        void OnEndDrag(PointerEvent&) override { ++ends; }
+    };
+    auto& path = o.AddComponent<Path>();
+    auto result = ScriptRunner(app, 0.05f).Run("drag Canvas/Pad 200 0 0.1 0 -300 0.1\n");
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_FALSE(path.at.empty());
+    const Vec2 start = o.rect().worldRect().center();
+    EXPECT_TRUE(std::any_of(path.at.begin(), path.at.end(), [&](Vec2 p) {
+        return std::fabs(p.x - start.x - 200) < 1 && std::fabs(p.y - start.y) < 1;
+    })) << "the corner between the legs";
+    EXPECT_NEAR(path.at.back().x, start.x + 200, 1);
+    EXPECT_NEAR(path.at.back().y, start.y - 300, 1);
+    EXPECT_EQ(path.ends, 1) << "one drag, not two";
+    EXPECT_FALSE(ScriptRunner(app, 0.05f).Run("drag Canvas/Pad 200 0 0.1 5\n").ok) << "a leg needs all three";
 }
