@@ -71,7 +71,8 @@ void FaceSpaPanel::OnInit() {
 void FaceSpaPanel::GroupSpaData() {
     dic_spadata.clear();
     totalScore = 0;
-    for (const auto& [id, row] : Zel::CommonData::Instance().dic_FaceSpaData) {
+    for (const auto& entry : Zel::CommonData::Instance().dic_FaceSpaData) {
+        const FaceSpaData& row = entry.second;
         auto it = std::find_if(dic_spadata.begin(), dic_spadata.end(),
                                [&](const auto& step) { return step.first == row.SPAType; });
         if (it == dic_spadata.end()) it = dic_spadata.insert(dic_spadata.end(), {row.SPAType, {}});
