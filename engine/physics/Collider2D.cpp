@@ -70,7 +70,7 @@ void Contacts2D::Update() {
         if (!now.count(p)) left.emplace_back(Ref<Collider2D>(p.first), Ref<Collider2D>(p.second));
     contacts_ = std::move(now);
     // A callback may switch colliders off or destroy them; each call checks both are still there.
-    auto call = [this](auto& pairs, auto member) {
+    auto call = [](auto& pairs, auto member) {
         for (auto& [a, b] : pairs)
             for (int side = 0; side < 2; ++side) {
                 Collider2D* self = side == 0 ? a.get() : b.get();
