@@ -13,9 +13,6 @@ namespace {
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
-std::pair<Collider2D*, Collider2D*> Pair(Collider2D* a, Collider2D* b) {
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-}
 }  // namespace
 
 Rect Collider2D::worldBounds() const { return rect().worldRect(); }
@@ -51,23 +48,27 @@ void Contacts2D::Add(Collider2D& c) {
 
 void Contacts2D::Remove(Collider2D& c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    for (auto it = contacts_.begin(); it != contacts_.end();)
-        it = (it->first == &c || it->second == &c) ? contacts_.erase(it) : std::next(it);
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [&c](const auto& p) { return p.first == &c || p.second == &c; }),
+                    contacts_.end());
 }
 
 void Contacts2D::Update() {
-    std::set<std::pair<Collider2D*, Collider2D*>> now;
+    // Pairs in the order of the scan (the earlier switched-on collider first), so the calls come
+    // in the same order on every run.
+    std::vector<std::pair<Collider2D*, Collider2D*>> now;
     std::vector<Rect> bounds;
     bounds.reserve(colliders_.size());
     for (Collider2D* c : colliders_) bounds.push_back(c->worldBounds());
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         for (std::size_t j = i + 1; j < colliders_.size(); ++j)
-            if (Overlap(bounds[i], bounds[j])) now.insert(Pair(colliders_[i], colliders_[j]));
+            if (Overlap(bounds[i], bounds[j])) now.emplace_back(colliders_[i], colliders_[j]);
+    auto has = [](const auto& list, const auto& p) { return std::find(list.begin(), list.end(), p) != list.end(); };
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered, left;
     for (const auto& p : now)
-        if (!contacts_.count(p)) entered.emplace_back(Ref<Collider2D>(p.first), Ref<Collider2D>(p.second));
+        if (!has(contacts_, p)) entered.emplace_back(Ref<Collider2D>(p.first), Ref<Collider2D>(p.second));
     for (const auto& p : contacts_)
-        if (!now.count(p)) left.emplace_back(Ref<Collider2D>(p.first), Ref<Collider2D>(p.second));
+        if (!has(now, p)) left.emplace_back(Ref<Collider2D>(p.first), Ref<Collider2D>(p.second));
     contacts_ = std::move(now);
     // A callback may switch colliders off or destroy them; each call checks both are still there.
     auto call = [](auto& pairs, auto member) {

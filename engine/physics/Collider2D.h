@@ -2,10 +2,9 @@
 // 2D contacts between colliders: a collider is the world rectangle of its object's layout rect
 // (the bounding box of its corners). Once a frame, after the tweens, every pair of colliders that
 // are on is tested for overlap; a pair that starts touching calls both colliders' onContactEnter,
-// a pair that stops touching calls both onContactExit. A collider switched off (or deactivated,
-// or destroyed) leaves its contacts without a call, and starts afresh when switched on again.
+// a pair that stops touching calls both onContactExit, the collider switched on first first. A collider switched off
+// (or deactivated, or destroyed) leaves its contacts without a call, and starts afresh when switched on again.
 #include <functional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,7 +52,7 @@ private:
     App& app_;
     int hook_ = 0;
     std::vector<Collider2D*> colliders_;
-    std::set<std::pair<Collider2D*, Collider2D*>> contacts_;  // ordered by address
+    std::vector<std::pair<Collider2D*, Collider2D*>> contacts_;  // the earlier switched-on first
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ TEST(Contacts2D, OverlapsStartAndEndOnceAFrameAndASwitchedOffColliderLeavesSilen
     tool.rect().SetAnchoredPosition({300, 100});
     tool.SetEnabled(true);
     app.Step(0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"tool+bubble", "bubble+tool"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"bubble+tool", "tool+bubble"})) << "the one switched on first hears first";
     log.clear();
 
     // A callback may switch its own collider off; the other side still hears the end.
