@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
@@ -145,6 +146,22 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
         EXPECT_EQ(IsOpen("StudioPlayerPanel"), c.studio);
         app.reset();
     }
+}
+
+// The road scrolls under the top bar: its clip ends below the head and settings buttons and the
+// currency bar, and the dots keep the whole screen's coordinates.
+TEST_F(HomeScreen, TheRoadIsClippedBelowTheTopBar) {
+    LaunchAt(30);
+    engine::SceneObject& scroll = Home("RoadScroll");
+    ASSERT_NE(scroll.GetComponent<engine::RectMask>(), nullptr);
+    const engine::Rect clip = scroll.rect().worldRect();
+    for (const char* button : {"LeftContent/HeadButton", "LeftContent/SetButton"}) {
+        SCOPED_TRACE(button);
+        const engine::Rect r = Home(button).rect().worldRect();
+        EXPECT_TRUE(r.max().y <= clip.min().y || r.min().y >= clip.max().y);  // outside the clip
+    }
+    const engine::Rect screen = Find(kHome)->rect().worldRect();
+    EXPECT_EQ(Home("RoadScroll/Viewport").rect().worldRect(), screen);
 }
 
 TEST_F(HomeScreen, TheStudioTabGlowsUntilItsFirstTapAndNeverAfter) {
@@ -442,6 +459,12 @@ TEST_F(SettingScreen, EachKnobShowsItsSavedSideAtOnceAndTheMusicPlaysOn) {
         EXPECT_FLOAT_EQ(KnobX("Sound"), c.sound ? 68.5f : -68.5f);
         EXPECT_EQ(KnobText("Music"), Language(c.music ? 10042 : 10043));
         EXPECT_EQ(KnobText("Sound"), Language(c.sound ? 10042 : 10043));
+        // The knob covers the label of its own state, so the free one names the other.
+        for (const char* which : {"Music", "Sound"}) {
+            const bool on = std::string(which) == "Music" ? c.music : c.sound;
+            const float covered = Find(SwitchAt(which) + (on ? "/On" : "/Off"))->rect().localPosition().x;
+            EXPECT_NEAR(covered, KnobX(which), 10.0f) << which;
+        }
         EXPECT_EQ(Sound().activeBGM->isPlaying(), menuPlaying);
         EXPECT_FALSE(Sound().DressBGM->isPlaying());
         app.reset();

@@ -23,9 +23,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Display.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "facespa/StudioDataManager.h"
 #include "framework/CommonData.h"
@@ -343,6 +346,33 @@ TEST_F(Judging, ScoresShowWholeNumbersWithGroupSeparators) {
     EXPECT_EQ(DressPanel::StringFormat(1234.4f), "1,234");
     EXPECT_EQ(DressPanel::StringFormat(-5), "-5");
     EXPECT_EQ(DressPanel::StringFormat(1234567), "1,234,567");
+}
+
+// The score boxes keep the heart beside the number; the winner mark is an untinted picture drawn
+// at its own aspect, above the winning doll at the stage's centre; the exit window's label is centred.
+TEST_F(Judging, ScoreBoxesWinnerMarkAndExitLabelLookRight) {
+    StartToHome();
+    DressPanel& panel = Open();
+    for (engine::SceneObject* box : {panel.PlayerScoreRect.get(), panel.NpcScoreRect.get()}) {
+        SCOPED_TRACE(box->name());
+        const engine::Rect heart = box->Find("Heart")->rect().worldRect();
+        const engine::Rect number = box->Find("Text")->rect().worldRect();
+        EXPECT_LE(heart.max().x, number.min().x);
+        EXPECT_EQ(box->Find("Text")->GetComponent<engine::Text>()->alignment, engine::TextAlign::MiddleCenter);
+    }
+    auto* mark = panel.winner->GetComponent<engine::Image>();
+    ASSERT_TRUE(mark->sprite() && !mark->sprite()->IsMissing());
+    EXPECT_FLOAT_EQ(mark->color.r * mark->color.g * mark->color.b, 1.0f);  // untinted
+    const engine::Vec2 size = panel.winner->rect().size();
+    EXPECT_NEAR(size.x / size.y, static_cast<float>(mark->sprite()->Width()) / mark->sprite()->Height(), 0.01f);
+    EXPECT_GT(panel.winner->rect().anchoredPosition().y, 600);  // over the head, not the chest
+    engine::Text* ok = panel.ExitPanel_OK_Txt.get();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->alignment, engine::TextAlign::MiddleCenter);
+    const engine::Vec2 label = ok->object().rect().worldRect().center();
+    const engine::Vec2 button = panel.ExitPanel_OK->object().rect().worldRect().center();
+    EXPECT_NEAR(label.x, button.x, 0.5f);
+    EXPECT_NEAR(label.y, button.y, 0.5f);
 }
 
 TEST_F(Judging, EachModeEndsWithItsOwnEvent) {
