@@ -148,14 +148,14 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
     }
 }
 
-// The road scrolls under the top bar: its clip ends below the head and settings buttons and the
-// currency bar, and the dots keep the whole screen's coordinates.
-TEST_F(HomeScreen, TheRoadIsClippedBelowTheTopBar) {
+// The road scrolls between the top bar and the tabs: its clip leaves out the head and settings
+// buttons (the currency bar's row) and the tab bar, and the dots keep the whole screen's coordinates.
+TEST_F(HomeScreen, TheRoadIsClippedBetweenTheTopBarAndTheTabs) {
     LaunchAt(30);
     engine::SceneObject& scroll = Home("RoadScroll");
     ASSERT_NE(scroll.GetComponent<engine::RectMask>(), nullptr);
     const engine::Rect clip = scroll.rect().worldRect();
-    for (const char* button : {"LeftContent/HeadButton", "LeftContent/SetButton"}) {
+    for (const char* button : {"LeftContent/HeadButton", "LeftContent/SetButton", "downToggles"}) {
         SCOPED_TRACE(button);
         const engine::Rect r = Home(button).rect().worldRect();
         EXPECT_TRUE(r.max().y <= clip.min().y || r.min().y >= clip.max().y);  // outside the clip
