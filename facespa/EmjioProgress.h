@@ -8,4 +8,8 @@ struct EmjioProgress {
     engine::Ref<engine::Image> img;
     bool mask = true;  // not lit yet
     engine::Ref<engine::SceneObject> fx;
+
+    // Lights the marker once: the bar's sound, its effect, the material off, and a pop of the
+    // picture to `peak` scale, settling at `rest`.
+    void Light(float peak, float peakSeconds, float rest, float restSeconds);
 };

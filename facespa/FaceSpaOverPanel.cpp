@@ -108,18 +108,7 @@ void FaceSpaOverPanel::CheckEmoji(float progress, float threshold, int i) {
     if (progress >= threshold && marker.mask) LightEmoji(marker);
 }
 
-void FaceSpaOverPanel::LightEmoji(EmjioProgress& marker) {
-    if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect("general_ProgressBar");
-    marker.mask = false;
-    if (engine::SceneObject* fx = marker.fx.get()) fx->SetActive(true);
-    engine::Image* img = marker.img.get();
-    if (!img) return;
-    img->SetMaterial(nullptr);
-    engine::Ref<engine::SceneObject> face(&img->object());
-    engine::TweenScale(img->object(), 1.8f, 0.5f).OnComplete([face] {
-        if (engine::SceneObject* o = face.get()) engine::TweenScale(*o, 1.4f, 0.2f);
-    });
-}
+void FaceSpaOverPanel::LightEmoji(EmjioProgress& marker) { marker.Light(1.8f, 0.5f, 1.4f, 0.2f); }
 
 engine::Routine FaceSpaOverPanel::CountCoins() {
     co_await engine::WaitSeconds(0.2f);

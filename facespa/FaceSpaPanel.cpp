@@ -246,18 +246,7 @@ engine::Routine FaceSpaPanel::AnimateBar(int from) {
     }
 }
 
-void FaceSpaPanel::LightEmoji(EmjioProgress& marker) {
-    if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect("general_ProgressBar");
-    marker.mask = false;
-    if (engine::SceneObject* fx = marker.fx.get()) fx->SetActive(true);
-    engine::Image* img = marker.img.get();
-    if (!img) return;
-    img->SetMaterial(nullptr);
-    engine::Ref<engine::SceneObject> face(&img->object());
-    engine::TweenScale(img->object(), 1.3f, 0.4f).OnComplete([face] {
-        if (engine::SceneObject* o = face.get()) engine::TweenScale(*o, 1.f, 0.15f);
-    });
-}
+void FaceSpaPanel::LightEmoji(EmjioProgress& marker) { marker.Light(1.3f, 0.4f, 1.f, 0.15f); }
 
 void FaceSpaPanel::OnNextClick() {
     Zel::PanelController& panels = Zel::PanelController::Instance();
