@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/platform/Monkey.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/GameLanuch.h"
@@ -175,7 +177,21 @@ int main(int argc, char** argv) {
             code = 1;
         }
     } else if (!opt.script.empty()) {
-        engine::ScriptRunner::Result result = engine::ScriptRunner(app).RunFile(opt.script);
+        engine::ScriptRunner runner(app);
+        if (!opt.checkDrawing.empty()) {
+            auto checks = std::make_unique<engine::DrawChecks>();
+            std::ifstream list(opt.checkDrawing);
+            std::stringstream text;
+            text << list.rdbuf();
+            try {
+                checks->ReadAllowList(text.str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "vestro: %s: %s\n", opt.checkDrawing.c_str(), e.what());
+                return 1;
+            }
+            runner.CheckScreenshots(std::move(checks));
+        }
+        engine::ScriptRunner::Result result = runner.RunFile(opt.script);
         if (!result.ok) {
             std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());
             code = 1;

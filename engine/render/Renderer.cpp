@@ -404,7 +404,12 @@ void Renderer::DoPopClip() {
     ApplyClip();
 }
 
+void Renderer::CountPlaceholder(std::string picture, std::string drawer) {
+    placeholders_.push_back({std::move(picture), std::move(drawer)});
+}
+
 void Renderer::Clear(Color c) {
+    placeholders_.clear();
     if (!recording_) return DoClear(c);
     Command k;
     k.kind = Command::Kind::Clear;

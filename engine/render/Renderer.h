@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -80,6 +81,14 @@ public:
     // Counts draw calls since the last Clear, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
 
+    // The missing-picture placeholders drawn on screen since the last Clear: the picture asked
+    // for and the path of the object that drew it.
+    struct Placeholder {
+        std::string picture, drawer;
+    };
+    void CountPlaceholder(std::string picture, std::string drawer);
+    const std::vector<Placeholder>& Placeholders() const { return placeholders_; }
+
 private:
     struct Command {
         enum class Kind { Clear, Picture, Triangles, Fill, PushClip, PopClip } kind = Kind::Clear;
@@ -115,6 +124,7 @@ private:
     std::vector<PixelRect> clips_;
     RenderTarget* target_ = nullptr;
     int drawCalls_ = 0;
+    std::vector<Placeholder> placeholders_;
     bool shortcuts_ = true;
     bool recording_ = false;
     std::vector<Command> commands_;

@@ -101,6 +101,11 @@ void Image::Draw(UiDrawContext& ctx) {
 void Image::DrawMissing(UiDrawContext& ctx) {
     ScreenPoint q[4];
     ScreenQuad(ctx.screenHeight, q);
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const ScreenPoint& p : q)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    if (x1 > 0 && y1 > 0 && x0 < ctx.renderer.Width() && y0 < ctx.renderer.Height() && x1 > x0 && y1 > y0)
+        ctx.renderer.CountPlaceholder(sprite_->Name(), object().path());
     Color box = MissingSpriteColor(sprite_->Name());
     box.a *= color.a * ctx.alpha;
     ctx.renderer.FillQuad(q, box);
