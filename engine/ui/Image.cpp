@@ -17,7 +17,7 @@ void Image::SetNativeSize() {
     if (sprite_) rect().SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
 }
 
-Texture* Image::PictureToDraw() {
+Texture* Image::PictureToDraw(Color& tint) {
     const auto& tex = sprite_->GetTexture();
     if (material()) {
         if (auto mask = material()->GetAlphaMask(Material::kMask)) return &alphaMasked_.Compose(tex, mask);
@@ -25,12 +25,16 @@ Texture* Image::PictureToDraw() {
     if (material() && material()->HasTexture(Material::kMask)) {
         if (auto mask = material()->GetTexture(Material::kMask)) return &masked_.Compose(tex, mask);
     }
-    if (material() && material()->Shader() == GreyPicture::kShader) return &grey_.Compose(tex);
+    if (material() && material()->Shader() == GreyPicture::kShader) {
+        Texture& grey = grey_.Compose(tex, tint);
+        tint = {1, 1, 1, tint.a};
+        return &grey;
+    }
     return tex.get();
 }
 
 void Image::Draw(UiDrawContext& ctx) {
-    const Color tint = Tinted(ctx);
+    Color tint = Tinted(ctx);
     if (tint.a <= 0) return;
     if (material() && material()->Shader() == HoleMask::kShader) return hole_.Draw(*this, *material(), ctx, tint);
     if (sprite_ && sprite_->IsMissing()) return DrawMissing(ctx);
@@ -39,7 +43,8 @@ void Image::Draw(UiDrawContext& ctx) {
     const bool filled = type == ImageType::Filled && amount < 1.0f;
     if (filled && amount <= 0.0f) return;
 
-    Texture* tex = sprite_ ? PictureToDraw() : nullptr;
+    Texture* tex = sprite_ ? PictureToDraw(tint) : nullptr;
+    if (!tex && material() && material()->Shader() == GreyPicture::kShader) tint = GreyPicture::Grey(tint);
     PixelRect src = sprite_ ? sprite_->Rect() : PixelRect{};
     ScreenPoint q[4];
     if (!filled || fillMethod != FillMethod::Radial360) {
