@@ -43,6 +43,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "support/Letters.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -466,6 +467,57 @@ TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
     Wait(1.2f);
     tabState(false);
     EXPECT_EQ(Game().currentBigtype, Game().CurrentDefaultMakeBigEquipType);
+}
+
+// Every button label of the screen stands in the middle of its button, as a player reads it: the
+// tabs, the preview and submit buttons, the unlock window's price and video buttons.
+TEST_F(DressScreen, ButtonLabelsStandInTheMiddleOfTheirButtons) {
+    StartToHome();
+    DressPanel& panel = Open();
+    DressPanelComponent& c = *panel._Component;
+    engine::Display& display = app->Service<engine::Display>();
+    auto centred = [&](engine::Text* label, const std::string& words) {
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->object().path());
+        if (words.empty())
+            EXPECT_NE(label->text, "");
+        else
+            EXPECT_EQ(label->text, words);
+        engine::UiLayout::Run(app->scene());
+        const auto shot = display.Capture();
+        const engine::PixelRect area = display.ScreenRectOf(label->object());
+        const auto middle = testsupport::LettersMiddle(*shot, area, label->color);
+        ASSERT_TRUE(middle) << "no letters drawn";
+        EXPECT_NEAR(middle->x, area.x + area.w / 2.0f, area.w * 0.06f);
+        EXPECT_NEAR(middle->y, area.y + area.h / 2.0f, area.h * 0.15f);
+    };
+    centred(c.storeButtonTxt.get(), "Store");
+    centred(c.closetButtonTxt.get(), "Closet");
+    // Where the preview button stands once enough is worn.
+    panel.PreViewRect->rect().SetAnchoredPosition({-132, panel.PreViewRect->rect().anchoredPosition().y});
+    centred(panel.PreViewBtnTxt.get(), Language(10023));
+
+    ::LittleItem* locked = nullptr;
+    engine::UiLayout::Run(app->scene());
+    for (auto& [id, cell] : Game().dic_LittleItem)
+        if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
+            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
+            (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
+            locked = cell.get();
+    ASSERT_NE(locked, nullptr);
+    auto tapped = Script("tap " + locked->object().path() + "\n");
+    ASSERT_TRUE(tapped.ok) << tapped.message;
+    Wait(0.5f);
+    ASSERT_GT(c.unlockPanel_CG->alpha, 0.9f);
+    centred(c.coin_txt.get(), "");
+    centred(c.watch_ad_txt.get(), Language(10134));
+    Tap(c.closeButton->object());
+    Wait(0.5f);
+
+    panel.PreViewButtonOnClick();
+    Wait(1.5f);
+    centred(panel.SubmitLookTxt.get(), Language(10022));
+    Shot("dress-labels-submit.png");
 }
 
 TEST_F(DressScreen, PreviewAndBackMoveTheControlsAndCountTimeOnce) {
