@@ -57,8 +57,8 @@ void Guide::FocusOn(engine::Image& focus, Shape focusShape, std::function<void()
     action = std::move(onTap);
     shape = focusShape;
     if (Material) Material->SetFloat("_MaskType", static_cast<float>(static_cast<int>(shape)));
-    PlaceHole();
     if (shape != Shape::Rect) FillScreen();
+    PlaceHole();
 }
 
 void Guide::PlaceHole() {
@@ -68,6 +68,18 @@ void Guide::PlaceHole() {
     const engine::Vec2 centre{c[0].x + (c[3].x - c[0].x) * 0.5f, c[0].y + (c[1].y - c[0].y) * 0.5f};
     const engine::Vec2 local = ToCanvas(centre);
     Material->SetVector("_Center", {local.x, local.y, 0, 0});
+    // The hole opens only over a target a player can reach: a screen opened over it (the matching
+    // screen over the home screen's start button) or its fading out closes the hole meanwhile.
+    const float open = shape == Shape::Rect ? 1.0f : 0.0f;
+    Material->SetFloat("_MaskType", Reachable(focus->object(), centre) ? open : static_cast<float>(Shape::Null));
+}
+
+bool Guide::Reachable(const engine::SceneObject& goal, engine::Vec2 at) const {
+    for (engine::SceneObject* hit : engine::App::Current().Service<engine::EventSystem>().RaycastAll(at)) {
+        if (hit->IsChildOf(object())) continue;  // the overlay's own mask, finger and glow
+        return hit->IsChildOf(goal);
+    }
+    return false;
 }
 
 void Guide::FocusOn(engine::Image& focus, Shape focusShape) {
