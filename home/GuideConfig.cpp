@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"
 #include "game/GameManager.h"
@@ -142,7 +143,9 @@ GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner
     rootButton = root.GetComponent<engine::Button>();
     listeners_ = {Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep),
                   Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger),
-                  Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip)};
+                  Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip),
+                  // Like every screen's texts, the tip follows a change of language.
+                  Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &GuideConfig::InitText)};
 }
 
 GuideConfig::~GuideConfig() = default;
@@ -159,6 +162,11 @@ void GuideConfig::Start() {
         return;
     }
     if (!PlayerPrefsData::Guide_Story_Completed()) ShowStep(GuideType::story_Guide_LevelSelect);
+}
+
+void GuideConfig::InitText() {
+    if (engine::Text* text = tipText.get(); text && tipTextId_ != 0)
+        text->SetText(Zel::CommonData::Instance().LanguageData.at(tipTextId_).text);
 }
 
 void GuideConfig::OnUpdate() {
@@ -216,8 +224,8 @@ void GuideConfig::ShowStep(GuideType step) {
     }
     target = focus;
     if (row->tip == Tip::Shown) {
-        if (engine::Text* text = tipText.get())
-            text->SetText(Zel::CommonData::Instance().LanguageData.at(row->text).text);
+        tipTextId_ = row->text;
+        InitText();
         if (engine::SceneObject* t = tip.get()) t->SetActive(true);
         PlaceTip(row->dx, row->dy);
     }

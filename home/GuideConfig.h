@@ -56,10 +56,13 @@ public:
     void EndGuide();
     void HideFxAndTip();
     void HideTipAndFinger();
+    // The tip's text again in the language now chosen.
+    void InitText();
 
 private:
     float SceneUnitPixels() const;
     void CloseOverlay();
 
-    std::array<engine::Connection, 3> listeners_;
+    int tipTextId_ = 0;  // the language row the tip shows, 0 before any
+    std::array<engine::Connection, 4> listeners_;
 };

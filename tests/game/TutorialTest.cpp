@@ -31,9 +31,11 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/GameLanuch.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
+#include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/GameManager.h"
@@ -670,6 +672,23 @@ TEST_F(Tutorial, HoleClosesWhileAScreenLiesOverItsTargetAndOpensOnTheNextOne) {
     EXPECT_EQ(Focus(), matchStart);
     EXPECT_FLOAT_EQ(m.GetFloat("_MaskType"), 0);
     (void)start;
+}
+
+// A change of language reaches the tip on screen, as it reaches every screen's texts.
+TEST_F(Tutorial, TipFollowsAChangeOfLanguage) {
+    HomeStart();
+    GuideCtr::Instance().Guide_HomeButton();
+    engine::Text* tip = Find(std::string(kOverlay) + "/tip/tipText")->GetComponent<engine::Text>();
+    auto& texts = Zel::CommonData::Instance().LanguageData;
+    EXPECT_EQ(tip->text, texts.at(10037).text);
+    const std::string english = tip->text;
+    texts.Clear();
+    Zel::TableManager::Instance().LoadTable("Table/language_Chinese", texts);
+    Zel::EventCenter::Broadcast(MutiLanguageType::UpdateMutiLanguage);
+    EXPECT_EQ(tip->text, texts.at(10037).text);
+    EXPECT_NE(tip->text, english);
+    texts.Clear();
+    Zel::TableManager::Instance().LoadTable("Table/language_English", texts);
 }
 
 // --- the hooks ---
