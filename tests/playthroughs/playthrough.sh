@@ -2,11 +2,14 @@
 # Plays one playthrough: the scripts of its folder (1.txt, 2.txt, ...) one after another on the
 # same fresh data folder, each a start of the game, headless. A script whose last step is `kill`
 # must end by SIGKILL (the restart after it is the test); any other must end with code 0.
-# Screenshots named in the scripts land in OUTDIR.
+# Screenshots named in the scripts land in OUTDIR; each is checked for missing pictures and cut
+# texts (drawing-allowed.txt lists what may show).
 #   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
 vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
+# Every screenshot is checked: no missing picture, no cut text, but for this list's entries.
+allowed=$(cd "$(dirname "$0")" && pwd)/drawing-allowed.txt
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -14,7 +17,7 @@ for script in $(ls "$folder"/*.txt | sort -V); do
   name=$(basename "$script")
   last=$(grep -v -E '^[[:space:]]*(#|$)' "$script" | tail -n1 | tr -d '[:space:]')
   status=0
-  "$vestro" --headless --size 540x960 --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
+  "$vestro" --headless --size 540x960 --data-dir data --script "$script" --check-drawing "$allowed" >"${name%.txt}.log" 2>&1 || status=$?
   if [ "$last" = kill ]; then
     want=137  # 128 + SIGKILL
   else
