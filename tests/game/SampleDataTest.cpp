@@ -251,6 +251,18 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
                         [](std::string l) { return Replace(l, "road_studio", "road_garden"); });
          },
          "trophyRoadUnlock", "road picture \"road_garden\" is not drawn in the group Road"},
+        {"theme whose picture is not drawn",
+         [](const BrokenCopy& c) {
+             c.EditLine("country", "\"ID\":503,",
+                        [](std::string l) { return Replace(l, "\"ID\":503,", "\"ID\":504,"); });
+         },
+         "country", "theme picture \"504\" is not drawn"},
+        {"customer card numbered as a theme",
+         [](const BrokenCopy& c) {
+             c.EditLine("studio_intro", "\"ID\":3,",
+                        [](std::string l) { return Replace(l, "\"pic_name\":20003", "\"pic_name\":503"); });
+         },
+         "studio_intro", "4: card picture of a customer \"503\" is also the picture of theme 503"},
         {"category whose icons are not drawn",
          [](const BrokenCopy& c) {
              c.EditLine("dressup", "\"ID\":5,",
