@@ -541,6 +541,38 @@ TEST_F(DressScreen, ResultButtonsEachShowTheirOwnIcon) {
     EXPECT_EQ(icons.size(), 3u);
 }
 
+// The settings gear, the two switch buttons' own pictures, and each strip tab's line along the
+// bottom edge of its own tab.
+TEST_F(DressScreen, ControlsShowTheirOwnPicturesAndEachTabsLineLiesUnderIt) {
+    StartToHome();
+    DressPanel& panel = Open();
+    DressPanelComponent& c = *panel._Component;
+    engine::UiLayout::Run(app->scene());
+    auto picture = [](engine::Image* image) {
+        EXPECT_NE(image, nullptr);
+        if (!image || !image->sprite()) return std::string("<none>");
+        EXPECT_FALSE(image->sprite()->IsMissing()) << image->sprite()->Name();
+        return image->sprite()->Name();
+    };
+    engine::SceneObject* gear = panel.SettingButton->object().Find("Icon");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(picture(gear->GetComponent<engine::Image>()), "Vestro/UI/Common/gear");
+    EXPECT_NE(picture(panel.MakeUpButton->object().GetComponent<engine::Image>()),
+              picture(panel.DressUpButton->object().GetComponent<engine::Image>()));
+    for (auto [line, tab] :
+         {std::pair{c.line_store.get(), c.storeButton.get()}, {c.line_close.get(), c.closetButton.get()}}) {
+        ASSERT_TRUE(line && tab);
+        SCOPED_TRACE(line->object().name());
+        picture(line);
+        const engine::Rect l = line->object().rect().worldRect(), t = tab->object().rect().worldRect();
+        EXPECT_GE(l.min().x, t.min().x);
+        EXPECT_LE(l.max().x, t.max().x);
+        EXPECT_GT(l.width, t.width / 2);
+        EXPECT_LE(l.min().y, t.min().y);
+        EXPECT_GE(l.max().y, t.min().y);
+    }
+}
+
 // --- a main-line contest from the home screen and back ---
 
 TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
