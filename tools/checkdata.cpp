@@ -246,6 +246,21 @@ private:
                     !d.dic_DressUpData.ContainsKey(id))
                     Add("global", lines[key],
                         "\"" + key + "\" names dress item " + std::to_string(id) + ", which Table/alldressup lacks");
+                // The preview rule counts the worn items against these ids, and the default look
+                // starts every category on its none item: any other id is never worn at the start.
+                const GameItemBase* item = nullptr;
+                const GameBigTypeDataBase* category = nullptr;
+                if (key == "origin_other") {
+                    item = d.dic_MakeUpData.Find(id);
+                    if (item) category = d.dic_MakeUpEquipTypeData.Find(static_cast<int>(item->BigEquipTypeID));
+                } else if (key != "rating_reward") {
+                    item = d.dic_DressUpData.Find(id);
+                    if (item) category = d.dic_DressUpEquipTypeData.Find(static_cast<int>(item->BigEquipTypeID));
+                }
+                if (category && category->DeleteID != id)
+                    Add("global", lines[key],
+                        "\"" + key + "\" names item " + std::to_string(id) + ", which is not the none item " +
+                            std::to_string(category->DeleteID) + " that the default look starts its category on");
             }
         }
     }

@@ -212,9 +212,15 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
          "studio_intro", "2: customer 1 wears item 99999"},
         {"unknown default item",
          [](const BrokenCopy& c) {
-             c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "1001#", "1001#98765#"); });
+             c.EditLine("global", "origin_dressup",
+                        [](std::string l) { return Replace(l, "\"1000\"", "\"1000#98765\""); });
          },
          "global", "names dress item 98765"},
+        {"default item that the default look does not start on",
+         [](const BrokenCopy& c) {
+             c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "\"1000\"", "\"1001\""); });
+         },
+         "global", "7: \"origin_dressup\" names item 1001, which is not the none item 1000"},
         {"unknown trophy-road item",
          [](const BrokenCopy& c) {
              c.EditLine("trophyRoadUnlock", "[1006]", [](std::string l) { return Replace(l, "[1006]", "[1999]"); });
