@@ -391,7 +391,9 @@ TEST_F(TrophyRoadRewards, FiveStarCardGrantsItsRewardForAnyStarsAndSendsHappyPla
             else
                 EXPECT_LE(std::max({px.r, px.g, px.b}) - std::min({px.r, px.g, px.b}), 6) << "star " << s << " grey";
         }
-        if (c.stars < 5) EXPECT_NE(centres.front(), centres.back());
+        if (c.stars < 5) {
+            EXPECT_NE(centres.front(), centres.back());
+        }
         if (c.stars == 4) Screenshot("rating-stars.png");
         Tap(card + "/SubmitButton");
 
