@@ -18,6 +18,7 @@ struct Options {
     std::optional<float> dpi;           // --dpi N: screen density
     std::string screenshot;             // --screenshot FILE.png: picture of the last frame
     std::string script;                 // --script FILE: scripted taps and checks
+    bool realInput = false;             // --real-input: the script's input comes from outside the window
     double monkey = 0;                  // --monkey SECONDS: random play for that long (0: none)
     bool help = false;                  // --help
 };
