@@ -2,11 +2,12 @@
 # Plays one playthrough: the scripts of its folder (1.txt, 2.txt, ...) one after another on the
 # same fresh data folder, each a start of the game, headless. A script whose last step is `kill`
 # must end by SIGKILL (the restart after it is the test); any other must end with code 0.
-# Screenshots named in the scripts land in OUTDIR.
-#   playthrough.sh VESTRO FOLDER OUTDIR
+# Screenshots named in the scripts land in OUTDIR. The screen is 540 x 960 unless SIZE says
+# otherwise; the scripts' distances and points are canvas units, so they play at any size.
+#   playthrough.sh VESTRO FOLDER OUTDIR [SIZE]
 set -euo pipefail
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
-vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
+vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3 size=${4:-540x960}
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -14,14 +15,14 @@ for script in $(ls "$folder"/*.txt | sort -V); do
   name=$(basename "$script")
   last=$(grep -v -E '^[[:space:]]*(#|$)' "$script" | tail -n1 | tr -d '[:space:]')
   status=0
-  "$vestro" --headless --size 540x960 --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
+  "$vestro" --headless --size "$size" --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
   if [ "$last" = kill ]; then
     want=137  # 128 + SIGKILL
   else
     want=0
   fi
   if [ "$status" -ne "$want" ]; then
-    echo "playthrough $(basename "$folder"): $name ended with $status, expected $want"
+    echo "playthrough $(basename "$folder") at $size: $name ended with $status, expected $want"
     tail -n 30 "${name%.txt}.log"
     exit 1
   fi
