@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -152,7 +153,7 @@ void ScriptRunner::Frames(int n) {
 
 float ScriptRunner::Scale() {
     for (auto* scaler : app_.scene().FindComponents<CanvasScaler>())
-        if (scaler->enabled() && scaler->rect().lossyScale().x > 0) return scaler->rect().lossyScale().x;
+        if (scaler->enabled()) return ScreenSpace::PixelsPerUnit(scaler->object());
     return 1;
 }
 
@@ -374,9 +375,8 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (!hit->IsChildOf(*o) && !Forwards(*hit, *o))
             return path + " is covered by " + hit->path() + " at " + At(p, app_.screenHeight());
         std::vector<Vec2> way{p};
-        const float scale = Scale();
         for (const Leg& leg : legs) {
-            const Vec2 from = way.back(), by = leg.by * scale;
+            const Vec2 from = way.back(), by = ScreenSpace::UnitsToPixels(*o, leg.by);
             const int steps = std::max(1, static_cast<int>(std::ceil(leg.seconds / dt_)));
             for (int i = 1; i <= steps; ++i) {
                 const Vec2 q = from + by * (static_cast<float>(i) / steps);

@@ -58,7 +58,7 @@ private:
     std::string Resize(int width, int height);
     // Runs frames in real time until `done` holds; false after `seconds` without.
     bool RealFramesUntil(const std::function<bool()>& done, double seconds);
-    float Scale();  // screen pixels per canvas unit
+    float Scale();  // screen pixels per canvas unit of the screen's canvas
     // A rectangle in canvas units from the top-left as screen pixels (y down), cut to the screen;
     // a point covers the pixel it falls in.
     PixelRect ScreenPixels(Rect canvas);

@@ -8,7 +8,7 @@ S = 0.5                      # canvas scale at 540 wide
 UNIT = round(1 / S)          # canvas units a screen pixel
 FACE = (270, 590)            # the face frame's centre on screen
 FS = 0.335 * 2.5 * S         # the face frame's scale on screen
-LIFT = (0, 110)              # the tool above the finger (world units)
+LIFT = (0, 110 * S)          # the tool above the finger: m_offset, canvas units
 SPA = "CanvasRoot/Canvas/FaceSpaPanel(Clone)/Tray/viewPort"
 
 def face(x, y): return (FACE[0] + FS * x, FACE[1] + FS * y)
