@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/Options.h"
 
 TEST(Options, ParsesEveryFlagAndRejectsBadOnes) {
@@ -44,4 +50,22 @@ TEST(Options, RefusesNumbersOutOfRangeNamingTheFlag) {
     };
     for (const auto& [flag, value] : taken)
         EXPECT_EQ(app::ParseOptions({flag, value}).error, "") << flag << " " << value;
+}
+
+// Input from outside comes through the window, for a script's steps only.
+TEST(Options, RealInputNeedsAScriptPlayedInTheWindow) {
+    const std::string script = ::testing::TempDir() + "real-input-script.txt";
+    { std::ofstream(script) << "wait 1\n"; }
+    const std::string refused = "--real-input needs a --script played in the window";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--real-input", "--script", script}, ""},
+        {{"--real-input"}, refused},
+        {{"--real-input", "--headless", "--script", script}, refused},
+    };
+    for (const auto& [args, refusal] : cases) {
+        const auto r = app::ParseOptions(args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(app::RefusalOf(r.options, VESTRO_RESOURCES_DIR), refusal) << args.size();
+    }
+    std::remove(script.c_str());
 }
