@@ -91,6 +91,14 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           },
           "N: random seed"}},
+        {"--real-input",
+         {false,
+          [](Options& o, const std::string&) {
+              o.realInput = true;
+              return std::string();
+          },
+          "in the window, the script's taps, drags and resizes are printed (\"real-input ...\" lines,\n"
+          "              window pixels) and waited for, for a driver outside such as xdotool"}},
         {"--size",
          {true,
           [](Options& o, const std::string& v) {
@@ -124,14 +132,6 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           },
           "FILE: play a script of taps and checks"}},
-        {"--real-input",
-         {false,
-          [](Options& o, const std::string&) {
-              o.realInput = true;
-              return std::string();
-          },
-          "in the window, the script's taps, drags and resizes are printed (\"real-input ...\" lines,\n"
-          "              window pixels) and waited for, for a driver outside such as xdotool"}},
         {"--monkey",
          {true,
           [](Options& o, const std::string& v) {

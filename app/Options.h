@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool headless = false;              // --headless: no window
+    bool realInput = false;             // --real-input: the script's input comes from outside the window
     int frames = -1;                    // --frames N: stop after N frames (-1: run until quit)
     std::string dataDir;                // --data-dir DIR: saves and preferences
     std::string resourcesDir;           // --resources DIR: resources root
@@ -18,7 +19,6 @@ struct Options {
     std::optional<float> dpi;           // --dpi N: screen density
     std::string screenshot;             // --screenshot FILE.png: picture of the last frame
     std::string script;                 // --script FILE: scripted taps and checks
-    bool realInput = false;             // --real-input: the script's input comes from outside the window
     double monkey = 0;                  // --monkey SECONDS: random play for that long (0: none)
     bool help = false;                  // --help
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -130,7 +131,6 @@ const char* ScriptRunner::Help() {
            "                               more DX DY SECONDS legs go on from where the last ended;\n"
            "                               fails when the finger would leave the window\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
-           "  resize WxH                   give the screen (in a window, the window) a new size in pixels\n"
            "  screenshot FILE              save the screen as PNG\n"
            "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
            "  expect-text PATH TEXT        fail unless the object's text reads TEXT\n"
@@ -139,6 +139,7 @@ const char* ScriptRunner::Help() {
            "  expect-changed FILE X Y W H  fail unless the rectangle X, Y, W, H (canvas units from the top-left)\n"
            "                               of the screen differs from the same one in the screenshot FILE: at least\n"
            "                               a tenth of its pixels changed by more than 32 in a channel\n"
+           "  resize WxH                   give the screen (in a window, the window) a new size in pixels\n"
            "  kill                         end the process at once with SIGKILL, as a phone ends a game\n"
            "canvas units are those of the 1080x1920 design: the runner scales them as the screen's canvas is\n"
            "  scaled (by 0.5 at 540x960), so one script plays at every size; seconds are from 0 to 86400.\n"
@@ -151,50 +152,43 @@ void ScriptRunner::Frames(int n) {
     for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.Step(dt_);
 }
 
-float ScriptRunner::Scale() {
-    for (auto* scaler : app_.scene().FindComponents<CanvasScaler>())
+namespace {
+
+// Screen pixels per canvas unit of the screen's canvas: the first one that a scaler fits to it.
+float Scale(App& app) {
+    for (auto* scaler : app.scene().FindComponents<CanvasScaler>())
         if (scaler->enabled()) return ScreenSpace::PixelsPerUnit(scaler->object());
     return 1;
 }
 
-bool ScriptRunner::RealFramesUntil(const std::function<bool()>& done, double seconds) {
+// Runs frames in real time until `done` holds; false after `seconds` without.
+bool RealFramesUntil(App& app, float dt, const std::function<bool()>& done, double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!app_.quitRequested() && Clock::now() < end) {
-        const auto frameEnd = Clock::now() + std::chrono::duration<double>(dt_);
-        app_.Step(dt_);
+    while (!app.quitRequested() && Clock::now() < end) {
+        const auto frameEnd = Clock::now() + std::chrono::duration<double>(dt);
+        app.Step(dt);
         if (done()) return true;
         if (const std::chrono::duration<double> left = frameEnd - Clock::now(); left.count() > 0)
-            app_.backend().Wait(left.count());
+            app.backend().Wait(left.count());
     }
     return false;
 }
 
-std::string ScriptRunner::Touch(const std::string& path, const std::vector<Vec2>& way) {
-    if (realInput_) return TouchFromOutside(path, way);
-    auto& events = app_.Service<EventSystem>();
-    events.PointerDown(way.front());
-    Frames(1);
-    for (std::size_t i = 1; i < way.size(); ++i) {
-        events.PointerMove(way[i]);
-        Frames(1);
-    }
-    events.PointerUp(way.back());
-    Frames(1);
-    return {};
-}
-
-std::string ScriptRunner::TouchFromOutside(const std::string& path, const std::vector<Vec2>& way) {
-    const int h = app_.screenHeight();
+// A finger's way from outside the window: pressed at the first point, moved to each next one a
+// frame apart, released at the last (screen pixels, y up), printed for the driver and waited for.
+std::string TouchFromOutside(App& app, float dt, const std::string& path, const std::vector<Vec2>& way) {
+    const int h = app.screenHeight();
     std::string line = way.size() == 1 ? "real-input tap" : "real-input drag";
     for (Vec2 p : way) line += " " + std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(h - p.y));
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 
-    auto& events = app_.Service<EventSystem>();
+    auto& events = app.Service<EventSystem>();
     bool pressed = false, released = false;
     Vec2 pressedAt, releasedAt;
     const bool came = RealFramesUntil(
+        app, dt,
         [&] {
             if (events.PointerWentDownThisFrame()) pressed = true, pressedAt = events.pressPosition();
             if (pressed && events.PointerWentUpThisFrame()) released = true, releasedAt = events.PointerPosition();
@@ -214,34 +208,37 @@ std::string ScriptRunner::TouchFromOutside(const std::string& path, const std::v
     return wrong(releasedAt, way.back(), "release");
 }
 
-std::string ScriptRunner::Resize(int width, int height) {
-    if (realInput_) {
+std::string Resize(App& app, float dt, bool fromOutside, int width, int height) {
+    if (fromOutside) {
         std::printf("real-input resize %d %d\n", width, height);
         std::fflush(stdout);
-    } else if (auto* window = dynamic_cast<WindowBackend*>(&app_.backend())) {
+    } else if (auto* window = dynamic_cast<WindowBackend*>(&app.backend())) {
         window->Resize(width, height);
     } else {
-        app_.SetScreen(width, height, app_.dpi());
+        app.SetScreen(width, height, app.dpi());
     }
-    if (app_.screenWidth() == width && app_.screenHeight() == height) return {};
-    const bool done = RealFramesUntil([&] { return app_.screenWidth() == width && app_.screenHeight() == height; },
-                                      kRealInputSeconds);
-    if (!done)
-        return "the window did not become " + std::to_string(width) + "x" + std::to_string(height) + " (it is " +
-               std::to_string(app_.screenWidth()) + "x" + std::to_string(app_.screenHeight()) + ")";
-    return {};
+    const auto there = [&] { return app.screenWidth() == width && app.screenHeight() == height; };
+    if (there() || RealFramesUntil(app, dt, there, kRealInputSeconds)) return {};
+    return "the window did not become " + std::to_string(width) + "x" + std::to_string(height) + " (it is " +
+           std::to_string(app.screenWidth()) + "x" + std::to_string(app.screenHeight()) + ")";
 }
 
-PixelRect ScriptRunner::ScreenPixels(Rect canvas) {
-    const float scale = Scale();
+std::string ScreenSize(const App& app) {
+    return std::to_string(app.screenWidth()) + "x" + std::to_string(app.screenHeight()) + " screen";
+}
+
+// A rectangle in canvas units from the top-left as screen pixels (y down), cut to the screen; a
+// point covers the pixel it falls in.
+PixelRect ScreenPixels(App& app, Rect canvas) {
+    const float scale = Scale(app);
     const int x0 = static_cast<int>(std::floor(canvas.x * scale)), y0 = static_cast<int>(std::floor(canvas.y * scale));
     const int x1 = static_cast<int>(std::ceil((canvas.x + canvas.width) * scale));
     const int y1 = static_cast<int>(std::ceil((canvas.y + canvas.height) * scale));
     return PixelRect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}.Intersect(
-        {0, 0, app_.screenWidth(), app_.screenHeight()});
+        {0, 0, app.screenWidth(), app.screenHeight()});
 }
 
-std::string ScriptRunner::ExpectPixel(std::istream& words) {
+std::string ExpectPixel(App& app, std::istream& words) {
     std::string xs, ys, hex, tolerance, extra;
     words >> xs >> ys >> hex >> tolerance >> extra;
     float x = 0, y = 0;
@@ -250,17 +247,17 @@ std::string ScriptRunner::ExpectPixel(std::istream& words) {
         hex.size() == 7 && hex[0] == '#' && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!ParseFinite(xs, x) || !ParseFinite(ys, y) || !colour || !ParseInt(tolerance, most, 0, 255) || !extra.empty())
         return "expect-pixel needs X Y #RRGGBB TOLERANCE, X and Y finite, the tolerance from 0 to 255";
-    const PixelRect pixel = ScreenPixels({x, y, 0, 0});
-    if (pixel.Empty()) return "expect-pixel " + xs + " " + ys + ": that point is outside the " + ScreenSize();
-    const Color32 seen = app_.Service<Display>().Capture()->GetPixel(pixel.x, pixel.y);
+    const PixelRect pixel = ScreenPixels(app, {x, y, 0, 0});
+    if (pixel.Empty()) return "expect-pixel " + xs + " " + ys + ": that point is outside the " + ScreenSize(app);
+    const Color32 seen = app.Service<Display>().Capture()->GetPixel(pixel.x, pixel.y);
     if (Difference(seen, Color32::From(ColorFromHex(hex))) > most)
         return "the screen at " + xs + " " + ys + " (pixel " + std::to_string(pixel.x) + ", " +
-               std::to_string(pixel.y) + " of the " + ScreenSize() + ") is " + Hex(seen) + ", expected " + hex +
+               std::to_string(pixel.y) + " of the " + ScreenSize(app) + ") is " + Hex(seen) + ", expected " + hex +
                " within " + tolerance;
     return {};
 }
 
-std::string ScriptRunner::ExpectChanged(std::istream& words) {
+std::string ExpectChanged(App& app, std::istream& words) {
     std::string file, n[4], extra;
     words >> file >> n[0] >> n[1] >> n[2] >> n[3] >> extra;
     float v[4] = {};
@@ -274,12 +271,12 @@ std::string ScriptRunner::ExpectChanged(std::istream& words) {
     } catch (const std::exception&) {
         return "expect-changed: cannot read the screenshot " + file;
     }
-    if (before->Width() != app_.screenWidth() || before->Height() != app_.screenHeight())
+    if (before->Width() != app.screenWidth() || before->Height() != app.screenHeight())
         return "expect-changed: " + file + " is " + std::to_string(before->Width()) + "x" +
-               std::to_string(before->Height()) + ", not the " + ScreenSize();
-    const PixelRect region = ScreenPixels({v[0], v[1], v[2], v[3]});
-    if (region.Empty()) return "expect-changed: that rectangle is outside the " + ScreenSize();
-    const auto now = app_.Service<Display>().Capture();
+               std::to_string(before->Height()) + ", not the " + ScreenSize(app);
+    const PixelRect region = ScreenPixels(app, {v[0], v[1], v[2], v[3]});
+    if (region.Empty()) return "expect-changed: that rectangle is outside the " + ScreenSize(app);
+    const auto now = app.Service<Display>().Capture();
     int changed = 0;
     for (int y = region.y; y < region.y + region.h; ++y)
         for (int x = region.x; x < region.x + region.w; ++x)
@@ -292,9 +289,7 @@ std::string ScriptRunner::ExpectChanged(std::istream& words) {
     return {};
 }
 
-std::string ScriptRunner::ScreenSize() const {
-    return std::to_string(app_.screenWidth()) + "x" + std::to_string(app_.screenHeight()) + " screen";
-}
+}  // namespace
 
 ScriptRunner::Result ScriptRunner::RunFile(const std::string& path) {
     std::ifstream in(path);
@@ -385,7 +380,16 @@ std::string ScriptRunner::Step(const std::string& line) {
                 way.push_back(q);
             }
         }
-        return Touch(path, way);
+        if (realInput_) return TouchFromOutside(app_, dt_, path, way);
+        events.PointerDown(way.front());
+        Frames(1);
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            events.PointerMove(way[i]);
+            Frames(1);
+        }
+        events.PointerUp(way.back());
+        Frames(1);
+        return {};
     }
     if (cmd == "wait") {
         std::string a;
@@ -403,7 +407,7 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (x == std::string::npos || !ParseInt(size.substr(0, x), width, 1, 8192) ||
             !ParseInt(size.substr(x + 1), height, 1, 8192))
             return "resize needs WIDTHxHEIGHT, each from 1 to 8192 pixels";
-        return Resize(width, height);
+        return Resize(app_, dt_, realInput_, width, height);
     }
     if (cmd == "screenshot") {
         std::string file;
@@ -440,8 +444,8 @@ std::string ScriptRunner::Step(const std::string& line) {
         if (t->text != want) return path + " reads \"" + t->text + "\", expected \"" + want + "\"";
         return {};
     }
-    if (cmd == "expect-pixel") return ExpectPixel(words);
-    if (cmd == "expect-changed") return ExpectChanged(words);
+    if (cmd == "expect-pixel") return ExpectPixel(app_, words);
+    if (cmd == "expect-changed") return ExpectChanged(app_, words);
     if (cmd == "kill") {
         // Nothing is flushed or closed: what survives is what the game had already written.
         std::fflush(nullptr);

@@ -2,12 +2,13 @@
 # Plays one playthrough: the scripts of its folder (1.txt, 2.txt, ...) one after another on the
 # same fresh data folder, each a start of the game, headless. A script whose last step is `kill`
 # must end by SIGKILL (the restart after it is the test); any other must end with code 0.
-# Screenshots named in the scripts land in OUTDIR. The screen is 540 x 960 unless SIZE says
-# otherwise; the scripts' distances and points are canvas units, so they play at any size.
-#   playthrough.sh VESTRO FOLDER OUTDIR [SIZE]
+# Screenshots named in the scripts land in OUTDIR.
+#   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
 vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3 size=${4:-540x960}
+# A fourth argument, WIDTHxHEIGHT, is the screen's size (540x960 unless given); the scripts'
+# distances and points are canvas units, so they play at any size.
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
