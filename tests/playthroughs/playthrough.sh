@@ -6,12 +6,13 @@
 #   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
-vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3 size=${4:-540x960}
-# A fourth argument, WIDTHxHEIGHT, is the screen's size (540x960 unless given); the scripts'
-# distances and points are canvas units, so they play at any size.
+vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The screen: 540 x 960 unless a fourth argument gives WIDTHxHEIGHT; the scripts' distances and
+# points are canvas units, so they play at any size.
+size=${4:-540x960}
 for script in $(ls "$folder"/*.txt | sort -V); do
   name=$(basename "$script")
   last=$(grep -v -E '^[[:space:]]*(#|$)' "$script" | tail -n1 | tr -d '[:space:]')
