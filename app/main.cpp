@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
         }
     } else if (!opt.script.empty()) {
         engine::ScriptRunner runner(app);
+        runner.SetRealInput(opt.realInput);
         if (!opt.checkDrawing.empty()) {
             auto checks = std::make_unique<engine::DrawChecks>();
             std::ifstream list(opt.checkDrawing);
