@@ -21,7 +21,7 @@ class Guide;
 // setting, the tip, the finger and the glow, and focuses the mask on the step's target.
 class GuideConfig : public engine::Object {
 public:
-    // The glow is drawn at one world unit per unit of its scale.
+    // The glow's template is sized in world units: this scale draws it in canvas units.
     static constexpr float kSceneUnit = engine::ScreenSpace::kCanvasUnitsPerWorldUnit;
     // How long a target may stay out of a finger's reach (sliding or popping in) before its step
     // counts as missing.
