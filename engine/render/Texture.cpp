@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 constexpr size_t kHistory = 64;
-constexpr size_t kScaledCopies = 16;
 
 void EnsureImageCodecs() {
     static const bool done = [] {
@@ -210,32 +209,6 @@ SDL_Texture* Texture::Bind(Renderer& renderer) {
         Upload();
     }
     return gpu_;
-}
-
-Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
-    ++scaledUses_;
-    for (auto& c : scaled_)
-        if (c.src == src && c.w == w && c.h == h) {
-            c.used = scaledUses_;
-            if (c.version != Version()) {
-                SDL_Rect s{src.x, src.y, src.w, src.h};
-                SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
-                c.tex->MarkChanged(c.tex->Bounds());
-                c.version = version_;
-            }
-            return *c.tex;
-        }
-    // A shared picture (a button's back, a glow) is drawn at several sizes each frame; the copy
-    // used longest ago goes when there are too many.
-    if (scaled_.size() >= kScaledCopies)
-        scaled_.erase(std::min_element(scaled_.begin(), scaled_.end(),
-                                       [](const ScaledCopy& a, const ScaledCopy& b) { return a.used < b.used; }));
-    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_), scaledUses_};
-    SDL_Rect s{src.x, src.y, src.w, src.h};
-    SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
-    c.tex->MarkChanged(c.tex->Bounds());
-    scaled_.push_back(std::move(c));
-    return *scaled_.back().tex;
 }
 
 bool Texture::Opaque() const {
