@@ -76,6 +76,7 @@ void Display::Layout() { UiLayout::Run(app_.scene()); }
 std::uint64_t Display::RecordScene() {
     Renderer& r = renderer();
     Layout();
+    r.scaledPictures().FollowAppFrame(app_.time().frameCount());
     r.BeginRecording();
     r.Clear(clearColor);
     UiDrawContext ctx{r, app_.Service<UiServices>().fonts(), static_cast<float>(r.Height()), 1};

@@ -190,6 +190,7 @@ void Renderer::ResizeHeadless(int width, int height) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     clips_.clear();
     target_ = nullptr;
+    unchanged_ = false;
 }
 
 int Renderer::Width() const {
@@ -464,6 +465,7 @@ void Renderer::DoPopClip() {
 
 void Renderer::Clear(Color c) {
     if (!recording_) {
+        if (!recording_) unchanged_ = false;
         scaled_.NextFrame();
         return DoClear(c);
     }
@@ -474,6 +476,7 @@ void Renderer::Clear(Color c) {
 }
 
 void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoDrawTexture(tex, src, q, tint);
     Command k;
     k.kind = Command::Kind::Picture;
@@ -486,6 +489,7 @@ void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint
 
 void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
                              Color tint) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoDrawTriangles(tex, pos, uv, tint);
     Command k;
     k.kind = Command::Kind::Triangles;
@@ -497,6 +501,7 @@ void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, 
 }
 
 void Renderer::FillQuad(const ScreenPoint q[4], Color c) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoFillQuad(q, c);
     Command k;
     k.kind = Command::Kind::Fill;
@@ -618,6 +623,7 @@ void Renderer::Replay() {
     if (shortcuts_ && surface_ && !target_ && clips_.empty() && hashes_.size() == commands_.size())
         return ReplayKeeping(from);
     lastHashes_.clear();
+    unchanged_ = false;
     for (std::size_t i = from; i < commands_.size(); ++i) Run(commands_[i]);
 }
 
@@ -642,6 +648,11 @@ void Renderer::ReplayKeeping(std::size_t from) {
     std::size_t same = from;
     if (lastFrom_ == from)
         while (same < n && same < lastHashes_.size() && hashes_[same] == lastHashes_[same]) ++same;
+    // The very frame the surface holds already: nothing to draw (a screen at rest).
+    if (unchanged_ && lastFrom_ == from && same == n && lastHashes_.size() == n) {
+        drawCalls_ = lastDrawCalls_;
+        return;
+    }
     std::size_t keepAt = from;
     double area = 0;  // what that run draws, in screens
     {
@@ -682,6 +693,8 @@ void Renderer::ReplayKeeping(std::size_t from) {
     if (keepAt == n && keepAt > start) keep();
     lastHashes_ = hashes_;
     lastFrom_ = from;
+    unchanged_ = true;
+    lastDrawCalls_ = drawCalls_;
 }
 
 void Renderer::ApplyClip() {
@@ -697,6 +710,7 @@ void Renderer::ApplyClip() {
 
 void Renderer::SetTarget(RenderTarget* target) {
     target_ = target;
+    unchanged_ = false;
     SDL_SetRenderTarget(sdl_, target ? target->Sdl(*this) : nullptr);
     ApplyClip();
 }

@@ -132,6 +132,9 @@ private:
     std::vector<std::uint8_t> kept_;
     std::size_t keptAt_ = 0;
     std::uint64_t keptChain_ = 0;
+    // The surface holds the last replay's picture, untouched since (no drawing outside a replay).
+    bool unchanged_ = false;
+    int lastDrawCalls_ = 0;
     ScaledPictures scaled_;
     LinearTaps columns_, rows_;
     std::vector<Color32> resampled_;

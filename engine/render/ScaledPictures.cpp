@@ -66,6 +66,11 @@ void ScaledPictures::NextFrame() {
         it = it->second.frame + 1 < frame_ ? seen_.erase(it) : std::next(it);
 }
 
+void ScaledPictures::FollowAppFrame(std::uint64_t frame) {
+    if (frame != appFrame_ + 1) NextFrame();
+    appFrame_ = frame;
+}
+
 void ScaledPictures::Evict(std::size_t room) {
     while (!entries_.empty() && bytes_ + room > budget_) {
         const Entry& last = entries_.back();

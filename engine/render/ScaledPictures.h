@@ -28,8 +28,8 @@ void ResampleRow(const Color32* top, const Color32* bottom, int weight, const Li
 
 // The renderer's resampled copies of pictures drawn at another size than their own, least
 // recently used first out, within a byte budget. A picture is copied only once it is drawn at the
-// same size in a later frame than the first; one whose size changes every frame (a zoom) is never
-// copied and is drawn resampled on the fly instead.
+// same size in the next frame too; one whose size changes every frame (a zoom) is never copied and
+// is drawn resampled on the fly instead.
 class ScaledPictures {
 public:
     static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
@@ -41,6 +41,9 @@ public:
 
     // Starts a frame: sizes first seen before the last frame are forgotten.
     void NextFrame();
+    // The app's frame count when it draws: a draw after frames that drew nothing (headless runs draw
+    // only when the picture is read) does not follow the last one, so nothing is copied for it.
+    void FollowAppFrame(std::uint64_t frame);
     // The kept copy of `src` of `tex` at w x h, brought up to date, or null when the picture should
     // be drawn resampled directly (a size not seen in an earlier frame, or a copy over the budget).
     // With `always` a copy is made whenever it fits the budget.
@@ -70,6 +73,7 @@ private:
     std::size_t budget_ = kDefaultBudget;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
+    std::uint64_t appFrame_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     std::unordered_map<Key, Seen, KeyHash> seen_;  // sizes asked for but not kept yet

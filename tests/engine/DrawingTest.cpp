@@ -401,9 +401,13 @@ TEST(Drawing, ZoomingPictureMatchesItsResampledCopyPixelForPixel) {
 TEST(Drawing, ScaledCopiesStayWithinTheirBudget) {
     auto r = Renderer::CreateHeadless(64, 64);
     auto a = Solid(10, 10, {200, 10, 10, 255}), b = Solid(10, 10, {10, 200, 10, 128});
+    int frames = 0;
     auto frame = [&](std::initializer_list<std::pair<Texture*, int>> draws) {
         r->BeginRecording();
         r->Clear(kBlack);
+        // A corner that changes, so no frame is the one before again (that one is not drawn at all).
+        const ScreenPoint corner[4] = {{60, 60}, {64, 60}, {64, 64}, {60, 64}};
+        r->FillQuad(corner, Color{0, 0, static_cast<float>(++frames % 2), 1});
         for (auto [tex, size] : draws) {
             const float s = static_cast<float>(size);
             const ScreenPoint q[4] = {{0, 0}, {s, 0}, {s, s}, {0, s}};
@@ -431,4 +435,27 @@ TEST(Drawing, ScaledCopiesStayWithinTheirBudget) {
     kept.SetBudget(0);
     EXPECT_EQ(kept.count(), 0u);
     EXPECT_EQ(kept.bytes(), 0u);
+}
+
+// A frame that records what the surface already shows is not drawn again; one drawn outside a
+// replay in between, or a changed picture, is.
+TEST(Drawing, FrameLikeTheLastIsNotDrawnAgain) {
+    auto r = Renderer::CreateHeadless(32, 32);
+    auto pic = Solid(8, 8, {200, 100, 50, 255});
+    const ScreenPoint q[4] = {{4, 4}, {12, 4}, {12, 12}, {4, 12}};
+    auto frame = [&] {
+        r->BeginRecording();
+        r->Clear(kBlack);
+        r->DrawTexture(*pic, pic->Bounds(), q, kWhite);
+        r->EndRecording();
+        r->Replay();
+        return r->ReadPixels();
+    };
+    frame();
+    const ScreenPoint all[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    r->FillQuad(all, Color{0, 1, 0, 1});  // drawn straight onto the surface
+    EXPECT_EQ(frame()->GetPixel(20, 20).g, 0) << "the surface was drawn on: the frame is drawn again";
+    EXPECT_EQ(frame()->GetPixel(6, 6).r, 200);
+    pic->Fill({10, 20, 30, 255});
+    EXPECT_EQ(frame()->GetPixel(6, 6).r, 10) << "the picture changed";
 }
