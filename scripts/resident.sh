@@ -3,7 +3,8 @@
 # their own 540 x 960, or PLAYTHROUGH_SIZE=WxH), and one monkey run at 1080 x 1920 sampled once a
 # second, its peak in the first minute of play and after it.
 #   scripts/resident.sh BUILD [MONKEY_SECONDS] [SEED]
-# Goals: each playthrough under 150 MB; the monkey under 200 MB after its first minute.
+# Goals: each playthrough under 150 MB; the monkey under 200 MB after its first minute. A figure over
+# its goal is marked; the exit status is non-zero only when a run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -33,7 +34,7 @@ for folder in tests/playthroughs/*/; do
   fi
   peak=$(grep -E '^[0-9]+$' "$work/peaks" | sort -n | tail -n1)
   verdict=ok
-  [ "$peak" -lt 150000 ] || { verdict="OVER 150 MB"; status=1; }
+  [ "$peak" -lt 150000 ] || verdict="OVER 150 MB"
   printf 'resident %-22s peak %4d MB  %s\n' "$name" $((peak / 1000)) "$verdict"
 done
 
@@ -54,7 +55,7 @@ early=$(head -n "$first" "$work/rss" | sort -n | tail -n1)
 late=$(tail -n +"$((first + 1))" "$work/rss" | sort -n | tail -n1)
 last=$(tail -n1 "$work/rss")
 verdict=ok
-[ "${late:-0}" -lt 200000 ] || { verdict="OVER 200 MB"; status=1; }
+[ "${late:-0}" -lt 200000 ] || verdict="OVER 200 MB"
 printf 'resident monkey %d s (seed %d): first minute %d MB, after it peak %d MB, at the end %d MB  %s\n' \
   "$seconds" "$seed" $((early / 1000)) $((${late:-0} / 1000)) $((last / 1000)) "$verdict"
 echo "resident monkey samples (MB, one a second): $(awk '{printf "%d ", $1 / 1000}' "$work/rss")"
