@@ -246,7 +246,8 @@ void Renderer::DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoi
         // resample on the fly what no copy is kept of.
         Texture* drawn = &tex;
         PixelRect from = src;
-        const bool own = surface_ && !target_ && flip == SDL_FLIP_NONE;
+        // A source reaching past the picture reads nothing of it on the fly; SDL's stretch refuses it.
+        const bool own = surface_ && !target_ && flip == SDL_FLIP_NONE && src.Intersect(tex.Bounds()) == src;
         if (surface_ && (iw != src.w || ih != src.h) && static_cast<long>(iw) * ih <= 4096L * 4096L) {
             if (Texture* copy = scaled_.Find(tex, src, iw, ih, !own)) {
                 drawn = copy;
