@@ -56,8 +56,8 @@ protected:
 
 private:
     engine::Vec2 ToCanvas(engine::Vec2 world) const;
-    // Whether the topmost thing a touch at `at` would reach, the overlay aside, is `goal`.
-    bool Reachable(const engine::SceneObject& goal, engine::Vec2 at) const;
+    // Whether `goal` is the topmost touchable thing drawn at `at`, the overlay aside.
+    bool Shows(const engine::SceneObject& goal, engine::Vec2 at) const;
     bool DeliverTo(engine::SceneObject& goal, engine::PointerEvent& e,
                    const std::function<void(engine::Component&)>& call);
 

@@ -224,15 +224,17 @@ std::string TouchFromOutside(App& app, float dt, const std::string& path, const 
         return std::string(pressed ? "no real release" : "no real press") + " came through the window for " + path +
                " at " + At(pressed ? way.back() : way.front(), h);
     // Whole pixels on the way out, so a pixel and a half either way is the same point.
-    const auto wrong = [&](Vec2 came, Vec2 wanted, const char* what) {
-        return (came - wanted).Length() > 1.5f ? std::string("the real ") + what + " for " + path + " came at " +
-                                                     At(came, h) + ", not at " + At(wanted, h)
-                                               : std::string();
+    const auto wrong = [&](Vec2 at, Vec2 wanted, const char* what) {
+        return (at - wanted).Length() > 1.5f ? std::string("the real ") + what + " for " + path + " came at " +
+                                                   At(at, h) + ", not at " + At(wanted, h)
+                                             : std::string();
     };
     if (auto err = wrong(pressedAt, way.front(), "press"); !err.empty()) return err;
     return wrong(releasedAt, way.back(), "release");
 }
 
+// Asks for the size (from the driver outside, the window system or at once headless) and waits
+// until the screen has it.
 std::string Resize(App& app, float dt, bool fromOutside, int width, int height) {
     if (fromOutside) {
         std::printf("real-input resize %d %d\n", width, height);

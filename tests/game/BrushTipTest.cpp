@@ -9,173 +9,53 @@
 #include <string>
 #include <vector>
 
+#include "FingerTestSupport.h"
 #include "dressup/DressPanel.h"
 #include "dressup/LittleItem.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsItemState.h"
 #include "dressup/MenuBigEquipItem.h"
 #include "dressup/Role.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScreenSpace.h"
 #include "facespa/FaceSpaDrag.h"
 #include "facespa/FaceSpaMask.h"
 #include "facespa/FaceSpaPlayer.h"
 #include "facespa/StudioDataManager.h"
 #include "game/GameManager.h"
-#include "support/StartedGame.h"
 
 namespace {
 
-using engine::Vec2;
+using namespace fingertest;
 
-struct Screen {
-    const char* name;
-    int width, height;
-    int resizedWidth = 0, resizedHeight = 0;  // the window's size once the screen is open, when it changes
-};
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-const Screen kScreens[] = {
-    {"540x960", 540, 960},
-    {"720x1280", 720, 1280},
-    {"1080x1920", 1080, 1920},
-    {"1080x2400", 1080, 2400},
-    {"540x960_resized_to_720x1280", 540, 960, 720, 1280},
-};
-
-class BrushTip : public testsupport::StartedGame, public ::testing::WithParamInterface<Screen> {
+class BrushTip : public FingerGame {
 protected:
-    BrushTip() : StartedGame(nullptr, 1.0f / 30, 0.5f) {}
-
-    void Start(const std::function<void()>& prefs) {
-        engine::AppConfig config = Config();
-        config.width = GetParam().width;
-        config.height = GetParam().height;
-        StartInMemory(
-            [prefs] {
-                PlayerPrefsData::IsGuideComplete(true);
-                PlayerPrefsData::IsGuide(false);
-                if (prefs) prefs();
-            },
-            config);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
-    }
-    // The window changes its size as a player's hand would, with the screen open.
-    void Resize() {
-        const Screen& s = GetParam();
-        if (s.resizedWidth == 0) return;
-        app->SetScreen(s.resizedWidth, s.resizedHeight, app->dpi());
-        Wait(0.2f);
-    }
-
-    // A point on screen in the design's units: the root canvas's own coordinates.
-    Vec2 InCanvasUnits(Vec2 screen) { return Find("CanvasRoot")->rect().worldToLocal().Apply(screen); }
-    float UnitsApart(Vec2 a, Vec2 b) { return (InCanvasUnits(a) - InCanvasUnits(b)).Length(); }
-
-    // Presses where a finger meets the object, moves far enough to drag and holds there.
-    Vec2 Grab(engine::SceneObject& o) {
-        engine::UiLayout::Run(app->scene());
-        const std::optional<Vec2> at = engine::ScreenSpace::VisibleCentre(o);
-        EXPECT_TRUE(at) << o.path() << " is off the screen";
-        if (!at) return {};
-        auto& events = app->Service<engine::EventSystem>();
-        engine::SceneObject* hit = events.Raycast(*at);
-        EXPECT_TRUE(hit && hit->IsChildOf(o)) << o.path() << " is covered by " << (hit ? hit->path() : "nothing");
-        events.PointerDown(*at);
-        Step(1);
-        Vec2 finger = *at;
-        for (int i = 0; i < 3; ++i) {
-            finger = finger + Vec2{15, 15};
-            events.PointerMove(finger);
-            Step(1);
-        }
-        Wait(0.4f);  // the tool has tilted
-        return finger;
-    }
-    // Moves the held finger in steps of a few pixels, a frame each.
-    void MoveTo(Vec2& finger, Vec2 to) {
-        auto& events = app->Service<engine::EventSystem>();
-        const Vec2 d = to - finger;
-        const int steps = std::max(1, static_cast<int>(d.Length() / 6));
-        for (int i = 1; i <= steps; ++i) {
-            events.PointerMove(finger + d * (static_cast<float>(i) / steps));
-            Step(1);
-        }
-        finger = to;
-    }
-    void Release(Vec2 finger) {
-        app->Service<engine::EventSystem>().PointerUp(finger);
-        Wait(0.5f);
+    void StartReturning(bool studioDone = false) {
+        Start([studioDone] {
+            PlayerPrefsData::IsGuideComplete(true);
+            PlayerPrefsData::IsGuide(false);
+            if (studioDone) PlayerPrefsData::Guide_Studio_Completed(true);
+        });
     }
 };
-
-// The top of a picture as it is drawn: the middle of its highest opaque row, on screen.
-Vec2 DrawnTop(const engine::Image& image) {
-    const auto& sprite = image.sprite();
-    if (!sprite || sprite->IsMissing()) return image.rect().position().xy();
-    const engine::Texture& t = *sprite->GetTexture();
-    const engine::PixelRect r = sprite->Rect();
-    for (int row = 0; row < r.h; ++row) {
-        int first = -1, last = -1;
-        for (int col = 0; col < r.w; ++col)
-            if (t.GetPixel(r.x + col, r.y + row).a > 128) {
-                if (first < 0) first = col;
-                last = col;
-            }
-        if (first < 0) continue;
-        const engine::Rect local = image.rect().rect();
-        const Vec2 p{local.x + (first + last + 1) * 0.5f / r.w * local.width,
-                     local.y + (1 - (row + 0.5f) / r.h) * local.height};
-        return image.rect().localToWorld().Apply(p);
-    }
-    return image.rect().position().xy();
-}
-
-// The middle of the opaque part of a picture, on screen.
-Vec2 DrawnMiddle(const engine::Image& image) {
-    const engine::Texture& t = *image.sprite()->GetTexture();
-    const engine::PixelRect r = image.sprite()->Rect();
-    int minCol = r.w, maxCol = -1, minRow = r.h, maxRow = -1;
-    for (int row = 0; row < r.h; ++row)
-        for (int col = 0; col < r.w; ++col)
-            if (t.GetPixel(r.x + col, r.y + row).a > 128) {
-                minCol = std::min(minCol, col), maxCol = std::max(maxCol, col);
-                minRow = std::min(minRow, row), maxRow = std::max(maxRow, row);
-            }
-    const engine::Rect local = image.rect().rect();
-    const Vec2 p{local.x + (minCol + maxCol + 1) * 0.5f / r.w * local.width,
-                 local.y + (1 - (minRow + maxRow + 1) * 0.5f / r.h) * local.height};
-    return image.rect().localToWorld().Apply(p);
-}
 
 TEST_P(BrushTip, TheLipstickPaintsUnderTheToolsDrawnTip) {
-    Start({});
+    StartReturning();
     GameManager& game = *GameManager::Instance();
     game.dressSceneType = DressSceneType::MainLine;
     game.themeID = 102;
     Zel::PanelController::Instance().Open("DressPanel");
     Wait(3);
     const std::string panel = "CanvasRoot/Canvas/DressPanel(Clone)";
-    TapFound(panel + "/UI/Right/MakeUpButton");
-    Wait(1.5f);
+    Press(panel + "/UI/Right/MakeUpButton", 1.5f);
     Resize();
-    Tap(game.dic_MenuBigEquipItem.at(BigEquipType::Lip)->object());
-    TapFound(panel + "/UI/BottomParent/ClosetButton");  // the lipsticks the player owns
-    // The first lipstick shown that is not the category's empty one.
-    const int none =
-        Zel::CommonData::Instance().dic_MakeUpEquipTypeData.at(static_cast<int>(BigEquipType::Lip)).DeleteID;
-    engine::SceneObject* cell = nullptr;
-    for (engine::SceneObject* c : game.dic_LittleEquipTypeContent.at(BigEquipType::Lip)->content->children())
-        if (auto* item = c->GetComponent<LittleItem>();
-            !cell && c->activeInHierarchy() && item && item->gameItemBase && item->gameItemBase->ID != none)
-            cell = c;
+    Press(game.dic_MenuBigEquipItem.at(BigEquipType::Lip)->object());
+    Press(panel + "/UI/BottomParent/ClosetButton");  // the lipsticks the player owns
+    engine::SceneObject* cell = FirstWearable(BigEquipType::Lip, false);
     ASSERT_NE(cell, nullptr);
-    Tap(*cell);
-    Wait(0.5f);
-    MakeUpMask& lipstick = *game.dic_Tools.at(BigEquipType::Lip)->listItem.back();
-    Screenshot(std::string("brush-lips-before-") + GetParam().name + ".png");
+    Press(*cell);
+    const auto& worn = game.dic_Tools.at(BigEquipType::Lip)->listItem;
+    ASSERT_FALSE(worn.empty()) << "no lipstick was put on";
+    MakeUpMask& lipstick = *worn.back();
+    Screenshot(ShotName("brush-lips-before"));
 
     engine::SceneObject& tool = *Find(panel + "/UI/MakeUp/content/lip");
     Vec2 finger = Grab(tool);
@@ -185,13 +65,10 @@ TEST_P(BrushTip, TheLipstickPaintsUnderTheToolsDrawnTip) {
 
     // Across the lips with the tip: they take the colour where it passed.
     const Vec2 lips = DrawnMiddle(*lipstick.M_Img());
-    const Vec2 grip = finger - tip;
-    const Vec2 across = engine::ScreenSpace::UnitsToPixels(tool, {40, 0});
-    MoveTo(finger, lips - across + grip);
-    MoveTo(finger, lips + across + grip);
-    Screenshot(std::string("brush-lips-stroke-") + GetParam().name + ".png");
+    Sweep(finger, tip, lips, tool, 40);
+    Screenshot(ShotName("brush-lips-stroke"));
     Release(finger);
-    Screenshot(std::string("brush-lips-after-") + GetParam().name + ".png");
+    Screenshot(ShotName("brush-lips-after"));
     const Vec2 local = lipstick.M_Img()->rect().worldToLocal().Apply(lips) - lipstick.M_Img()->rect().rect().center();
     const engine::Rect r = lipstick.M_Img()->rect().rect();
     const int col = static_cast<int>(local.x * lipstick.maskWidth / r.width) + lipstick.maskWidth / 2;
@@ -200,7 +77,7 @@ TEST_P(BrushTip, TheLipstickPaintsUnderTheToolsDrawnTip) {
 }
 
 TEST_P(BrushTip, TheFaceSpaLipToolPaintsAtItsOffsetFromTheTool) {
-    Start([] { PlayerPrefsData::Guide_Studio_Completed(true); });
+    StartReturning(true);
     // Only lip tools: their page is the first one.
     auto& table = Zel::CommonData::Instance().dic_FaceSpaData;
     table = {};
@@ -229,17 +106,12 @@ TEST_P(BrushTip, TheFaceSpaLipToolPaintsAtItsOffsetFromTheTool) {
     const Vec2 tip = InCanvasUnits(toolAt) + lip.offsetPos.xy();
     EXPECT_LE((InCanvasUnits(lip.canvas.lastPoint) - tip).Length(), 2.0f) << "the brush is off the tool's tip";
 
-    const Vec2 lips = lip.M_Img->rect().worldRect().center();
-    const Vec2 grip = finger - lip.canvas.lastPoint;
-    const Vec2 across = engine::ScreenSpace::UnitsToPixels(*tool.m_Rect, {60, 0});
-    MoveTo(finger, lips - across + grip);
-    MoveTo(finger, lips + across + grip);
-    Screenshot(std::string("brush-facespa-lips-") + GetParam().name + ".png");
+    Sweep(finger, lip.canvas.lastPoint, lip.M_Img->rect().worldRect().center(), *tool.m_Rect, 60);
+    Screenshot(ShotName("brush-facespa-lips"));
     Release(finger);
     EXPECT_GT(lip.canvas.colorA, 0) << "the lips took the colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BrushTip, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, BrushTip, ::testing::ValuesIn(PlayedScreens()), ScreenName);
 
 }  // namespace

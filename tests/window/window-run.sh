@@ -52,8 +52,9 @@ export DISPLAY=:$(head -n1 "$out/display")
 # In a window the game plays on after its script; the script's last step says when it is there.
 { cat "$out/script.txt"; echo "screenshot $out/window-own.png"; } >"$out/window-script.txt"
 cd "$out/window"
+: >input.txt  # there before the hand below follows it
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$vestro" --data-dir data --script "$out/window-script.txt" \
-  --real-input >input.txt 2>game.log &
+  --real-input >>input.txt 2>game.log &
 game=$!
 
 # The hand on the mouse: one xdotool call a line of the game's, its moves a frame apart.
