@@ -43,7 +43,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
-#include "support/Letters.h"
+#include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -154,6 +154,25 @@ protected:
                 ids.push_back(item->ID);
         }
         return ids;
+    }
+
+    // Taps the first locked dress on the strip, which opens the unlock window; null when none shows.
+    ::LittleItem* TapLockedDress() {
+        ::LittleItem* locked = nullptr;
+        engine::UiLayout::Run(app->scene());
+        for (auto& [id, cell] : Game().dic_LittleItem)
+            if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
+                cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
+                (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
+                locked = cell.get();
+        if (!locked) return nullptr;
+        auto tapped = Script("tap " + locked->object().path() + "\n");
+        if (!tapped.ok) {
+            ADD_FAILURE() << tapped.message;
+            return nullptr;
+        }
+        Wait(0.5f);
+        return locked;
     }
 
     RecordingAds* ads = nullptr;
@@ -507,17 +526,8 @@ TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
     };
     tabState(false);
     // A locked cell opens the unlock window; the closet tab closes it before switching.
-    ::LittleItem* locked = nullptr;
-    engine::UiLayout::Run(app->scene());
-    for (auto& [id, cell] : Game().dic_LittleItem)
-        if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
-            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
-            (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
-            locked = cell.get();
+    ::LittleItem* locked = TapLockedDress();
     ASSERT_NE(locked, nullptr);
-    auto tapped = Script("tap " + locked->object().path() + "\n");
-    ASSERT_TRUE(tapped.ok) << tapped.message;
-    Wait(0.5f);
     EXPECT_GT(c.unlockPanel_CG->alpha, 0.5f);
     Tap(c.closetButton->object());
     Wait(0.3f);
@@ -566,17 +576,8 @@ TEST_F(DressScreen, ButtonLabelsStandInTheMiddleOfTheirButtons) {
     panel.PreViewRect->rect().SetAnchoredPosition({-132, panel.PreViewRect->rect().anchoredPosition().y});
     centred(panel.PreViewBtnTxt.get(), Language(10023));
 
-    ::LittleItem* locked = nullptr;
-    engine::UiLayout::Run(app->scene());
-    for (auto& [id, cell] : Game().dic_LittleItem)
-        if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
-            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
-            (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
-            locked = cell.get();
+    ::LittleItem* locked = TapLockedDress();
     ASSERT_NE(locked, nullptr);
-    auto tapped = Script("tap " + locked->object().path() + "\n");
-    ASSERT_TRUE(tapped.ok) << tapped.message;
-    Wait(0.5f);
     ASSERT_GT(c.unlockPanel_CG->alpha, 0.9f);
     centred(c.coin_txt.get(), "");
     centred(c.watch_ad_txt.get(), Language(10134));
@@ -627,10 +628,7 @@ TEST_F(DressScreen, TopLeftControlsStayClearOfTheTopBanner) {
     engine::UiLayout::Run(app->scene());
     engine::SceneObject* canvas = Zel::GameLanuch::MainCanvas.get();
     ASSERT_NE(canvas, nullptr);
-    const auto screen = canvas->rect().worldCorners();
-    const float perUnit = (screen[1].y - screen[0].y) / canvas->rect().size().y;
-    // 50 dp high, on the 440-dpi phone the canvas stands for.
-    const float bannerBottom = screen[1].y - 50 * 440.0f / 160.0f * perUnit;
+    const float bannerBottom = testsupport::TopBannerBottom(*canvas);
     auto clear = [&](engine::SceneObject& o) {
         engine::UiLayout::Run(app->scene());
         EXPECT_LT(o.rect().worldCorners()[1].y, bannerBottom) << o.name();

@@ -48,7 +48,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
-#include "support/Letters.h"
+#include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
 namespace {

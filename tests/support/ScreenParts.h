@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,14 @@ inline std::optional<engine::Vec2> LettersMiddle(const engine::Texture& shot, en
         }
     if (x1 < 0) return std::nullopt;
     return engine::Vec2{(x0 + x1 + 1) / 2.0f, (y0 + y1 + 1) / 2.0f};
+}
+
+// The screen height (world units, y up) where the top ad banner ends: 50 dp high on the 440-dpi
+// phone that the canvas stands for.
+inline float TopBannerBottom(const engine::SceneObject& canvas) {
+    const auto screen = canvas.rect().worldCorners();
+    const float perUnit = (screen[1].y - screen[0].y) / canvas.rect().size().y;
+    return screen[1].y - 50 * 440.0f / 160.0f * perUnit;
 }
 
 }  // namespace testsupport
