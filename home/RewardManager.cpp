@@ -9,7 +9,9 @@
 #include "framework/GameData.h"
 #include "framework/LocalDataManager.h"
 #include "framework/PanelController.h"
+#include "framework/Tools.h"
 #include "game/GameManager.h"
+#include "game/PendingRewards.h"
 #include "game/PlayerPrefsData.h"
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
@@ -139,6 +141,11 @@ void RewardManager::AddRewardItem(const TrophyRoad& row) {
 
 void RewardManager::OnShowRewardPanelLoop() {
     if (WindowOpen()) return;
+    // A reward a killed run left unpaid comes first; once its window has closed, the loop goes on.
+    auto goOn = [] {
+        Zel::Tools::Instance().RepeatInterval(1, 0, [] { RewardManager::Instance().OnShowRewardPanelLoop(); });
+    };
+    if (PendingRewards::Instance().ShowLeftOver(goOn)) return;
     auto& queue = Queue();
     showing_.reset();
     if (queue.empty()) {
