@@ -221,6 +221,14 @@ void RewardManager::Restore(GameManager& game) {
         // A row that an update took away has nothing left to show; its unlocks stay.
         if (NeedsRow(notice->rewardDataType) && !notice->trophyRoad) continue;
         restored.push_back(notice);
+        // Its diamonds were paid in this file, which is written before the preferences: a run
+        // ended between the two left the road index short of the row, which would pay it again.
+        if (notice->rewardDataType == ThroyRewardType::diamond && notice->trophyRoad) {
+            const std::vector<int> keys = table.Keys();
+            const auto at = std::find(keys.begin(), keys.end(), notice->trophyRoad->ID);
+            const int index = static_cast<int>(at - keys.begin());
+            if (at != keys.end() && index >= RoadIndex()) PlayerPrefsData::GetRewardID(index + 1);
+        }
     }
     game.rewardDataList.insert(game.rewardDataList.begin(), restored.begin(), restored.end());
 }
