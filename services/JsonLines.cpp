@@ -157,11 +157,23 @@ std::pair<LogLevel, std::string> JsonLines::Told(const std::string& failure) {
     return line;
 }
 
+JsonLines::Attempt JsonLines::WriteAndTell() {
+    Attempt attempt;
+    attempt.failure = WriteKept();
+    attempt.log = Told(attempt.failure);
+    attempt.observer = observer_;
+    attempt.file = file_;
+    return attempt;
+}
+
+bool JsonLines::Attempt::Tell() const {
+    if (!log.second.empty()) Log(log.first, log.second);
+    if (observer) observer(file, failure);
+    return failure.empty();
+}
+
 nlohmann::ordered_json JsonLines::Append(nlohmann::ordered_json object) {
-    std::string failure;
-    std::pair<LogLevel, std::string> told;
-    WriteObserver observer;
-    std::filesystem::path file;
+    Attempt attempt;
     {
         std::lock_guard lock(mutex_);
         if (!object.contains("time")) {
@@ -176,32 +188,20 @@ nlohmann::ordered_json JsonLines::Append(nlohmann::ordered_json object) {
         if (file_.empty()) return object;
         kept_.push_back(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
         while (kept_.size() > kKeptLines) kept_.pop_front();
-        failure = WriteKept();
-        told = Told(failure);
-        observer = observer_;
-        file = file_;
+        attempt = WriteAndTell();
     }
-    if (!told.second.empty()) Log(told.first, told.second);
-    if (observer) observer(file, failure);
+    attempt.Tell();
     return object;
 }
 
 bool JsonLines::Flush() {
-    std::string failure;
-    std::pair<LogLevel, std::string> told;
-    WriteObserver observer;
-    std::filesystem::path file;
+    Attempt attempt;
     {
         std::lock_guard lock(mutex_);
         if (kept_.empty()) return true;
-        failure = WriteKept();
-        told = Told(failure);
-        observer = observer_;
-        file = file_;
+        attempt = WriteAndTell();
     }
-    if (!told.second.empty()) Log(told.first, told.second);
-    if (observer) observer(file, failure);
-    return failure.empty();
+    return attempt.Tell();
 }
 
 std::size_t JsonLines::Unwritten() const {

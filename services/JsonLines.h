@@ -61,6 +61,15 @@ private:
     std::string MendTail(int fd, bool tellLog);
     // The log line that the outcome of a write calls for, if any.
     std::pair<LogLevel, std::string> Told(const std::string& failure);
+    // A write of the kept lines, and what is to be told of it once the lock is released.
+    struct Attempt {
+        std::string failure;
+        std::pair<LogLevel, std::string> log;
+        WriteObserver observer;
+        std::filesystem::path file;
+        bool Tell() const;  // true when the write worked
+    };
+    Attempt WriteAndTell();
 
     mutable std::mutex mutex_;
     std::filesystem::path file_;

@@ -14,7 +14,6 @@
 #include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
 #include "facespa/StudioDataManager.h"
 #include "facespa/StudioPlayerPanel.h"
 #include "framework/CommonData.h"
@@ -51,12 +50,11 @@ protected:
                                                     Zel::PanelController::Instance().GetPanel("RewardCurrencyWindow"))
                                               : nullptr;
     }
+    // The amounts the window's rows read, as the player sees them.
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        if (RewardCurrencyWindow* w = Window())
-            for (engine::SceneObject* row : w->rewardContent->children())
-                if (engine::SceneObject* label = row->Find("Text"))
-                    rows.push_back(label->GetComponent<engine::Text>()->text);
+        for (int i = 0; Shows(std::string(kWindow) + "/Content/RewardContent/#" + std::to_string(i)); ++i)
+            rows.push_back(TextAt(std::string(kWindow) + "/Content/RewardContent/#" + std::to_string(i) + "/Text"));
         return rows;
     }
     // The plain amounts: the x2 box unticked where there is one, then OK.
