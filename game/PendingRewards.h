@@ -15,22 +15,7 @@ class PendingRewards : public Zel::SingleTon<PendingRewards> {
 public:
     static constexpr const char* SaveKey = "PendingRewards_rewards";
 
-    // Keeps a result's reward; returns the id its window pays it by. `playCount` is the play count
-    // a main-line result saves (in the preferences, which may miss the disk when the run is killed
-    // between the two writes): a reward whose count did not reach the disk is dropped at the next
-    // start, because the contest is played again.
-    int Add(const RewardCurrencyWindow::Rewards& rewards, int multiple, const std::string& source, int playCount = 0);
-    // Paid: out of the global save file, beside the new currencies.
-    void Paid(int id);
-    // The reward window just opened pays the kept reward `id`: its payment takes it out of the save.
-    static void PaidBy(Zel::PanelBase& window, int id);
-
-    // Opens the reward window for the oldest reward left by an earlier run, whose close runs `then`.
-    // True while such a window is open; false when none is left.
-    bool ShowLeftOver(std::function<void()> then);
-    std::size_t Count();
-
-private:
+    // A kept reward as the save file holds it (a list under SaveKey).
     struct Amount {
         int type = 0;
         int amount = 0;
@@ -55,6 +40,23 @@ private:
             v("playCount", playCount);
         }
     };
+
+    // Keeps a result's reward; returns the id its window pays it by. `playCount` is the play count
+    // a main-line result saves (in the preferences, which may miss the disk when the run is killed
+    // between the two writes): a reward whose count did not reach the disk is dropped at the next
+    // start, because the contest is played again.
+    int Add(const RewardCurrencyWindow::Rewards& rewards, int multiple, const std::string& source, int playCount = 0);
+    // Paid: out of the global save file, beside the new currencies.
+    void Paid(int id);
+    // The reward window just opened pays the kept reward `id`: its payment takes it out of the save.
+    static void PaidBy(Zel::PanelBase& window, int id);
+
+    // Opens the reward window for the oldest reward left by an earlier run, whose close runs `then`.
+    // True while such a window is open; false when none is left.
+    bool ShowLeftOver(std::function<void()> then);
+    std::size_t Count();
+
+private:
     static std::vector<Kept> Load();
     static void Store(const std::vector<Kept>& kept);
 
