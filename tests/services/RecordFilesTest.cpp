@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "ServiceTestSupport.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "engine/core/App.h"
+#include "framework/LanguageManager.h"
+#include "framework/MordaData.h"
 #include "services/JsonLines.h"
 #include "services/SaveHealth.h"
+#include "services/analytics/ProductAnalytics.h"
+#include "services/settings/GameSettings.h"
 
 namespace {
 
@@ -121,6 +128,39 @@ TEST_F(RecordFiles, AFileAtItsSizeLimitIsMovedAsideKeepingOneOldFile) {
     EXPECT_EQ(Numbers(old), (std::vector<int>{13, 14, 15}));
     EXPECT_EQ(Numbers(file), (std::vector<int>{16}));
     EXPECT_LE(std::filesystem::file_size(file), 3 * lineBytes);
+}
+
+TEST_F(RecordFiles, TheSizeLimitIsASettingWithinItsRangeThatTheRecordFilesKeep) {
+    struct Case {
+        const char* value;
+        int limit;
+        bool logged;
+    };
+    const Case cases[] = {{"4096", 4096, false}, {"100", 8 * 1024 * 1024, true}, {"\"8M\"", 8 * 1024 * 1024, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        log_.clear();
+        const auto g = services::GameSettings::FromJson(
+            nlohmann::json::parse(std::string(R"({"records": {"maxFileBytes": )") + c.value + "}}"));
+        EXPECT_EQ(g.records.maxFileBytes, c.limit);
+        EXPECT_EQ(Count(LogLevel::Error), c.logged ? 1u : 0u);
+    }
+
+    WriteText(dir_ / "data" / services::GameSettings::kFileName, R"({"records": {"maxFileBytes": 4096}})");
+    app::Options options;
+    options.headless = true;
+    options.dataDir = (dir_ / "data").string();
+    engine::App app;
+    app::StartServices(app, options);
+    auto& analytics = app.Service<services::analytics::ProductAnalytics>();
+    for (int n = 0; n < 100; ++n) analytics.Track("vorla_n", {{"n", n}, {"pad", std::string(40, 'x')}});
+    const auto file = dir_ / "data" / services::analytics::ProductAnalytics::kFileName;
+    EXPECT_TRUE(std::filesystem::exists(JsonLines::RotatedPathOf(file)));
+    EXPECT_LE(std::filesystem::file_size(file), 4096u);
+    EXPECT_LE(std::filesystem::file_size(JsonLines::RotatedPathOf(file)), 4096u);
+    // What the start handed to the process-long holders goes with the test.
+    Zel::MordaData::Reset();
+    Zel::LanguageManager::SetSystemLanguageSource({});
 }
 
 TEST(SaveHealth, AFailureIsNewsOnceAStreakAndAgainAfterASuccess) {
