@@ -109,6 +109,9 @@ void LocalDataManager::OpenGlobleFile() {
         } catch (const services::savefile::SaveError& e) {
             engine::Log::Error(std::string("save file id: ") + e.what());
             failure = e.Cause();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("save file id: ") + e.what());
+            failure = e.what();
         }
         Written(failure);
     }
