@@ -39,6 +39,8 @@ public:
     explicit ProductAnalytics(std::filesystem::path file) : lines_(std::move(file)) {}
 
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
     // Seconds of real time, for the durations of timed events; a steady clock by default.
     void SetSecondsClock(std::function<double()> clock) { seconds_ = std::move(clock); }
     void SetTimeClock(JsonLines::Clock clock) { lines_.SetClock(std::move(clock)); }

@@ -148,6 +148,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
           {"permissionAnswer", android.permissionAnswer},
           {"splashAdEcpm", android.splashAdEcpm}}},
         {"analytics", {{"dependencyStatus", analytics.dependencyStatus}}},
+        {"records", {{"maxFileBytes", records.maxFileBytes}}},
         {"crypto",
          {{"desKey", crypto.desKey}, {"rsaPrivateKey", crypto.rsaPrivateKey}, {"rsaPublicKey", crypto.rsaPublicKey}}},
     };
@@ -215,6 +216,10 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
             [](const std::string& v) { return analytics::ParseDependencyStatus(v).has_value(); },
             "\"available\", \"missing\", \"disabled\", \"update-required\" or \"other\"");
     }
+    if (const auto* a = top.Object("records")) {
+        Reader r(*a, "records");
+        r.Read("maxFileBytes", g.records.maxFileBytes, 4096, 1024 * 1024 * 1024);
+    }
     if (const auto* a = top.Object("crypto")) {
         Reader r(*a, "crypto");
         r.ReadChoice(
@@ -230,7 +235,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
     return g;
 }
 
-GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
+GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file, std::string* writeFailure) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         GameSettings defaults;
@@ -240,6 +245,7 @@ GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
             LogInfo("settings: wrote the defaults to " + file.string());
         } catch (const engine::AtomicWriteError& e) {
             LogError("settings: cannot write " + file.string() + " (" + e.what() + "); using the defaults");
+            if (writeFailure) *writeFailure = e.Cause();
         }
         return defaults;
     }

@@ -673,6 +673,9 @@ TEST_F(FaceSpaOver, CoinsCountUpToTheScoresRewardThenThePlayerClaimsOnceOrTwice)
         EXPECT_EQ(CountEvents("vorla_rwddouble", "rwddouble_mode", "studio"), c.toggleOn ? 1 : 0);
         EXPECT_FALSE(IsOpen("FaceSpaOverPanel"));
         EXPECT_TRUE(IsOpen("HomePanel"));
+        // The player leaves the app, which saves the claim: the next case starts with no reward
+        // left to pay.
+        app->SetFocus(false);
         app.reset();
     }
 }

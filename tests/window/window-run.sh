@@ -87,10 +87,15 @@ done
 
 xwd -silent -name Vestro -out "$out/window.xwd"
 
-# Closing the window the way the server does at shutdown: the game quits cleanly.
+# Closing the window the way the server does at shutdown: the game quits cleanly, writing its
+# saves on the way out as closing the window does.
+saves="$out/window/data/prefs.json"
+written=$(stat -c %.9Y "$saves")
+sleep 0.05
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=
 [ "$status" -eq 0 ] || { echo "window run: the game exited with $status"; tail -n 20 game.log; exit 1; }
+[ "$(stat -c %.9Y "$saves")" != "$written" ] || { echo "window run: SIGTERM left the saves unwritten"; exit 1; }
 "$compare" "$out/window.xwd" "$out/headless.png" "$out/window.png"
