@@ -1,7 +1,7 @@
 #include "baselib/NetHttpClient.h"
 
 #include "baselib/CErrCode.h"
-#include "baselib/NetText.h"
+#include "baselib/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -186,7 +186,7 @@ int NetHttpClient::Run(const std::string& url, ResponseDelegate callback, const 
                 CallBack(m_Callback, HTTPCode::ERR_OTHER, error[0] ? error : curl_easy_strerror(rc));
                 return;
             }
-            const std::string text = Vantor::Base::Net::DecodeUtf8(m_State.m_Data);
+            const std::string text = Vantor::Base::Str::DecodeUtf8(m_State.m_Data);
             if (!text.empty()) CallBack(m_Callback, HTTPCode::SUCCESS, text);
         });
         worker.join();
