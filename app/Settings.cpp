@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "baselib/CryptoKeySettings.h"
+#include "baselib/NetHttpClient.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -61,6 +62,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     if (!settings.crypto.rsaPrivateKey.empty()) keys.rsaPrivateKey = settings.crypto.rsaPrivateKey;
     if (!settings.crypto.rsaPublicKey.empty()) keys.rsaPublicKey = settings.crypto.rsaPublicKey;
     keys.Apply();
+    NetHttpClient::SetMaxBodyBytes(static_cast<std::size_t>(settings.http.maxBodyBytes));
+    NetHttpClient::SetDefaultTimeouts(settings.http.connectTimeoutMs, settings.http.timeoutMs);
 
     // Ads: the player closes them in the desktop game; a headless run watches them to the end.
     auto& ads = app.Service<services::ads::MediationService>();

@@ -225,6 +225,12 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
         r.Read("rsaPrivateKey", g.crypto.rsaPrivateKey);
         r.Read("rsaPublicKey", g.crypto.rsaPublicKey);
     }
+    if (const auto* a = top.Object("http")) {
+        Reader r(*a, "http");
+        r.Read("maxBodyBytes", g.http.maxBodyBytes, 1, 1024 * 1024 * 1024);
+        r.Read("connectTimeoutMs", g.http.connectTimeoutMs, 1, 600000);
+        r.Read("timeoutMs", g.http.timeoutMs, 1, 3600000);
+    }
     return g;
 }
 

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "baselib/DESCryptoHelper.h"
+#include "baselib/NetHttpClient.h"
 #include "baselib/RSACryptoHelper.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
@@ -65,7 +66,8 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
         "ads": {"outcome": "close-early", "rewardedFill": false, "loadSeconds": 0.5, "ecpm": "3.25",
                 "appKey": "00000000000000000000000000000000"},
         "android": {"apiLevel": 29, "storagePermission": false, "appId": "com.example.game"},
-        "analytics": {"dependencyStatus": "missing"}})"));
+        "analytics": {"dependencyStatus": "missing"},
+        "http": {"maxBodyBytes": 1024, "connectTimeoutMs": 500, "timeoutMs": 2000}})"));
     EXPECT_TRUE(g.isDebug);
     EXPECT_TRUE(g.isGM);
     EXPECT_EQ(g.matchMode, "Horizontal");
@@ -78,6 +80,9 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
     EXPECT_EQ(g.android.apiLevel, 29);
     EXPECT_FALSE(g.android.storagePermission);
     EXPECT_EQ(g.analytics.dependencyStatus, "missing");
+    EXPECT_EQ(g.http.maxBodyBytes, 1024);
+    EXPECT_EQ(g.http.connectTimeoutMs, 500);
+    EXPECT_EQ(g.http.timeoutMs, 2000);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(GameSettings::FromJson(g.ToJson()).ToJson(), g.ToJson());
 
@@ -100,6 +105,10 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
         R"({"analytics": {"dependencyStatus": "broken"}})",
         R"({"unknownKey": 1})",
         R"({"ads": {"typo": 1}})",
+        R"({"http": {"maxBodyBytes": 0}})",
+        R"({"http": {"maxBodyBytes": 2147483647}})",
+        R"({"http": {"timeoutMs": -1}})",
+        R"({"http": {"connectTimeoutMs": "fast"}})",
     };
     for (const char* text : bad) {
         log_.clear();
@@ -125,7 +134,7 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     WriteText(dir_ / "custom.json", R"({"isDebug": true, "language": "10",
         "ads": {"rewardedFill": false, "outcome": "auto", "loadSeconds": 0},
         "android": {"apiLevel": 28, "appId": "com.example.game", "splashAdEcpm": "2.5"},
-        "crypto": {"desKey": "abcdefgh"}})");
+        "crypto": {"desKey": "abcdefgh"}, "http": {"maxBodyBytes": 2048}})");
     app::Options options;
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
@@ -166,6 +175,8 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     EXPECT_NE(Vantor::Base::Crypto::RSACryptoHelper::GetInstance()->PublicKey().find("<RSAKeyValue>"),
               std::string::npos);
     EXPECT_FALSE(Logged("default crypto keys"));
+    EXPECT_EQ(NetHttpClient::maxBodyBytes(), 2048u);
+    NetHttpClient::SetMaxBodyBytes(NetHttpClient::kDefaultMaxBodyBytes);
     Zel::MordaData::Reset();
     Zel::LanguageManager::SetSystemLanguageSource({});
 }
