@@ -49,7 +49,7 @@ struct AppConfig {
 class App {
 public:
     explicit App(AppConfig config = {});
-    ~App();  // frees the scene first, so OnDestroy may still use the app
+    ~App();  // counts as quitting, then frees the scene first, so OnDestroy may still use the app
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -94,7 +94,7 @@ public:
 
     // Quitting counts as losing focus first, so saves reach the disk.
     void Quit(int exitCode = 0);
-    bool quitRequested() const { return quit_; }
+    bool quitRequested() const { return quit_; }  // true from Quit on, and while the app is torn down
     int exitCode() const { return exitCode_; }
 
     // Scenes by name: LoadScene frees every object not kept across loads at the frame's end and

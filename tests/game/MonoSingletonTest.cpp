@@ -49,19 +49,57 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndComplainsAboutTwo) {
         LogLevel::Error));
 }
 
-TEST(MonoSingleton, OnceDestroyedItStaysGoneForTheRunWithAWarning) {
+TEST(MonoSingleton, ADestroyedOneIsMadeAgainUntilTheApplicationQuits) {
     engine::App app;
     engine::Log::Clear();
     Keeper* k = Keeper::Instance();
+    Zel::Mixer* mixer = Zel::Mixer::Instance();
     engine::Destroy(k->object());
+    app.Step(0.1f);
+    // Gone in the middle of a run: the next use makes a fresh one, and the other holders go on.
+    Keeper* again = Keeper::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->destroyed());
+    EXPECT_EQ(Zel::Mixer::Instance(), mixer);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
+
+    // Once the application quits, a live one is still handed out, but none is made any more.
+    app.Quit();
+    EXPECT_TRUE(Keeper::applicationIsQuitting());
+    EXPECT_TRUE(Zel::Mixer::applicationIsQuitting()) << "one flag for every holder";
+    EXPECT_EQ(Keeper::Instance(), again);
+    engine::Destroy(again->object());
     app.Step(0.1f);
     EXPECT_EQ(Keeper::Instance(), nullptr);
     EXPECT_TRUE(
         engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
                                   "' already destroyed on application quit. Won't create again - returning null.",
                               LogLevel::Warning));
-    EXPECT_EQ(Keeper::Instance(), nullptr);
     // A new run of the app starts usable again.
     engine::App next;
+    EXPECT_FALSE(Keeper::applicationIsQuitting());
     EXPECT_NE(Keeper::Instance(), nullptr);
+}
+
+namespace {
+// A scene object that still asks for the manager when it goes, as the game's item cells do.
+struct AsksAtTheEnd : engine::Component {
+    Keeper** found = nullptr;
+    void OnDestroy() override { *found = Keeper::Instance(); }
+};
+}  // namespace
+
+TEST(MonoSingleton, AtTheQuitTheSceneGoesFirstAndFindsItsManagerWithoutAWarning) {
+    engine::Log::Clear();
+    Keeper* seen = nullptr;
+    Keeper* made = nullptr;
+    {
+        engine::App app;
+        made = Keeper::Instance();  // its holder comes before the cell among the scene's top objects
+        app.scene().Create("Cell").AddComponent<AsksAtTheEnd>().found = &seen;
+        app.Quit();
+    }
+    EXPECT_EQ(seen, made);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
 }
