@@ -130,6 +130,38 @@ TEST_F(GameSettingsTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
     }
 }
 
+TEST_F(GameSettingsTest, AFileThatCannotBeReadIsReportedAsSuchAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const auto locked = dir_ / "locked" / GameSettings::kFileName;
+    fs::create_directories(locked.parent_path());
+    WriteText(locked, R"({"isDebug": true})");
+    fs::permissions(locked, fs::perms::none);
+    const auto folder = dir_ / "folder" / GameSettings::kFileName;
+    fs::create_directories(folder);
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* reason;
+    };
+    std::vector<Case> cases{{"a folder in its place", folder, "Is a directory"},
+                            // Open for reading, but a read at its start fails, for root too.
+                            {"a file whose read fails", "/proc/self/mem", "Input/output error"}};
+    // Root reads a file of mode 000 all the same.
+    if (::geteuid() != 0) cases.push_back({"a file of mode 000", locked, "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_.clear();
+        EXPECT_EQ(GameSettings::LoadOrCreate(c.file).ToJson(), GameSettings{}.ToJson());
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(log_[0].first, services::LogLevel::Error);
+        EXPECT_EQ(log_[0].second,
+                  "settings: cannot read " + c.file.string() + " (" + c.reason + "); using the defaults");
+    }
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all, fs::perms::none) << "left for the player to mend";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadText(locked), R"({"isDebug": true})");
+}
+
 TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     WriteText(dir_ / "custom.json", R"({"isDebug": true, "language": "10",
         "ads": {"rewardedFill": false, "outcome": "auto", "loadSeconds": 0},
