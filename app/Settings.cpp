@@ -77,8 +77,9 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::AdsSettings::Instance().Set(settings.ads.appKey, settings.ads.rewardedUnit, settings.ads.interstitialUnit,
                                      settings.ads.bannerUnit);
 
-    app.Service<services::analytics::ProductAnalytics>().SetFile(data /
-                                                                 services::analytics::ProductAnalytics::kFileName);
+    auto& product = app.Service<services::analytics::ProductAnalytics>();
+    product.SetFile(data / services::analytics::ProductAnalytics::kFileName);
+    product.SetDeviceIdFile(data / services::analytics::ProductAnalytics::kDeviceIdFileName);
     auto& second = app.Service<services::analytics::LogAnalytics>();
     second.SetFile(data / services::analytics::LogAnalytics::kFileName);
     second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)

@@ -22,6 +22,7 @@
 #include "framework/MordaData.h"
 #include "services/ads/AdPlaceholder.h"
 #include "services/ads/MediationService.h"
+#include "services/analytics/ProductAnalytics.h"
 #include "services/android/AndroidSide.h"
 #include "services/attribution/AttributionService.h"
 #include "services/settings/GameSettings.h"
@@ -208,6 +209,14 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
               std::string::npos);
     EXPECT_FALSE(Logged("default crypto keys"));
     EXPECT_EQ(NetHttpClient::maxBodyBytes(), 2048u);
+    // The device id lives in the data folder, so a later start reports the same one.
+    const std::string id = app.Service<services::analytics::ProductAnalytics>().DeviceId();
+    EXPECT_EQ(ReadText(dir_ / "data" / services::analytics::ProductAnalytics::kDeviceIdFileName), id + "\n");
+    {
+        engine::App later(config);
+        app::StartServices(later, options);
+        EXPECT_EQ(later.Service<services::analytics::ProductAnalytics>().DeviceId(), id);
+    }
     NetHttpClient::SetMaxBodyBytes(NetHttpClient::kDefaultMaxBodyBytes);
     Zel::MordaData::Reset();
     Zel::LanguageManager::SetSystemLanguageSource({});
