@@ -343,29 +343,19 @@ TEST(Utf8Decoding, IllFormedSequencesReadAsReplacementCharactersAndWellFormedOne
         for (char32_t cp : cps) Vantor::Base::Str::AppendUtf8(out, cp);
         return out;
     };
-    const auto utf16be = [](const std::u32string& cps) {
-        std::vector<uint8_t> out;
-        auto unit = [&](char32_t u) {
-            out.push_back(static_cast<uint8_t>(u >> 8));
-            out.push_back(static_cast<uint8_t>(u & 0xFF));
-        };
-        for (char32_t cp : cps) {
-            if (cp >= 0x10000) {
-                unit(0xD800 + ((cp - 0x10000) >> 10));
-                unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
-            } else {
-                unit(cp);
-            }
-        }
-        return out;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
         EXPECT_EQ(DecodeText(bytes, Encoding::UTF8), utf8(c.decoded));
-        EXPECT_EQ(EncodeText(c.bytes, Encoding::BigEndianUnicode), utf16be(c.decoded));
         EXPECT_EQ(Vantor::Base::Str::DecodeUtf8(c.bytes), utf8(c.decoded));
     }
+    // Text going out in another encoding reads its UTF-8 the same way.
+    EXPECT_EQ(EncodeText("\xC0\xAF", Encoding::BigEndianUnicode), (std::vector<uint8_t>{0xFF, 0xFD, 0xFF, 0xFD}));
+    EXPECT_EQ(EncodeText("\xED\xA0\x80", Encoding::Unicode),
+              (std::vector<uint8_t>{0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF}));
+    EXPECT_EQ(EncodeText("\xF4\x8F\xBF\xBF", Encoding::BigEndianUnicode),
+              (std::vector<uint8_t>{0xDB, 0xFF, 0xDF, 0xFF}));
+    EXPECT_EQ(EncodeText("\xC0\xAF", Encoding::Default), (std::vector<uint8_t>{'?', '?'}));
 }
 
 TEST_F(FileHelpers, ALoadedFileNeverHoldsIllFormedUtf8) {

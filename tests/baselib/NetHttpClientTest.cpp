@@ -92,6 +92,15 @@ struct Recorder {
     }
 };
 
+// Every call a GET of `answer` from a fresh local server brought.
+std::vector<Call> GetFrom(const std::string& answer, int timeoutMs) {
+    Responder responder(answer);
+    NetHttpClient client;
+    Recorder rec;
+    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), timeoutMs), 0);
+    return rec.calls;
+}
+
 // The process-wide cap and default timeouts for one test, put back to their defaults after it.
 struct Limits {
     Limits(std::size_t maxBody, int connectMs, int totalMs) {
@@ -159,11 +168,7 @@ TEST(NetHttpClient, AnErrorStatusIsAFailureWithoutItsBody) {
 TEST(NetHttpClient, AnEmptyBodyIsCalledBackOnceAsSuccess) {
     for (const std::string status : {"200 OK", "204 No Content"}) {
         SCOPED_TRACE(status);
-        Responder responder(Response(status, ""));
-        NetHttpClient client;
-        Recorder rec;
-        EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
-        EXPECT_EQ(rec.calls, (std::vector<Call>{{HTTPCode::SUCCESS, ""}}));
+        EXPECT_EQ(GetFrom(Response(status, ""), 3000), (std::vector<Call>{{HTTPCode::SUCCESS, ""}}));
     }
 }
 
@@ -187,12 +192,9 @@ TEST(NetHttpClient, EveryOutcomeCallsBackExactlyOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Responder responder(c.answer);
-        NetHttpClient client;
-        Recorder rec;
-        EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 300), 0);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        EXPECT_EQ(rec.calls[0].first, c.code) << rec.calls[0].second;
+        const std::vector<Call> calls = GetFrom(c.answer, 300);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].first, c.code) << calls[0].second;
     }
 }
 
@@ -214,27 +216,17 @@ TEST(NetHttpClient, ABodyOverTheCapFailsWhetherAnnouncedOrNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Responder responder(c.answer);
-        NetHttpClient client;
-        Recorder rec;
-        EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 3000), 0);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        EXPECT_EQ(rec.calls[0].first, c.code);
-        if (c.code == HTTPCode::SUCCESS) {
-            EXPECT_EQ(rec.calls[0].second, std::string(4096, 'a'));
-        } else {
-            EXPECT_EQ(rec.calls[0].second, "The response body is larger than 4096 bytes");
-        }
+        const std::vector<Call> calls = GetFrom(c.answer, 3000);
+        const std::string text =
+            c.code == HTTPCode::SUCCESS ? std::string(4096, 'a') : "The response body is larger than 4096 bytes";
+        EXPECT_EQ(calls, (std::vector<Call>{{c.code, text}}));
     }
 }
 
 TEST(NetHttpClient, TheDefaultCapIsSixteenMebibytes) {
     EXPECT_EQ(NetHttpClient::maxBodyBytes(), 16u * 1024 * 1024);
-    Responder responder(Response("200 OK", std::string(16 * 1024 * 1024 + 1, 'a')));
-    NetHttpClient client;
-    Recorder rec;
-    EXPECT_EQ(client.CreateGetResponse(responder.Url(), rec.Delegate(), 5000), 0);
-    EXPECT_EQ(rec.calls, (std::vector<Call>{{HTTPCode::ERR_OTHER, "The response body is larger than 16777216 bytes"}}));
+    EXPECT_EQ(GetFrom(Response("200 OK", std::string(16 * 1024 * 1024 + 1, 'a')), 5000),
+              (std::vector<Call>{{HTTPCode::ERR_OTHER, "The response body is larger than 16777216 bytes"}}));
 }
 
 TEST(NetHttpClient, ACallWithoutATimeoutTakesTheDefaultOnes) {

@@ -121,12 +121,19 @@ private:
     std::thread thread_;
 };
 
+using Calls = std::vector<std::pair<int, std::string>>;
+
+Calls Fetch(const std::string& url) {
+    NetHttpClient client;
+    Calls calls;
+    client.CreateGetResponse(
+        url, [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
+    return calls;
+}
+
 TEST(NetHttpClient, AServerWithASelfSignedCertificateIsRefused) {
     SelfSignedServer server;
-    NetHttpClient client;
-    std::vector<std::pair<int, std::string>> calls;
-    client.CreateGetResponse(
-        server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
+    const Calls calls = Fetch(server.Url());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, HTTPCode::ERR_OTHER);
     EXPECT_NE(calls[0].second.find("SSL certificate problem"), std::string::npos) << calls[0].second;
@@ -143,11 +150,7 @@ TEST(NetHttpClient, ATrustedServerIsFetchedButItsRedirectToHttpIsNot) {
     {
         SelfSignedServer server;
         Trust trust(server);
-        NetHttpClient client;
-        std::vector<std::pair<int, std::string>> calls;
-        client.CreateGetResponse(
-            server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
-        EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{HTTPCode::SUCCESS, "ok"}}));
+        EXPECT_EQ(Fetch(server.Url()), (Calls{{HTTPCode::SUCCESS, "ok"}}));
         EXPECT_TRUE(server.Served());
     }
     loopback::Server plain;  // a followed redirect would connect here
@@ -155,10 +158,7 @@ TEST(NetHttpClient, ATrustedServerIsFetchedButItsRedirectToHttpIsNot) {
     SelfSignedServer server("HTTP/1.1 302 Found\r\nLocation: " + to +
                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     Trust trust(server);
-    NetHttpClient client;
-    std::vector<std::pair<int, std::string>> calls;
-    client.CreateGetResponse(
-        server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
+    const Calls calls = Fetch(server.Url());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, HTTPCode::ERR_OTHER);
     EXPECT_NE(calls[0].second.find("from https to http"), std::string::npos) << calls[0].second;
