@@ -13,10 +13,10 @@
 std::string MonoSingletonFullName(const std::type_info& type);
 
 // A manager that lives as a component on a scene object, created on first use and kept across
-// scene loads. One quitting flag serves every holder: the application's quit (App::Quit, or the
-// app being torn down). Until then a destroyed manager is made again on the next use; once the
-// app quits none is made any more. At teardown the scene's own objects go before the kept
-// managers, so the game's objects still find the managers they use.
+// scene loads. One quitting flag serves every holder: the application's quit, when the app is
+// torn down (App::closing). Until then a destroyed manager is made again on its next use; from
+// then on none is made. At teardown the scene's own objects go before the kept managers, so the
+// game's objects still find the managers they use.
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
@@ -54,7 +54,7 @@ public:
     // The one flag of every holder, set when the application quits.
     static bool applicationIsQuitting() {
         engine::App* app = engine::App::TryCurrent();
-        return !app || app->quitRequested();
+        return !app || app->closing();
     }
 
 private:

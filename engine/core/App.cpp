@@ -41,7 +41,7 @@ App::App(AppConfig config)
 }
 
 App::~App() {
-    quit_ = true;      // the end of the app is its quit, also without a call to Quit
+    closing_ = true;
     g_current = this;  // OnDestroy and the services' destructors see this app
     scene_.reset();
     services_.clear();

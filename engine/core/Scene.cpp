@@ -21,7 +21,10 @@ Scene::~Scene() {
         o->CollectComponents<Component>(keep ? kept : all, true);
     }
     all.insert(all.end(), kept.begin(), kept.end());
-    for (auto* c : all) ComponentLife::Finish(*c);
+    for (auto* c : all) {
+        ComponentLife::Finish(*c);
+        c->destroyed_ = true;  // what is freed later in this teardown no longer finds it alive
+    }
     root_.reset();
 }
 

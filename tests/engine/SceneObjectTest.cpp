@@ -250,7 +250,7 @@ TEST_F(SceneFixture, KeptObjectsSurviveASceneLoad) {
     EXPECT_EQ(names, (std::vector<std::string>{"Keep", "Fresh"}));
 }
 
-TEST(SceneTeardown, TheAppQuitsAndTheKeptObjectsGoLast) {
+TEST(SceneTeardown, TheAppIsClosingAndTheKeptObjectsGoLast) {
     std::vector<std::string> events;
     g_events = &events;
     std::vector<bool> quitting;
@@ -261,16 +261,17 @@ TEST(SceneTeardown, TheAppQuitsAndTheKeptObjectsGoLast) {
         auto& screen = app.scene().Create("Screen");
         screen.AddComponent<Recorder>("screen");
         app.scene().Create("Cell", &screen).AddComponent<Recorder>("cell");
-        EXPECT_FALSE(app.quitRequested());
         events.clear();
         struct Watcher : Component {
             std::vector<bool>* seen = nullptr;
-            void OnDestroy() override { seen->push_back(App::Current().quitRequested()); }
+            void OnDestroy() override { seen->push_back(App::Current().closing()); }
         };
         app.scene().Create("Watch").AddComponent<Watcher>().seen = &quitting;
+        app.Quit();
+        EXPECT_FALSE(app.closing()) << "the frame after Quit still runs as before";
     }
     g_events = nullptr;
-    EXPECT_EQ(quitting, std::vector<bool>{true}) << "tearing the app down counts as its quit";
+    EXPECT_EQ(quitting, std::vector<bool>{true}) << "closing while the scene is freed";
     std::erase_if(events, [](const std::string& e) { return e.ends_with(":disable"); });
     EXPECT_EQ(events, (std::vector<std::string>{"screen:destroy", "cell:destroy", "manager:destroy"}));
 }

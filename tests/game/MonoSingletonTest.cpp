@@ -49,7 +49,7 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndComplainsAboutTwo) {
         LogLevel::Error));
 }
 
-TEST(MonoSingleton, ADestroyedOneIsMadeAgainUntilTheApplicationQuits) {
+TEST(MonoSingleton, ADestroyedOneIsMadeAgainWhileTheApplicationRuns) {
     engine::App app;
     engine::Log::Clear();
     Keeper* k = Keeper::Instance();
@@ -61,31 +61,21 @@ TEST(MonoSingleton, ADestroyedOneIsMadeAgainUntilTheApplicationQuits) {
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->destroyed());
     EXPECT_EQ(Zel::Mixer::Instance(), mixer);
-    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
-
-    // Once the application quits, a live one is still handed out, but none is made any more.
-    app.Quit();
-    EXPECT_TRUE(Keeper::applicationIsQuitting());
-    EXPECT_TRUE(Zel::Mixer::applicationIsQuitting()) << "one flag for every holder";
-    EXPECT_EQ(Keeper::Instance(), again);
-    engine::Destroy(again->object());
-    app.Step(0.1f);
-    EXPECT_EQ(Keeper::Instance(), nullptr);
-    EXPECT_TRUE(
-        engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
-                                  "' already destroyed on application quit. Won't create again - returning null.",
-                              LogLevel::Warning));
-    // A new run of the app starts usable again.
-    engine::App next;
     EXPECT_FALSE(Keeper::applicationIsQuitting());
-    EXPECT_NE(Keeper::Instance(), nullptr);
+    app.Quit();
+    EXPECT_EQ(Keeper::Instance(), again) << "the rest of the frame after Quit runs as before";
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
 }
 
 namespace {
 // A scene object that still asks for the manager when it goes, as the game's item cells do.
 struct AsksAtTheEnd : engine::Component {
     Keeper** found = nullptr;
-    void OnDestroy() override { *found = Keeper::Instance(); }
+    bool* quitting = nullptr;
+    void OnDestroy() override {
+        *found = Keeper::Instance();
+        if (quitting) *quitting = Zel::Mixer::applicationIsQuitting();
+    }
 };
 }  // namespace
 
@@ -102,4 +92,30 @@ TEST(MonoSingleton, AtTheQuitTheSceneGoesFirstAndFindsItsManagerWithoutAWarning)
     EXPECT_EQ(seen, made);
     EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
     EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
+}
+
+TEST(MonoSingleton, OnceTheApplicationQuitsNoneIsMadeAgain) {
+    engine::Log::Clear();
+    Keeper* seen = nullptr;
+    bool quitting = false;
+    {
+        engine::App app;
+        Keeper::Instance();
+        // Kept across loads too, and after the keeper: it goes after it at the quit.
+        auto& late = app.scene().Create("Late");
+        app.scene().KeepAcrossLoad(late);
+        auto& asks = late.AddComponent<AsksAtTheEnd>();
+        asks.found = &seen;
+        asks.quitting = &quitting;
+    }
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_TRUE(quitting) << "one flag for every holder";
+    EXPECT_TRUE(
+        engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
+                                  "' already destroyed on application quit. Won't create again - returning null.",
+                              LogLevel::Warning));
+    // A new run of the app starts usable again.
+    engine::App next;
+    EXPECT_FALSE(Keeper::applicationIsQuitting());
+    EXPECT_NE(Keeper::Instance(), nullptr);
 }
