@@ -9,7 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "framework/CommonData.h"
-#include "framework/LoaderManager.h"
+#include "home/WindowParts.h"
 
 void CityBannerScrollView::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     BaseItem::ReadTemplate(s, reader);
@@ -45,12 +45,7 @@ void CityBannerScrollView::UpdateContent(const Zel::BaseItemData& itemData) {
     const Zel::CommonData& data = Zel::CommonData::Instance();
     if (engine::Text* t = message.get())
         t->SetText(data.LanguageData.at(data.dic_ThemeData.at(itemData.ID()).topicName).text);
-    if (engine::Image* i = image.get()) {
-        const std::string name = std::to_string(itemData.ID());
-        Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
-        std::shared_ptr<engine::Sprite> sprite = loaders.loader ? loaders.loader->GetABAsset(name) : nullptr;
-        i->SetSprite(sprite ? sprite : engine::Sprite::Missing(name));
-    }
+    if (engine::Image* i = image.get()) i->SetSprite(homeparts::BundleSprite(std::to_string(itemData.ID())));
 }
 
 bool CityBannerScrollView::Pos() const { return std::fabs(currentPosition - 0.5f) < 0.2f; }

@@ -4,6 +4,7 @@
 #include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Tools.h"
 #include "home/WindowParts.h"
@@ -25,6 +26,10 @@ ThemeBanner::ThemeBanner(engine::SceneObject& banner, int themeKey) : transform(
     }
     data = &ThemeAndPractiseData::instance().ThemeData.at(id);
     rankingparts::ShowByScale(mask, false);
+    // The three banners share one template: the theme's own picture tells them apart.
+    engine::Image& picture = NeedComponent<engine::Image>(banner, "themeImg", kBanner);
+    picture.SetSprite(homeparts::BundleSprite(std::to_string(data->theme)));
+    picture.object().SetActive(true);
     engine::Ref<ThemeBanner> self(this);
     enter_ = NeedComponent<engine::Button>(banner, "enterButton", kBanner).onClick.Add([self] {
         if (ThemeBanner* b = self.get()) b->ClickEnter();

@@ -38,6 +38,13 @@ inline std::shared_ptr<engine::Sprite> GroupSprite(const std::string& group, con
     return sprite ? sprite : engine::Sprite::Missing(name);
 }
 
+// A picture of the item bundles through the loader; a placeholder of that name when there is none.
+inline std::shared_ptr<engine::Sprite> BundleSprite(const std::string& name) {
+    Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
+    std::shared_ptr<engine::Sprite> sprite = loaders.loader ? loaders.loader->GetABAsset(name) : nullptr;
+    return sprite ? sprite : engine::Sprite::Missing(name);
+}
+
 inline const engine::Template& Prefab(const char* path) {
     Zel::LoaderManager& loaders = Zel::LoaderManager::Instance();
     const engine::Template* prefab =

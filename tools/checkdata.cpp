@@ -246,6 +246,21 @@ private:
                     !d.dic_DressUpData.ContainsKey(id))
                     Add("global", lines[key],
                         "\"" + key + "\" names dress item " + std::to_string(id) + ", which Table/alldressup lacks");
+                // The preview rule counts the worn items against these ids, and the default look
+                // starts every category on its none item: any other id is never worn at the start.
+                const GameItemBase* item = nullptr;
+                const GameBigTypeDataBase* category = nullptr;
+                if (key == "origin_other") {
+                    item = d.dic_MakeUpData.Find(id);
+                    if (item) category = d.dic_MakeUpEquipTypeData.Find(static_cast<int>(item->BigEquipTypeID));
+                } else if (key != "rating_reward") {
+                    item = d.dic_DressUpData.Find(id);
+                    if (item) category = d.dic_DressUpEquipTypeData.Find(static_cast<int>(item->BigEquipTypeID));
+                }
+                if (category && category->DeleteID != id)
+                    Add("global", lines[key],
+                        "\"" + key + "\" names item " + std::to_string(id) + ", which is not the none item " +
+                            std::to_string(category->DeleteID) + " that the default look starts its category on");
             }
         }
     }
@@ -705,7 +720,32 @@ private:
             for (const std::string& scene : row.SceneID) item("theme_match", matchLines[id], scene, "background");
         auto pkLines = LinesOf(d.dic_PKBG);
         for (auto& [id, row] : d.dic_PKBG) item("pkbg", pkLines[id], std::to_string(id), "contest background");
+        // The matching wheel and the theme banners show a theme by the picture named by its id; a
+        // practice banner also by its group picture.
+        for (auto& [id, row] : d.dic_ThemeData) {
+            item("country", countryLines[id], std::to_string(id), "theme picture");
+            if (std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) == row.use.end())
+                thumb("country", countryLines[id], "PractiseTextures", std::to_string(id), "practice banner");
+        }
+        // Pictures named by a number share one bundle namespace: two kinds of picture must not
+        // claim the same number, or one of them shows the other's picture.
+        std::map<std::string, std::string> numbered;
+        auto claim = [&](const std::string& table, std::size_t line, const std::string& name, const std::string& what) {
+            auto [at, fresh] = numbered.emplace(name, what);
+            if (!fresh && at->second != what) Add(table, line, what + " \"" + name + "\" is also the " + at->second);
+        };
+        for (auto& [id, row] : d.dic_ThemeData)
+            claim("country", countryLines[id], std::to_string(id), "picture of theme " + std::to_string(id));
+        auto dressLines = LinesOf(d.dic_DressUpData);
+        for (auto& [id, row] : d.dic_DressUpData)
+            claim("alldressup", dressLines[id], std::to_string(id), "picture of item " + std::to_string(id));
+        auto makeLines = LinesOf(d.dic_MakeUpData);
+        for (auto& [id, row] : d.dic_MakeUpData)
+            claim("faceDressup", makeLines[id], std::to_string(id), "picture of item " + std::to_string(id));
+        for (auto& [id, row] : d.dic_PKBG) claim("pkbg", pkLines[id], std::to_string(id), "contest background");
         auto studioLines = LinesOf(d.dic_StudioData);
+        for (auto& [id, row] : d.dic_StudioData)
+            claim("studio_intro", studioLines[id], std::to_string(row.pic_name), "card picture of a customer");
         for (auto& [id, row] : d.dic_StudioData) {
             item("studio_intro", studioLines[id], row.background, "background");
             item("studio_intro", studioLines[id], row.body, "body");

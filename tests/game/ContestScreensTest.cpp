@@ -199,6 +199,17 @@ TEST_F(ContestScreens, CountryFollowsTheTrophiesAndTheTutorialForcesItsFirstCont
         const int at = static_cast<int>(std::find(c.wheel.begin(), c.wheel.end(), Game().themeID) - c.wheel.begin());
         EXPECT_EQ(match.currentThemeIDIndex, at < static_cast<int>(c.wheel.size()) ? at : -1);
         EXPECT_EQ(Game().exitpanel, ExitPanelType::matchpanel);
+        // Every banner shows the drawn picture of its own theme, not another's or a placeholder.
+        int shown = 0;
+        for (auto* cell : match._scrollView->object().FindComponents<CityBannerScrollView>()) {
+            if (cell->Index() < 0) continue;
+            const std::shared_ptr<engine::Sprite>& picture = cell->image->sprite();
+            ASSERT_TRUE(picture);
+            EXPECT_FALSE(picture->IsMissing()) << picture->Name();
+            EXPECT_EQ(picture->Name(), std::to_string(c.wheel[static_cast<std::size_t>(cell->Index())]));
+            ++shown;
+        }
+        EXPECT_GT(shown, 0);
         app.reset();
         Forget();
     }

@@ -153,3 +153,65 @@ TEST(DrawnArt, PaintedMakeUpIsOpaqueOnlyWhereItGoes) {
         for (auto [x, y] : c.outside) EXPECT_EQ(t.GetPixel(x, y).a, 0) << "outside at " << x << "," << y;
     }
 }
+
+// A dress or a skirt covers the doll's underwear at the hips: the body's underwear pixels there are
+// all under an opaque pixel of the garment (the story's outfits included).
+TEST(DrawnArt, DressesAndSkirtsCoverTheUnderwearAtTheHips) {
+    widgettest::WidgetApp w(VESTRO_RESOURCES_DIR, 1080, 1920);
+    const engine::Sprite* body = engine::Resources::Load<engine::Sprite>("Vestro/UI/Role/body");
+    ASSERT_TRUE(body && !body->IsMissing());
+    const engine::Texture& b = *body->GetTexture();
+    ASSERT_EQ(b.Width(), kBodyW);
+    const engine::Color32 underwear{0xf4, 0xe7, 0xee, 255};
+    std::vector<std::string> garments;
+    for (int id = 1001; id <= 1008; ++id) garments.push_back(std::to_string(id));
+    for (int id : {3001, 3003, 3005, 3007}) garments.push_back(std::to_string(id));  // the skirts
+    for (int chapter = 1; chapter <= 4; ++chapter)
+        for (int outfit = 1; outfit <= 3; ++outfit) garments.push_back(std::to_string(90000 + chapter * 10 + outfit));
+    const std::string art = engine::BuiltArtRoot();
+    for (const std::string& id : garments) {
+        SCOPED_TRACE(id);
+        auto bundle = Zel::AssetBundle::LoadFromFile(art + "/StreamingAssets/item/" + id + ".bytes");
+        ASSERT_TRUE(bundle);
+        auto sprite = bundle->LoadSprite(id);
+        ASSERT_TRUE(sprite);
+        const engine::Texture& g = *sprite->GetTexture();
+        ASSERT_EQ(g.Width(), kBodyW);
+        int shown = 0, first = -1;
+        for (int y = 560; y < 720; ++y)
+            for (int x = 150; x < 400; ++x)
+                if (Near(b.GetPixel(x, y), underwear, 6) && b.GetPixel(x, y).a > 200 && g.GetPixel(x, y).a < 200) {
+                    if (first < 0) first = y * kBodyW + x;
+                    ++shown;
+                }
+        EXPECT_EQ(shown, 0) << "underwear shows beside it, first at (" << first % kBodyW << ", " << first / kBodyW
+                            << ")";
+    }
+}
+
+// The decoded copy the art step writes beside each loose picture, which the game reads instead of
+// decoding the PNG, holds the very pixels the PNG decodes to.
+TEST(DrawnArt, DecodedCopiesHoldThePixelsOfTheirPictures) {
+    widgettest::WidgetApp w(VESTRO_RESOURCES_DIR, 64, 64);
+    int seen = 0;
+    for (const auto& e : fs::recursive_directory_iterator(engine::BuiltArtRoot())) {
+        if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+        fs::path raw = e.path();
+        raw.replace_extension(".rgba");
+        ASSERT_TRUE(fs::exists(raw)) << raw;
+        const std::string path = fs::relative(e.path(), engine::BuiltArtRoot()).replace_extension().generic_string();
+        const auto png = engine::Texture::LoadFile(e.path().string());
+        auto* read = engine::Resources::Load<engine::Texture>(path);
+        ASSERT_TRUE(read) << path;
+        ASSERT_EQ(read->Width(), png->Width()) << path;
+        ASSERT_EQ(read->Height(), png->Height()) << path;
+        const std::size_t n = static_cast<std::size_t>(png->Width()) * png->Height();
+        for (std::size_t i = 0; i < n; ++i) {
+            const engine::Color32 a = read->Data()[i], b = png->Data()[i];
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
+                << path << " pixel " << i << ": " << Hex(a) << " vs " << Hex(b);
+        }
+        ++seen;
+    }
+    EXPECT_GT(seen, 50);
+}

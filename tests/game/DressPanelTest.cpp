@@ -297,8 +297,8 @@ TEST_F(DressScreen, CategoriesFollowTheTablesAndItemsTheTheme) {
     Open(DressSceneType::MainLine, 103);
     EXPECT_FALSE(Panel()->isdress);
     EXPECT_EQ(Game().currentBigtype, BigEquipType::UpCoat);
-    EXPECT_EQ(Game().bodyIDList, (std::vector<int>{2001, 3001, 4001}));
-    EXPECT_EQ(Game().headIDList, (std::vector<int>{11001, 13001, 17001}));
+    EXPECT_EQ(Game().bodyIDList, (std::vector<int>{2000, 3000}));
+    EXPECT_EQ(Game().headIDList, (std::vector<int>{11000, 12000, 13000, 17000}));
 }
 
 TEST_F(DressScreen, StripsKeepTheirFirstItemFirstAndShuffleTheRestOutsideTheTutorial) {
@@ -395,6 +395,75 @@ TEST_F(DressScreen, PreviewRuleCountsWornItemsBeyondTheDefaults) {
             << c.guide << c.dressTheme << " worn " << c.worn << " body " << c.bodyWorn << " heads " << c.headsWorn;
     }
     PlayerPrefsData::IsGuide(false);
+}
+
+// The preview button with the shipped data, played by taps: hidden while the doll wears only its
+// default look (its own hair, lips, eyes and brows, no clothes), shown once the player has put on
+// what the rule counts: in the tutorial a dress and a lipstick; outside it a dress and two more
+// pieces; in a theme without dresses a top, a bottom and one more piece.
+TEST_F(DressScreen, PreviewComesOnlyOnceThePlayerHasPutOnWhatTheRuleCounts) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        int theme;
+        std::vector<std::pair<BigEquipType, int>> wear;  // in this order, the preview after the last
+    };
+    const std::vector<Case> cases = {
+        {"a dress, shoes, a bag",
+         false,
+         101,
+         {{BigEquipType::Dress, 1001}, {BigEquipType::Shoes, 4001}, {BigEquipType::Bag, 5001}}},
+        {"the tutorial's dress and lipstick", true, 102, {{BigEquipType::Dress, 1001}, {BigEquipType::Lip, 12001}}},
+        {"a top, a skirt, shoes",
+         false,
+         103,
+         {{BigEquipType::UpCoat, 2001}, {BigEquipType::DownWaist, 3001}, {BigEquipType::Shoes, 4001}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartToHome(c.tutorial);
+        // Every tap must reach what a finger would; the tutorial's overlay takes the taps on its
+        // step's target and passes them on.
+        coverChecked = !c.tutorial;
+        DressPanel& panel = Open(DressSceneType::MainLine, c.theme);
+        Wait(1);
+        auto worn = [this](BigEquipType type) {
+            auto at = Game().ThumbItemDic.find(type);
+            return at == Game().ThumbItemDic.end() || !at->second ? 0 : at->second->ID;
+        };
+        // The default look: natural hair and brows, no clothes.
+        EXPECT_EQ(worn(BigEquipType::Hair), 11000);
+        EXPECT_EQ(worn(BigEquipType::EyeBrow), 17000);
+        EXPECT_EQ(worn(BigEquipType::Dress), 0);
+        auto previewShown = [&panel] { return panel.PreViewRect->rect().anchoredPosition().x < 0; };
+        EXPECT_FALSE(previewShown());
+        for (std::size_t i = 0; i < c.wear.size(); ++i) {
+            const auto [type, id] = c.wear[i];
+            SCOPED_TRACE(id);
+            const bool makeUp = type >= BigEquipType::Hair;
+            if (makeUp && Game().currentMenuContent != MenuContent::MakeUp) {
+                Tap(panel.MakeUpButton->object());
+                Wait(1.2f);
+            }
+            if (Game().currentBigtype != type) {
+                Tap(*Game().dic_MenuBigEquipItem.at(type)->transform);
+                Wait(0.5f);
+            }
+            // The tutorial turns the lipsticks' strip to the closet by itself; its mask lets only
+            // its own step's target through.
+            if (!(c.tutorial && makeUp)) Tap(panel._Component->closetButton->object());
+            Wait(0.5f);
+            Tap(Game().dic_LittleItem.at(id)->object());
+            Wait(0.5f);
+            EXPECT_EQ(worn(type), id);
+            EXPECT_EQ(previewShown(), i + 1 == c.wear.size());
+        }
+        Tap(panel.PreViewButton->object());
+        Wait(1);
+        EXPECT_FALSE(panel.modle) << "the preview began";
+        app.reset();
+        Forget();
+    }
 }
 
 TEST_F(DressScreen, LeavingPlaysAnInterstitialUnlessAVideoWasWatchedOrTheTutorialRuns) {
@@ -541,6 +610,38 @@ TEST_F(DressScreen, ResultButtonsEachShowTheirOwnIcon) {
     EXPECT_EQ(icons.size(), 3u);
 }
 
+// The settings gear, the two switch buttons' own pictures, and each strip tab's line along the
+// bottom edge of its own tab.
+TEST_F(DressScreen, ControlsShowTheirOwnPicturesAndEachTabsLineLiesUnderIt) {
+    StartToHome();
+    DressPanel& panel = Open();
+    DressPanelComponent& c = *panel._Component;
+    engine::UiLayout::Run(app->scene());
+    auto picture = [](engine::Image* image) {
+        EXPECT_NE(image, nullptr);
+        if (!image || !image->sprite()) return std::string("<none>");
+        EXPECT_FALSE(image->sprite()->IsMissing()) << image->sprite()->Name();
+        return image->sprite()->Name();
+    };
+    engine::SceneObject* gear = panel.SettingButton->object().Find("Icon");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(picture(gear->GetComponent<engine::Image>()), "Vestro/UI/Common/gear");
+    EXPECT_NE(picture(panel.MakeUpButton->object().GetComponent<engine::Image>()),
+              picture(panel.DressUpButton->object().GetComponent<engine::Image>()));
+    for (auto [line, tab] :
+         {std::pair{c.line_store.get(), c.storeButton.get()}, {c.line_close.get(), c.closetButton.get()}}) {
+        ASSERT_TRUE(line && tab);
+        SCOPED_TRACE(line->object().name());
+        picture(line);
+        const engine::Rect l = line->object().rect().worldRect(), t = tab->object().rect().worldRect();
+        EXPECT_GE(l.min().x, t.min().x);
+        EXPECT_LE(l.max().x, t.max().x);
+        EXPECT_GT(l.width, t.width / 2);
+        EXPECT_LE(l.min().y, t.min().y);
+        EXPECT_GE(l.max().y, t.min().y);
+    }
+}
+
 // --- a main-line contest from the home screen and back ---
 
 TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
@@ -560,7 +661,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
     Shot("dress-main-line.png");
 
     // A few clothes beyond the defaults bring the preview button in.
-    for (BigEquipType type : {BigEquipType::Dress, BigEquipType::Shoes})
+    for (BigEquipType type : {BigEquipType::Dress, BigEquipType::Shoes, BigEquipType::Bag})
         if (auto* button = Game().dic_MenuBigEquipItem[type].get()) {
             Tap(button->object());
             Wait(0.5f);

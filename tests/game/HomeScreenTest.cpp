@@ -148,6 +148,43 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
     }
 }
 
+// Every button and tab shows its drawn icon with its label below it, inside the button; a locked
+// one is covered by a picture of its own size that leaves the rounded corners out.
+TEST_F(HomeScreen, ButtonsShowTheirIconAboveTheirLabelAndALockFollowsTheirCorners) {
+    LaunchAt(0);
+    auto drawn = [](engine::SceneObject& o) -> const engine::Sprite& {
+        auto* image = o.GetComponent<engine::Image>();
+        if (!image || !image->sprite() || image->sprite()->IsMissing())
+            throw std::runtime_error(o.name() + " shows no drawn picture");
+        return *image->sprite();
+    };
+    for (const char* button :
+         {"rightBtns/rankingBtn", "rightBtns/phoneBtn", "rightBtns/storeBtn", "rightBtns/practiseBtn",
+          "downToggles/studioToggle", "downToggles/homeToggle", "downToggles/storyToggle"}) {
+        SCOPED_TRACE(button);
+        const std::string at = button;
+        const engine::Rect tile = Home(at).rect().worldRect();
+        const engine::Rect icon = Home(at + "/Icon").rect().worldRect();
+        const engine::Rect label = Home(at + "/Text").rect().worldRect();
+        EXPECT_NO_THROW(drawn(Home(at + "/Icon")));
+        EXPECT_GE(icon.min().y, label.max().y) << "the label reaches into the icon";
+        EXPECT_GE(label.min().y, tile.min().y) << "the label hangs below the button";
+        EXPECT_GE(icon.min().x, tile.min().x);
+        EXPECT_LE(icon.max().x, tile.max().x);
+        EXPECT_LE(icon.max().y, tile.max().y);
+        engine::SceneObject* lock = Find(std::string(kHome) + "/" + at + "/lock");
+        if (!lock) continue;
+        const engine::Sprite& cover = drawn(*lock);
+        EXPECT_EQ(lock->rect().worldRect(), tile);
+        const engine::Texture& t = *cover.GetTexture();
+        const engine::PixelRect r = cover.Rect();
+        EXPECT_EQ(t.GetPixel(r.x + 2, r.y + 2).a, 0) << "a square corner";
+        EXPECT_GT(t.GetPixel(r.x + r.w / 2, r.y + r.h - 20).a, 100) << "no cover";
+    }
+    // The settings button is a gear.
+    EXPECT_EQ(drawn(Home("LeftContent/SetButton/Icon")).Name(), "Vestro/UI/Common/gear");
+}
+
 // The road scrolls between the top bar and the tabs: its clip leaves out the head and settings
 // buttons (the currency bar's row) and the tab bar, and the dots keep the whole screen's coordinates.
 TEST_F(HomeScreen, TheRoadIsClippedBetweenTheTopBarAndTheTabs) {

@@ -282,6 +282,15 @@ TEST_F(RankingWindows, TwoThemeRowsLeaveTheThirdBannerAnEmptySlotWithoutCountdow
     EXPECT_TRUE(Shown(ThemeBanner(2) + "/mask"));
     EXPECT_FALSE(Shown(ThemeBanner(2) + "/countDownText"));
     EXPECT_FALSE(Shown(ThemeBanner(0) + "/mask"));
+    // A filled slot shows its own theme's drawn picture; the empty one shows none.
+    for (int slot : {0, 1}) {
+        const std::string theme = std::to_string(Ranking().banners[static_cast<std::size_t>(slot)]->data->theme);
+        EXPECT_TRUE(Need(ThemeBanner(slot) + "/themeImg").activeSelf());
+        EXPECT_EQ(SpriteName(ThemeBanner(slot) + "/themeImg"), theme);
+        EXPECT_FALSE(Need(ThemeBanner(slot) + "/themeImg").GetComponent<engine::Image>()->sprite()->IsMissing());
+    }
+    EXPECT_NE(SpriteName(ThemeBanner(0) + "/themeImg"), SpriteName(ThemeBanner(1) + "/themeImg"));
+    EXPECT_FALSE(Need(ThemeBanner(2) + "/themeImg").activeSelf());
     EXPECT_EQ(Text(ThemeBanner(0) + "/countDownText"),
               Zel::Tools::GetTimeToHMS(Data().themeRemaining, Zel::Tools::TimeFormat::HMS));
     Ranking().banners[2]->ClickEnter();

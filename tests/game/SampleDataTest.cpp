@@ -212,9 +212,15 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
          "studio_intro", "2: customer 1 wears item 99999"},
         {"unknown default item",
          [](const BrokenCopy& c) {
-             c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "1001#", "1001#98765#"); });
+             c.EditLine("global", "origin_dressup",
+                        [](std::string l) { return Replace(l, "\"1000\"", "\"1000#98765\""); });
          },
          "global", "names dress item 98765"},
+        {"default item that the default look does not start on",
+         [](const BrokenCopy& c) {
+             c.EditLine("global", "origin_dressup", [](std::string l) { return Replace(l, "\"1000\"", "\"1001\""); });
+         },
+         "global", "7: \"origin_dressup\" names item 1001, which is not the none item 1000"},
         {"unknown trophy-road item",
          [](const BrokenCopy& c) {
              c.EditLine("trophyRoadUnlock", "[1006]", [](std::string l) { return Replace(l, "[1006]", "[1999]"); });
@@ -251,6 +257,18 @@ TEST(SampleData, CheckerNamesFileAndLineOfEachFault) {
                         [](std::string l) { return Replace(l, "road_studio", "road_garden"); });
          },
          "trophyRoadUnlock", "road picture \"road_garden\" is not drawn in the group Road"},
+        {"theme whose picture is not drawn",
+         [](const BrokenCopy& c) {
+             c.EditLine("country", "\"ID\":503,",
+                        [](std::string l) { return Replace(l, "\"ID\":503,", "\"ID\":504,"); });
+         },
+         "country", "theme picture \"504\" is not drawn"},
+        {"customer card numbered as a theme",
+         [](const BrokenCopy& c) {
+             c.EditLine("studio_intro", "\"ID\":3,",
+                        [](std::string l) { return Replace(l, "\"pic_name\":20003", "\"pic_name\":503"); });
+         },
+         "studio_intro", "4: card picture of a customer \"503\" is also the picture of theme 503"},
         {"category whose icons are not drawn",
          [](const BrokenCopy& c) {
              c.EditLine("dressup", "\"ID\":5,",
