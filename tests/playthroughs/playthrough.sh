@@ -36,7 +36,7 @@ for script in $(ls "$folder"/*.txt | sort -V); do
   fi
   unexpected=$(unexpected_log_lines "${name%.txt}.log")
   if [ -n "$unexpected" ]; then
-    echo "playthrough $(basename "$folder"): $name logged warnings or errors not in $allowed:"
+    echo "playthrough $(basename "$folder") at $size: $name logged warnings or errors not in $allowed:"
     echo "$unexpected" | head -n 30
     exit 1
   fi
