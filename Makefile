@@ -28,9 +28,9 @@ test: build
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-fuzz
 
-# The threaded network client and its rings, and the crypto helpers' shared keys, again under
-# ThreadSanitizer, in a small second build.
-TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager|CryptoKeys)\.
+# The threaded network clients (TCP and HTTP) and their rings, and the crypto helpers' shared
+# keys, again under ThreadSanitizer, in a small second build.
+TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager|NetHttpClient|CryptoKeys)\.
 test-tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVESTRO_TSAN=ON -DVESTRO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests

@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "baselib/CryptoKeySettings.h"
+#include "baselib/NetHttpClient.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -109,6 +110,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     if (!settings.crypto.rsaPrivateKey.empty()) keys.rsaPrivateKey = settings.crypto.rsaPrivateKey;
     if (!settings.crypto.rsaPublicKey.empty()) keys.rsaPublicKey = settings.crypto.rsaPublicKey;
     keys.Apply();
+    NetHttpClient::SetMaxBodyBytes(static_cast<std::size_t>(settings.http.maxBodyBytes));
+    NetHttpClient::SetDefaultTimeouts(settings.http.connectTimeoutMs, settings.http.timeoutMs);
 
     // Ads: the player closes them in the desktop game; a headless run watches them to the end.
     auto& ads = app.Service<services::ads::MediationService>();
@@ -122,8 +125,9 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::AdsSettings::Instance().Set(settings.ads.appKey, settings.ads.rewardedUnit, settings.ads.interstitialUnit,
                                      settings.ads.bannerUnit);
 
-    app.Service<services::analytics::ProductAnalytics>().SetFile(data /
-                                                                 services::analytics::ProductAnalytics::kFileName);
+    auto& product = app.Service<services::analytics::ProductAnalytics>();
+    product.SetFile(data / services::analytics::ProductAnalytics::kFileName);
+    product.SetDeviceIdFile(data / services::analytics::ProductAnalytics::kDeviceIdFileName);
     auto& second = app.Service<services::analytics::LogAnalytics>();
     second.SetFile(data / services::analytics::LogAnalytics::kFileName);
     second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)

@@ -68,6 +68,14 @@ struct GameSettings {
         std::string rsaPublicKey;
     } crypto;
 
+    // The base library's HTTP client: the largest response body it takes, and the timeouts of a
+    // request that names none.
+    struct Http {
+        int maxBodyBytes = 16 * 1024 * 1024;
+        int connectTimeoutMs = 10000;
+        int timeoutMs = 60000;
+    } http;
+
     // Not in the file: where saves, preferences and the services' records live.
     std::filesystem::path dataFolder;
 
