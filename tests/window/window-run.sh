@@ -42,7 +42,9 @@ for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "window run: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$out/display")
 
-(cd "$out/headless" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
+# The headless run sees no display, as in CI: with one, SDL's D-Bus client would start and keep
+# allocations that the leak check reports.
+(cd "$out/headless" && env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
   --data-dir data --script "$out/script.txt" --screenshot "$out/headless.png" >game.log 2>&1) || {
   echo "window run: the headless run failed"
   tail -n 20 "$out/headless/game.log"
