@@ -15,7 +15,6 @@
 
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "dressup/FaceSpaText.h"
 #include "dressup/NPCRole.h"
@@ -47,6 +46,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
+#include "game/ThemeAndPractiseData.h"
 #include "records/GameEventType.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
