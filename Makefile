@@ -79,8 +79,11 @@ monkey: $(if $(findstring -asan,$(BUILD)),,build)
 kill-test: $(if $(findstring -asan,$(BUILD)),,build)
 	@. scripts/sanitizers.sh && $(BUILD)/tests/kill_test --kills $(KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED))
 
+# The benchmarks, then the resident size of the playthroughs and of RESIDENT_SECONDS of monkey play.
+RESIDENT_SECONDS ?= 600
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@echo "== scripts/resident.sh"; scripts/resident.sh $(BUILD) $(RESIDENT_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-tsan $(BUILD)-asan

@@ -10,11 +10,24 @@
 namespace app {
 namespace {
 
+// The longest a run may be asked to play: a day, in seconds and in frames of 1/60 s.
+constexpr double kDaySeconds = 24 * 60 * 60;
+constexpr int kDayFrames = 24 * 60 * 60 * 60;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// A number from `min` to `max`; never a NaN or an infinity.
+template <typename T>
+bool ParseInRange(const std::string& text, T& out, T min, T max) {
+    T value{};
+    if (!ParseNumber(text, value) || !(value >= min && value <= max)) return false;
+    out = value;
+    return true;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -42,9 +55,11 @@ const std::map<std::string, Flag>& Flags() {
         {"--frames",
          {true,
           [](Options& o, const std::string& v) {
-              return ParseNumber(v, o.frames) && o.frames >= 0 ? std::string() : "--frames needs a count";
+              return ParseInRange(v, o.frames, 0, kDayFrames)
+                         ? std::string()
+                         : "--frames needs a count from 0 to " + std::to_string(kDayFrames) + " (a day of play)";
           },
-          "N: stop after N frames"}},
+          "N: stop after N frames of 1/60 s (at most a day of play)"}},
         {"--data-dir",
          {true,
           [](Options& o, const std::string& v) {
@@ -76,6 +91,14 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           },
           "N: random seed"}},
+        {"--real-input",
+         {false,
+          [](Options& o, const std::string&) {
+              o.realInput = true;
+              return std::string();
+          },
+          "in the window, the script's taps, drags and resizes are printed (\"real-input ...\" lines,\n"
+          "              window pixels) and waited for, for a driver outside such as xdotool"}},
         {"--size",
          {true,
           [](Options& o, const std::string& v) {
@@ -90,11 +113,11 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](Options& o, const std::string& v) {
               float d = 0;
-              if (!ParseNumber(v, d) || d < 0) return std::string("--dpi needs a number");
+              if (!ParseInRange(v, d, 30.0f, 2000.0f)) return std::string("--dpi needs a number from 30 to 2000");
               o.dpi = d;
               return std::string();
           },
-          "N: screen density"}},
+          "N: screen density, 30 to 2000 dots an inch"}},
         {"--screenshot",
          {true,
           [](Options& o, const std::string& v) {
@@ -112,7 +135,9 @@ const std::map<std::string, Flag>& Flags() {
         {"--monkey",
          {true,
           [](Options& o, const std::string& v) {
-              return ParseNumber(v, o.monkey) && o.monkey > 0 ? std::string() : "--monkey needs SECONDS";
+              return ParseInRange(v, o.monkey, 0.0, kDaySeconds) && o.monkey > 0
+                         ? std::string()
+                         : "--monkey needs SECONDS above 0, at most 86400 (a day of play)";
           },
           "SECONDS: tap and drag at random for that much play (headless; --seed to replay)"}},
         {"--help",
@@ -145,6 +170,7 @@ std::string RefusalOf(const Options& o, const std::string& resourcesRoot) {
         return resourcesFlag + " " + resourcesRoot + " holds no game tables (no Table/global.json)";
     if (o.monkey > 0 && !o.headless) return "--monkey plays without a window only; add --headless";
     if (o.monkey > 0 && !o.script.empty()) return "--monkey and --script cannot play together";
+    if (o.realInput && (o.headless || o.script.empty())) return "--real-input needs a --script played in the window";
     if (!o.script.empty()) {
         if (fs::is_directory(o.script, ec)) return "--script " + o.script + " is a folder, not a script";
         if (!fs::is_regular_file(o.script, ec)) return "--script " + o.script + ": no such file";

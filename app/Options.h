@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool headless = false;              // --headless: no window
+    bool realInput = false;             // --real-input: the script's input comes from outside the window
     int frames = -1;                    // --frames N: stop after N frames (-1: run until quit)
     std::string dataDir;                // --data-dir DIR: saves and preferences
     std::string resourcesDir;           // --resources DIR: resources root

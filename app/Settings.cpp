@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Display.h"
 #include "engine/ui/UiServices.h"
 #include "framework/GameLanuch.h"
 #include "framework/LanguageManager.h"
@@ -51,6 +52,7 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(data / "prefs.json"));
 
     if (!settings.fontPath.empty()) app.Service<engine::UiServices>().SetFontPath(settings.fontPath);
+    app.Service<engine::Display>().SetScaledPictureBudget(static_cast<std::size_t>(settings.scaledPicturesMiB) << 20);
 
     // The base library's keys: the shipped ones, replaced by those the settings name.
     Vantor::Base::Crypto::CryptoKeySettings keys;

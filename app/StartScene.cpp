@@ -25,12 +25,17 @@ void BuildStartScene(engine::App& app) {
     // Added last, so that its creation steps find the canvases already in place.
     if (auto launcherComponent = engine::ComponentRegistry::Create("GameLanuch"))
         launcher.AttachComponent(std::move(launcherComponent));
-    // The layers follow the launcher's phone-or-tablet decision.
+    // The layers follow the launcher's phone-or-tablet decision, also when a resized window
+    // makes the launcher decide again.
     auto* mainScaler = launcherCanvas.GetComponent<engine::CanvasScaler>();
     auto* rootScaler = root.GetComponent<engine::CanvasScaler>();
     if (mainScaler && rootScaler) {
         rootScaler->matchWidthOrHeight = mainScaler->matchWidthOrHeight;
         rootScaler->Apply();
+        app.AddHook(engine::App::Hook::BeforeDraw, [main = engine::Ref<engine::CanvasScaler>(mainScaler),
+                                                    layers = engine::Ref<engine::CanvasScaler>(rootScaler)] {
+            if (main && layers) layers->matchWidthOrHeight = main->matchWidthOrHeight;
+        });
     }
 }
 

@@ -175,7 +175,9 @@ int main(int argc, char** argv) {
             code = 1;
         }
     } else if (!opt.script.empty()) {
-        engine::ScriptRunner::Result result = engine::ScriptRunner(app).RunFile(opt.script);
+        engine::ScriptRunner runner(app);
+        runner.SetRealInput(opt.realInput);
+        engine::ScriptRunner::Result result = runner.RunFile(opt.script);
         if (!result.ok) {
             std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());
             code = 1;

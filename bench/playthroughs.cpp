@@ -1,6 +1,7 @@
 // Each scripted playthrough of the tests (every folder of tests/playthroughs/, found when this
 // program starts, so new ones join without a change here), played as the tests play it: the
-// game binary, headless at 540 x 960, each script a start of the game on one fresh data folder.
+// game binary, headless at 540 x 960 and at 1080 x 1920, each script a start of the game on one
+// fresh data folder.
 // The time is the wall time of the whole playthrough. Counters: game_s, the game time its
 // scripts play (their waits and the frames of their taps and drags, at 60 frames a second);
 // wall_s, the wall time; x_game, wall time over game time (below 1: quicker than real time).
@@ -33,11 +34,14 @@ long FramesOf(const std::string& line) {
         return static_cast<long>(std::ceil(seconds / static_cast<float>(kFrame) - 1e-4f));
     }
     if (cmd == "tap") return 2;  // the press and the release
-    if (cmd == "drag") {
+    if (cmd == "drag") {         // a frame a leg's step, each leg at least one
         std::string path;
         float dx = 0, dy = 0, seconds = 0;
-        if (!(words >> path >> dx >> dy >> seconds) || seconds < 0) return 2;
-        return 2 + std::max(1L, static_cast<long>(std::ceil(seconds / kFrame)));
+        long frames = 2;
+        words >> path;
+        while (words >> dx >> dy >> seconds && seconds >= 0)
+            frames += std::max(1L, static_cast<long>(std::ceil(seconds / kFrame)));
+        return frames;
     }
     return 0;
 }
@@ -65,14 +69,14 @@ double GameSeconds(const fs::path& folder) {
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-void BM_Playthrough(benchmark::State& state, const fs::path& folder) {
+void BM_Playthrough(benchmark::State& state, const fs::path& folder, const std::string& size) {
     const double game = GameSeconds(folder);
-    const fs::path out = fs::path(VESTRO_BINARY_DIR) / "bench-playthroughs" / folder.filename();
+    const fs::path out = fs::path(VESTRO_BINARY_DIR) / "bench-playthroughs" / size / folder.filename();
     const fs::path log = out.string() + ".log";
     fs::create_directories(out.parent_path());
     const std::string command = Quoted(fs::path(VESTRO_SOURCE_DIR) / "tests/playthroughs/playthrough.sh") + " " +
-                                Quoted(VESTRO_GAME) + " " + Quoted(folder) + " " + Quoted(out) + " >" + Quoted(log) +
-                                " 2>&1";
+                                Quoted(VESTRO_GAME) + " " + Quoted(folder) + " " + Quoted(out) + " " + size + " >" +
+                                Quoted(log) + " 2>&1";
     double wall = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -100,9 +104,11 @@ void BM_Playthrough(benchmark::State& state, const fs::path& folder) {
             if (e.is_directory()) folders.push_back(e.path());
     std::sort(folders.begin(), folders.end());
     for (const fs::path& folder : folders)
-        benchmark::RegisterBenchmark(("BM_Playthrough/" + folder.filename().string()).c_str(), BM_Playthrough, folder)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        for (const std::string size : {"540x960", "1080x1920"})
+            benchmark::RegisterBenchmark(("BM_Playthrough/" + folder.filename().string() + "/" + size).c_str(),
+                                         BM_Playthrough, folder, size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -112,19 +112,25 @@ void Report(benchmark::State& state, double ms) {
     state.counters["x_empty"] = state.iterations() ? ms / static_cast<double>(state.iterations()) / empty : 0;
 }
 
-// Runs frames of a screen reached by `reach`; a screen that would move on by itself after
-// `span` frames is started again (not timed).
-void RunScreen(benchmark::State& state, const std::function<void(engine::App&)>& reach, int span) {
+// The game with the screen `reach` leads to, drawing from now on; null (the benchmark skipped)
+// when the screen could not be reached.
+std::unique_ptr<engine::App> Reached(benchmark::State& state, const std::function<void(engine::App&)>& reach) {
     auto app = StartGame(false);
     reach(*app);
     app->SetBackend(std::make_unique<engine::HeadlessBackend>(true));
-    if (!failed.empty()) {
-        state.SkipWithError(failed.c_str());
-        failed.clear();
-        app.reset();
-        ForgetGame();
-        return;
-    }
+    if (failed.empty()) return app;
+    state.SkipWithError(failed.c_str());
+    failed.clear();
+    app.reset();
+    ForgetGame();
+    return nullptr;
+}
+
+// Runs frames of a screen reached by `reach`; a screen that would move on by itself after
+// `span` frames is started again (not timed).
+void RunScreen(benchmark::State& state, const std::function<void(engine::App&)>& reach, int span) {
+    auto app = Reached(state, reach);
+    if (!app) return;
     int left = span;
     double ms = 0;
     for (auto _ : state) {
@@ -390,6 +396,39 @@ void BM_GameOverScreen(benchmark::State& state) {
         -1);
 }
 BENCHMARK(BM_GameOverScreen)->Unit(benchmark::kMillisecond);
+
+// The game-over screen once its scores have counted up and its parts moved in (before the reward
+// window), alone and, in the same run, frame for frame with a layout pass over every object as
+// each frame ran it before the layout kept to what changed. Counters: dirty_ms, every_ms (the
+// frame with the whole layout), x_every (every over dirty).
+void BM_GameOverScreenSettled(benchmark::State& state) {
+    auto app = Reached(state, [](engine::App& game) {
+        Submitted(game, 26);
+        ExpectOpen("GameOverPanel");
+    });
+    if (!app) return;
+    Frames(*app, 10);
+    double dirty = 0, every = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        app->Step(kFrame);
+        dirty += Since(t0);
+        state.PauseTiming();
+        app->scene().MarkAllLayoutDirty();
+        t0 = std::chrono::steady_clock::now();
+        app->Step(kFrame);
+        every += Since(t0);
+        state.ResumeTiming();
+    }
+    app.reset();
+    ForgetGame();
+    Report(state, dirty);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["dirty_ms"] = n ? dirty / n : 0;
+    state.counters["every_ms"] = n ? every / n : 0;
+    state.counters["x_every"] = dirty > 0 ? every / dirty : 0;
+}
+BENCHMARK(BM_GameOverScreenSettled)->Unit(benchmark::kMillisecond);
 
 void BM_GameOverRewardWindow(benchmark::State& state) {
     RunScreen(

@@ -27,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/ScreenSpace.h"
 #include "facespa/StudioDataManager.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -397,7 +398,8 @@ void DressPanel::MakeHearts(bool npc, const std::vector<engine::Ref<engine::Scen
         heart->rect().SetPosition(point->rect().position());
         const float share = part * static_cast<float>(beishu[i]);
         const engine::Vec3 a = point->rect().position(), b = target->rect().position();
-        const float distance = std::hypot(a.x - b.x, a.y - b.y) / kCanvasUnitsPerSceneUnit;
+        const float distance =
+            engine::ScreenSpace::PixelsToUnits(*heart, (a - b).xy()).Length() / kCanvasUnitsPerSceneUnit;
         engine::Ref<engine::SceneObject> held(heart);
         auto arrived = [this, alive, npc, share, held] {
             if (auto al = alive.lock(); !al || !*al) {

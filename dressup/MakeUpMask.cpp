@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenSpace.h"
 #include "game/GameManager.h"
 
 namespace {
@@ -66,9 +67,10 @@ void MakeUpMask::Maskspa() {
         engine::Image* img = M_Img();
         engine::SceneObject* tool = toolRect.get();
         if (img && img->raycastTarget && tool) {
-            const engine::Vec2 toolScreen = engine::Camera::WorldToScreen(tool->rect().position());
-            const float k = GameManager::Instance()->ScaleOffset;
-            OnDrag({toolScreen.x + offsetPos.x * k, toolScreen.y + offsetPos.y * k, 0});
+            // The offset is in the tool's canvas units, so the brush stays under the drawn tip at
+            // any screen size, also after the window is resized.
+            const engine::Vec2 brush = engine::ScreenSpace::PointFrom(*tool, offsetPos.xy());
+            OnDrag({brush.x, brush.y, 0});
         }
     }
     if (pointer.PointerWentUpThisFrame()) {

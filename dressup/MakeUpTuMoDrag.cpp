@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScreenSpace.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
@@ -57,8 +58,10 @@ void MakeUpTuMoDrag::OnDrag(engine::PointerEvent& e) { FollowPointer(e); }
 void MakeUpTuMoDrag::OnEndDrag(engine::PointerEvent&) { EndDrag(); }
 
 void MakeUpTuMoDrag::FollowPointer(const engine::PointerEvent& e) {
-    const engine::Vec3 world = engine::Camera::ScreenToWorld(e.position);
-    rect().SetPosition(world + m_offset);
+    // The template gives the offset in canvas units: the tool rides as far above the finger at
+    // every screen size.
+    const engine::Vec2 at = e.position + engine::ScreenSpace::UnitsToPixels(object(), m_offset.xy());
+    rect().SetPosition(engine::Camera::ScreenToWorld(at) + engine::Vec3{0, 0, m_offset.z});
 }
 
 void MakeUpTuMoDrag::EndDrag() {

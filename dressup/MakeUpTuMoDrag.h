@@ -14,7 +14,8 @@ class MakeUpToolsItemState;
 // The drag of one make-up tool: pressing takes the category's mask list, beginning the drag arms
 // every mask (the older ones erase, the newest reveals) and tilts the tool, the tool follows the
 // finger, and ending the drag disarms the masks and sends the tool home. The template gives the
-// category, the finger offset `m_offset` and the brush tip offset `offsetPos`.
+// category, the finger offset `m_offset` and the brush tip offset `offsetPos`, both in canvas units;
+// `offsetPos` is where the tilted tool's drawn tip lies from the tool's centre.
 class MakeUpTuMoDrag : public engine::Component,
                        public engine::PointerDownHandler,
                        public engine::BeginDragHandler,

@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/UiAssets.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/AssetsDataPath.h"
@@ -137,8 +138,10 @@ void FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
 
 void FaceSpaDrag::SetDraggedPosition(const engine::PointerEvent& e) {
     // Screen and world share one plane here, so the projection always succeeds.
-    const engine::Vec3 world = engine::Camera::ScreenToWorld(e.position);
-    m_Rect->rect().SetPosition(world + m_offset);
+    // The template gives the offset in canvas units: the tool rides as far above the finger at
+    // every screen size.
+    const engine::Vec2 at = e.position + engine::ScreenSpace::UnitsToPixels(*m_Rect, m_offset.xy());
+    m_Rect->rect().SetPosition(engine::Camera::ScreenToWorld(at) + engine::Vec3{0, 0, m_offset.z});
 }
 
 void FaceSpaDrag::TurnBackAndGlideHome(std::function<void()> then) {

@@ -27,7 +27,7 @@ class FaceSpaDrag : public engine::Component,
                     public engine::PointerClickHandler {
 public:
     engine::Ref<engine::SceneObject> m_Rect;  // the part that moves and turns
-    engine::Vec3 m_offset;                    // finger to tool while dragging, in world units
+    engine::Vec3 m_offset;                    // finger to tool while dragging, in canvas units
     engine::Ref<engine::Image> shadow;
     engine::Vec3 localPos;  // home of m_Rect
     const FaceSpaData* _FaceSpaData = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenSpace.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/GameManager.h"
@@ -67,9 +68,8 @@ void FaceSpaMask::OnUpdate() {
             engine::Image* img = M_Img.get();
             engine::SceneObject* tool = toolRect.get();
             if (img && img->raycastTarget && tool) {
-                const engine::Vec2 toolScreen = engine::Camera::WorldToScreen(tool->rect().position());
-                const float k = GameManager::Instance()->ScaleOffset;
-                OnDrag({toolScreen.x + offsetPos.x * k, toolScreen.y + offsetPos.y * k});
+                // The offset is in reference (canvas) units, whatever the screen's size.
+                OnDrag(engine::ScreenSpace::PointFrom(*tool, offsetPos.xy()));
             }
         }
         if (pointer.PointerWentUpThisFrame()) {

@@ -50,10 +50,22 @@ void GameLanuch::AdaptScreen() {
     engine::App& app = engine::App::Current();
     auto scalers = object().FindComponents<engine::CanvasScaler>();
     isPad = IsPadScreen(app.screenWidth(), app.screenHeight(), app.dpi());
+    adaptedTo_ = {static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
     for (auto* scaler : scalers) {
-        scaler->matchWidthOrHeight = MatchFor(isPad, matchMode);
+        scaler->matchWidthOrHeight = FitMatch(*scaler, MatchFor(isPad, matchMode), adaptedTo_);
         scaler->Apply();
     }
+}
+
+float GameLanuch::FitMatch(const engine::CanvasScaler& scaler, float match, engine::Vec2 screen) {
+    const engine::Vec2 reference = scaler.referenceResolution;
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return match;
+    const float byWidth = screen.x / reference.x, byHeight = screen.y / reference.y;
+    // Phones are taller than the design and tablets wider, so the decision keeps all of it in view;
+    // a desktop window can take any shape and is matched by the side that keeps the whole design.
+    if (match == 0 && byWidth > byHeight) return 1;
+    if (match == 1 && byHeight > byWidth) return 0;
+    return match;
 }
 
 void GameLanuch::OnCreate() {
@@ -95,6 +107,10 @@ engine::Routine GameLanuch::StartUp() {
 }
 
 void GameLanuch::OnUpdate() {
+    // A resized window is adapted to as the first screen was.
+    if (const engine::App& app = engine::App::Current();
+        adaptedTo_.x != static_cast<float>(app.screenWidth()) || adaptedTo_.y != static_cast<float>(app.screenHeight()))
+        AdaptScreen();
     if (engine::App::Current().Service<engine::EventSystem>().PointerWentDownThisFrame())
         EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
 }

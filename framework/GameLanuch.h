@@ -7,12 +7,14 @@
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/IGame.h"
 
 namespace engine {
+class CanvasScaler;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace Zel {
 
@@ -53,6 +55,10 @@ public:
     static bool IsPadScreen(int width, int height, float dpi);
     // The canvas scalers' width-or-height match for that decision.
     static float MatchFor(bool isPad, MatchMode mode);
+    // That match, unless it would put part of the scaler's design off a screen of this shape (a
+    // desktop window's); then the match of the side that keeps all of it.
+    static float FitMatch(const engine::CanvasScaler& scaler, float match, engine::Vec2 screen);
+    // Sets every scaler under the launcher for the screen's size; runs again when it changes.
     void AdaptScreen();
 
     // Called by name from the app's Android side with the eCPM of a splash ad, as plain decimal
@@ -84,6 +90,7 @@ private:
 
     MatchMode matchMode = MatchMode::Vertical;
     bool isPad = false;
+    engine::Vec2 adaptedTo_;  // the screen size the scalers were last set for
     engine::Connection focus_;
     std::vector<engine::Connection> initListeners_;  // the five FrameWorkInit steps
     std::unique_ptr<IGame> game;                     // kept so the start sequence may hold state

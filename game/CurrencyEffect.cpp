@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/ui/ScreenSpace.h"
 #include "framework/Tools.h"
 #include "game/ComponentsManager.h"
 
@@ -35,7 +36,8 @@ void CurrencyEffect::PlayCurrencyAnim(engine::Vec3 from) {
         coin->rect().SetLocalScale(0.0f);
         const float u = random.Range(-0.25f, 0.25f);
         const float v = random.Range(-0.25f, 0.25f);
-        coin->rect().SetPosition(from + engine::Vec3{u, v, 0});
+        const engine::Vec2 spread = engine::ScreenSpace::WorldUnitsToPixels(*coin, {u, v});  // world units
+        coin->rect().SetPosition(from + engine::Vec3{spread.x, spread.y, 0});
         engine::Ref<engine::SceneObject> ref(coin);
         engine::TweenScale(*coin, 0.75f, 0.1f).Ease(engine::Ease::Linear).OnComplete([ref] {
             if (engine::SceneObject* c = ref.get())

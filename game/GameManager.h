@@ -57,6 +57,8 @@ public:
     std::map<BigEquipType, std::vector<DressUpData*>> dic_DressItemData;
     std::map<BigEquipType, std::vector<MakeUpData*>> dic_MakeItemData;
     std::shared_ptr<engine::Material> makeUpMat;
+    // Screen pixels per panel unit as the screen last built its layout; the painting masks take
+    // the same factor live from engine::ScreenSpace, so a resized window cannot leave them stale.
     float ScaleOffset = 1;
     bool playerWon = false;
     bool isShowedRewardAD = false;

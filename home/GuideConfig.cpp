@@ -1,17 +1,19 @@
 #include "home/GuideConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CommonData.h"
@@ -126,10 +128,26 @@ engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
 
 engine::Scene& CurrentScene() { return engine::App::Current().scene(); }
 
+// The sibling places from the scene's top down to the object: the later path is drawn later.
+std::vector<std::size_t> DrawPath(const engine::SceneObject& o) {
+    std::vector<std::size_t> path;
+    const engine::SceneObject* top = &o;
+    for (; top->parent(); top = top->parent()) path.push_back(top->siblingIndex());
+    const auto roots = o.scene().roots();
+    path.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), top) - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether `a` is drawn over `b` (and is not part of it).
+bool DrawnAbove(const engine::SceneObject& a, const engine::SceneObject& b) {
+    return !a.IsChildOf(b) && DrawPath(a) > DrawPath(b);
+}
+
 }  // namespace
 
 GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner) {
-    halfScreenWidth = static_cast<float>(engine::App::Current().screenWidth()) * 0.5f;
+    halfScreenWidth = static_cast<float>(engine::App::Current().screenWidth()) * 0.5f;  // again each frame
     gameObject = &root;
     transform = &root;
     rectTransform = &root;
@@ -165,13 +183,20 @@ void GuideConfig::OnUpdate() {
     engine::Image* focus = target.get();
     engine::SceneObject* fx = GuideFx.get();
     if (!focus || !fx) return;
+    // Only while the glow asks for the target: once its tap or a hide broadcast has put the glow
+    // away, the step waits for the next one.
+    if (const std::string why = fx->activeSelf() ? OutOfReach(*focus) : std::string(); why.empty()) {
+        outOfReachFor_ = 0;
+    } else if ((outOfReachFor_ += engine::App::Current().time().unscaledDeltaTime()) >= kReachGrace) {
+        return Drop(why);
+    }
     fx->rect().SetPosition(focus->rect().position());
     if (!scaleFx) return;
     const engine::Vec2 at = fx->rect().anchoredPosition();
+    // The window may have been resized since the overlay opened.
+    halfScreenWidth = static_cast<float>(engine::App::Current().screenWidth()) * 0.5f;
     // Half the screen's width, measured in the canvas's units like the effect's position.
-    const engine::Canvas* canvas = guide->Canvas.get();
-    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
-    if (at.y >= 700 || std::fabs(at.x) > halfScreenWidth / scale)
+    if (at.y >= 700 || std::fabs(at.x) > engine::ScreenSpace::PixelsToUnits(*fx, {halfScreenWidth, 0}).x)
         fx->rect().SetLocalScale(0);  // the target is out of view
     else if (checkTargetActive && !focus->object().activeInHierarchy())
         fx->rect().SetLocalScale(0);
@@ -202,18 +227,10 @@ void GuideConfig::ShowStep(GuideType step) {
 
     engine::SceneObject* found = CurrentScene().Find(row->path);
     engine::Image* focus = found ? found->GetComponent<engine::Image>() : nullptr;
-    if (!focus) {
-        // The screen that holds the target is not (or not yet) built: say so, and leave the
-        // player free to tap the screen under the overlay rather than locking it.
-        engine::Log::Error(std::string("tutorial step ") + std::string(EnumName(step)) + ": no " +
-                           (found ? "image on " : "target at ") + row->path);
-        guide->SetGuideMIngRaycast(false);
-        guide->target.reset();
-        guide->action = nullptr;
-        target.reset();
-        HideFxAndTip();
-        return;
-    }
+    step_ = step;
+    outOfReachFor_ = 0;
+    // The screen that holds the target is not (or not yet) built.
+    if (!focus) return Drop(std::string("no ") + (found ? "image on " : "target at ") + row->path);
     target = focus;
     if (row->tip == Tip::Shown) {
         if (engine::Text* text = tipText.get())
@@ -245,18 +262,43 @@ void GuideConfig::ShowFx(bool on) {
     if (engine::Image* focus = target.get()) fx->rect().SetPosition(focus->rect().position());
 }
 
-float GuideConfig::SceneUnitPixels() const {
-    const engine::Canvas* canvas = guide->Canvas.get();
-    return kSceneUnit * (canvas ? canvas->ScaleFactor() : 1.0f);
+std::string GuideConfig::OutOfReach(const engine::Image& focus) const {
+    const engine::SceneObject& o = focus.object();
+    // A cell of a hidden strip page waits for its page: its glow is hidden meanwhile.
+    if (checkTargetActive && !o.activeInHierarchy()) return {};
+    const std::optional<engine::Vec2> at = engine::ScreenSpace::VisibleCentre(o);
+    if (!o.activeInHierarchy() || !at) return o.path() + " is outside the window";
+    const engine::SceneObject& overlay = guide->object();
+    const engine::Image* mask = guide->maskImage.get();
+    const bool passesThrough = mask && mask->raycastTarget;
+    for (engine::SceneObject* hit : engine::App::Current().Service<engine::EventSystem>().RaycastAll(*at)) {
+        if (hit->IsChildOf(overlay)) continue;
+        if (hit->IsChildOf(o)) return {};
+        // A window over the overlay comes first; the target is free again when it goes.
+        if (DrawnAbove(*hit, overlay)) return {};
+        // The mask hands a tap to the target under whatever covers it; without the mask the
+        // cover takes the tap.
+        if (!passesThrough) return o.path() + " is covered by " + hit->path();
+    }
+    return o.path() + " cannot be touched";
+}
+
+void GuideConfig::Drop(const std::string& why) {
+    // Rather than lock the player under the overlay, the screen under it stays free.
+    engine::Log::Error(std::string("tutorial step ") + std::string(EnumName(step_)) + ": " + why);
+    guide->SetGuideMIngRaycast(false);
+    guide->target.reset();
+    guide->action = nullptr;
+    target.reset();
+    HideFxAndTip();
 }
 
 void GuideConfig::PlaceTip(float dx, float dy) {
     engine::SceneObject* t = tip.get();
     engine::Image* focus = target.get();
     if (!t || !focus) return;
-    const engine::Vec3 at = focus->rect().position();
-    const float unit = SceneUnitPixels();
-    t->rect().SetPosition({at.x + dx * unit, at.y + dy * unit, 0});
+    const engine::Vec2 at = focus->rect().position().xy() + engine::ScreenSpace::WorldUnitsToPixels(*t, {dx, dy});
+    t->rect().SetPosition({at.x, at.y, 0});
 }
 
 void GuideConfig::PlayLipFinger() {
@@ -272,7 +314,8 @@ void GuideConfig::PlayLipFinger() {
                            " in the dress-up screen");
         return;
     }
-    const engine::Vec3 start = from->rect().position() + engine::Vec3{SceneUnitPixels(), 0, 0};
+    const engine::Vec2 right = engine::ScreenSpace::WorldUnitsToPixels(*f, {1, 0});
+    const engine::Vec3 start = from->rect().position() + engine::Vec3{right.x, right.y, 0};
     f->rect().SetPosition(start);
     f->SetActive(true);
     engine::TweenPosition(*f, to->rect().position(), 1.5f).Delay(0.2f).Loops(-1, engine::LoopMode::Restart);

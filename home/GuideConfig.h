@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ScreenSpace.h"
 #include "home/GuideType.h"
 
 namespace engine {
@@ -19,8 +21,11 @@ class Guide;
 // setting, the tip, the finger and the glow, and focuses the mask on the step's target.
 class GuideConfig : public engine::Object {
 public:
-    // The tutorial's offsets and the glow's scale are in scene units of this many canvas units.
-    static constexpr float kSceneUnit = 192;
+    // The glow's template is sized in world units: this scale draws it in canvas units.
+    static constexpr float kSceneUnit = engine::ScreenSpace::kCanvasUnitsPerWorldUnit;
+    // How long a target may stay out of a finger's reach (sliding or popping in) before its step
+    // counts as missing.
+    static constexpr float kReachGrace = 2.0f;
 
     engine::Ref<engine::SceneObject> tip;
     Guide* guide;
@@ -58,8 +63,13 @@ public:
     void HideTipAndFinger();
 
 private:
-    float SceneUnitPixels() const;
     void CloseOverlay();
+    // Why a finger cannot press the target on the screen now; empty when it can.
+    std::string OutOfReach(const engine::Image& focus) const;
+    // The step goes on without a target: logged, and the screen under the overlay is free.
+    void Drop(const std::string& why);
 
     std::array<engine::Connection, 3> listeners_;
+    GuideType step_ = GuideType{};  // the step shown last
+    float outOfReachFor_ = 0;       // unscaled seconds the target has been out of reach
 };

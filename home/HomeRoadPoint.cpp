@@ -10,6 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Template.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/ScreenSpace.h"
 #include "framework/CommonData.h"
 #include "framework/PoolManager.h"
 #include "home/DotItem.h"
@@ -59,7 +60,6 @@ engine::LayoutRect& HomeRoadPoint::SpawnDot(const TrophyRoad& row) {
 void HomeRoadPoint::Layout() {
     DotItemManager::Instance().allDotItem.clear();
     cycleBase = cycle;
-    const float H = static_cast<float>(engine::App::Current().screenHeight());
     std::vector<const TrophyRoad*> rows;
     for (const auto& [id, row] : Zel::CommonData::Instance().dic_TrophyRoad) rows.push_back(&row);
     dotCount = static_cast<float>(rows.size());
@@ -76,6 +76,9 @@ void HomeRoadPoint::Layout() {
     }
     engine::SceneObject* content = Content.get();
     if (!content) return;
+    // The camera's height, in the road's own units like the dots' spacing.
+    const float screenPixels = static_cast<float>(engine::App::Current().screenHeight());
+    const float H = engine::ScreenSpace::PixelsToUnits(*content, {0, screenPixels}).y;
     extra = dotCount * space >= H ? dotCount * space + oriY + 50 - H : 0;
     SetOffsetMax(content->rect(), {0, extra + 450});
 

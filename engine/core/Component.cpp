@@ -23,6 +23,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && !destr
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->MarkLayoutDirty();
     ComponentLife::Refresh(*this);
 }
 

@@ -24,7 +24,41 @@ SceneObject& Scene::Create(std::string name, SceneObject* parent) {
     SceneObject& ref = *obj;
     obj->parent_ = at;
     at->children_.push_back(std::move(obj));
+    ref.MarkLayoutDirty();
     return ref;
+}
+
+void Scene::SetScreenSize(Vec2 size) {
+    if (size.x == screen_.x && size.y == screen_.y) return;
+    screen_ = size;
+    MarkAllLayoutDirty();
+}
+
+void Scene::MarkAllLayoutDirty() {
+    std::vector<SceneObject*> stack{root_.get()};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->layoutDirty_ = o->layoutBelow_ = true;
+        for (auto& c : o->children_) stack.push_back(c.get());
+    }
+}
+
+void Scene::WatchLayoutInput(Component& component) {
+    auto* input = dynamic_cast<LayoutInput*>(&component);
+    if (!input || input->scene_) return;
+    input->scene_ = this;
+    input->component_ = &component;
+    input->slot_ = layoutInputs_.size();
+    layoutInputs_.push_back(input);
+}
+
+LayoutInput::~LayoutInput() {
+    if (!scene_) return;
+    auto& list = scene_->layoutInputs_;
+    list[slot_] = list.back();
+    list[slot_]->slot_ = slot_;
+    list.pop_back();
 }
 
 SceneObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
@@ -65,6 +99,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    if (component.owner_) component.owner_->MarkLayoutDirty();
     pendingComponents_.emplace_back(&component);
 }
 
@@ -116,6 +151,7 @@ void Scene::SweepDestroyed() {
         for (auto& r : objects) {
             SceneObject* o = r.get();
             if (!o || !o->parent_) continue;
+            o->parent_->MarkLayoutDirty();
             auto& sibs = o->parent_->children_;
             auto it = std::find_if(sibs.begin(), sibs.end(), [o](auto& p) { return p.get() == o; });
             if (it != sibs.end()) sibs.erase(it);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayoutInput.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -51,7 +52,7 @@ public:
     void SweepDestroyed();  // frees everything marked; the app calls this at the end of each frame
 
     Vec2 screenSize() const { return screen_; }  // the rectangle top-level objects lay out in
-    void SetScreenSize(Vec2 size) { screen_ = size; }
+    void SetScreenSize(Vec2 size);
 
     // Frame steps, called by the app: OnStart of components not yet started, then OnUpdate.
     void RunStartAndUpdate();
@@ -59,10 +60,17 @@ public:
 
     // While a template copy is built, new components collect here instead of starting their life.
     std::vector<Component*>* deferredLife = nullptr;
+    // Components whose settings the layout reads (LayoutInput), compared before each layout pass.
+    void WatchLayoutInput(Component& component);
+    const std::vector<LayoutInput*>& layoutInputs() const { return layoutInputs_; }
+    // Every object's layout is dirty (the screen's size changed, or a pass is forced).
+    void MarkAllLayoutDirty();
 
 private:
     friend class SceneObject;
+    friend class LayoutInput;
     void CollectFrame(SceneObject& o);
+    std::vector<LayoutInput*> layoutInputs_;
 
     std::unique_ptr<SceneObject> root_;
     std::vector<Ref<SceneObject>> pendingObjects_;

@@ -50,7 +50,33 @@ bool SceneObject::destroyed() const {
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    MarkLayoutDirty();
     RefreshEnabledStates();
+}
+
+void SceneObject::MarkLayoutDirty() {
+    layoutDirty_ = true;
+    if (parent_) parent_->layoutDirty_ = true;
+    // Up to the top, always: a pass clears these top-down, so a set flag says nothing of those above.
+    for (SceneObject* o = this; o; o = o->parent_) o->layoutBelow_ = true;
+}
+
+namespace {
+bool Stretches(const LayoutRect& r) { return r.anchorMin().x != r.anchorMax().x || r.anchorMin().y != r.anchorMax().y; }
+}  // namespace
+
+void SceneObject::MarkLayoutSizeDirty() {
+    MarkLayoutDirty();
+    std::vector<SceneObject*> stack;
+    for (auto& c : children_)
+        if (Stretches(c->rect_)) stack.push_back(c.get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->layoutDirty_ = o->layoutBelow_ = true;
+        for (auto& c : o->children_)
+            if (Stretches(c->rect_)) stack.push_back(c.get());
+    }
 }
 
 void SceneObject::RefreshEnabledStates() {
@@ -128,6 +154,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto self = std::move(sibs[from]);
     sibs.erase(sibs.begin() + static_cast<std::ptrdiff_t>(from));
     sibs.insert(sibs.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    MarkLayoutDirty();
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
@@ -152,12 +179,14 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
         worldScale = rect_.lossyScale();
         for (const SceneObject* o = this; o && !o->sceneRoot_; o = o->parent_) worldRot += o->rect_.rotation_;
     }
+    MarkLayoutDirty();  // the old parent's group
     auto& sibs = parent_->children_;
     auto it = std::find_if(sibs.begin(), sibs.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     sibs.erase(it);
     target->children_.push_back(std::move(self));
     parent_ = target;
+    MarkLayoutSizeDirty();
     if (keepWorldPosition) {
         float parentRot = 0;
         for (const SceneObject* o = parent_; o && !o->sceneRoot_; o = o->parent_) parentRot += o->rect_.rotation_;
@@ -174,6 +203,8 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    scene_->WatchLayoutInput(c);
+    MarkLayoutDirty();
     if (scene_->deferredLife)
         scene_->deferredLife->push_back(&c);
     else

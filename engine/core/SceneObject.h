@@ -15,6 +15,7 @@
 namespace engine {
 
 class Scene;
+struct UiLayout;
 
 class SceneObject final : public Object {
 public:
@@ -87,6 +88,11 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Something the layout pass reads changed here (a rect, a text, a child, the active flag): this
+    // object's fitter and group and its parent's group run again in the next pass.
+    void MarkLayoutDirty();
+    // The same, for a change of size: the descendants whose anchors stretch with it too.
+    void MarkLayoutSizeDirty();
     const nlohmann::json* templateNode() const {
         return templateNode_;
     }  // the template part it was built from, or null
@@ -104,6 +110,7 @@ private:
     friend class Scene;
     friend class LayoutRect;
     friend struct TemplateBuilder;
+    friend struct UiLayout;
     SceneObject(Scene& scene, std::string name);
     void RefreshEnabledStates();  // brings every component of the subtree in line with its effective state
 
@@ -112,6 +119,8 @@ private:
     bool active_ = true;
     bool markedForDestroy_ = false;
     bool sceneRoot_ = false;
+    bool layoutDirty_ = true;  // its own fitter, group or scaler has to run
+    bool layoutBelow_ = true;  // it or a descendant is dirty
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -71,6 +71,8 @@ void WindowBackend::PollInput(App& app) {
     }
 }
 
+void WindowBackend::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
 void WindowBackend::Draw(App& app) { app.Service<Display>().DrawFrameIfChanged(); }
 
 double WindowBackend::FrameSeconds() const {

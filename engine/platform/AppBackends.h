@@ -33,6 +33,8 @@ public:
     void Draw(App& app) override;
     bool headless() const override { return false; }
     double FrameSeconds() const override;
+    // Asks the window system for that size; the window reports it through its input once made.
+    void Resize(int width, int height);
     SDL_Window* window() const { return window_; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -23,9 +24,13 @@ public:
     // Pixel size and outline width in pixels; throws when the font cannot be opened.
     TTF_Font* Get(int pixelSize, int outline = 0);
     bool HasGlyph(char32_t codepoint);
+    // Sizes of texts already measured in this font (TextRenderer::Measure's keys): the layout asks
+    // for the same strings again and again.
+    std::unordered_map<std::string, std::pair<int, int>>& measured() { return measured_; }
 
 private:
     std::string path_;
+    std::unordered_map<std::string, std::pair<int, int>> measured_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
 };
 

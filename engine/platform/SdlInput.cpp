@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/ui/ScreenSpace.h"
+
 namespace engine {
 
 std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e, int outW, int outH, int winW, int winH) {
-    const float sx = winW > 0 ? static_cast<float>(outW) / winW : 1.0f;
-    const float sy = winH > 0 ? static_cast<float>(outH) / winH : 1.0f;
+    const Vec2 perPoint = ScreenSpace::PixelsPerPoint({static_cast<float>(winW), static_cast<float>(winH)},
+                                                      {static_cast<float>(outW), static_cast<float>(outH)});
+    const float sx = perPoint.x, sy = perPoint.y;
     auto pointer = [](InputEvent::Type t, float x, float y) { return InputEvent{t, x, y, 0, 0}; };
     switch (e.type) {
         case SDL_QUIT: return InputEvent{InputEvent::Type::Quit};

@@ -15,19 +15,28 @@
 
 namespace engine {
 
-Display::Display(App& app) : app_(app) {}
+Display::Display(App& app) : app_(app), scaledBudget_(ScaledPictures::kDefaultBudget) {}
 Display::~Display() = default;
 
 Renderer& Display::renderer() {
-    if (!renderer_)
+    if (!renderer_) {
         renderer_ = Renderer::CreateHeadless(app_.screenWidth(), app_.screenHeight());
-    else if (renderer_->IsHeadless() &&
-             (renderer_->Width() != app_.screenWidth() || renderer_->Height() != app_.screenHeight()))
+        renderer_->scaledPictures().SetBudget(scaledBudget_);
+    } else if (renderer_->IsHeadless() &&
+               (renderer_->Width() != app_.screenWidth() || renderer_->Height() != app_.screenHeight()))
         renderer_->ResizeHeadless(app_.screenWidth(), app_.screenHeight());
     return *renderer_;
 }
 
-void Display::UseRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Display::UseRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+    if (renderer_) renderer_->scaledPictures().SetBudget(scaledBudget_);
+}
+
+void Display::SetScaledPictureBudget(std::size_t bytes) {
+    scaledBudget_ = bytes;
+    if (renderer_) renderer_->scaledPictures().SetBudget(bytes);
+}
 
 PixelRect Display::ScreenRectOf(const SceneObject& o) const {
     auto corners = o.rect().worldCorners();
@@ -67,6 +76,7 @@ void Display::Layout() { UiLayout::Run(app_.scene()); }
 std::uint64_t Display::RecordScene() {
     Renderer& r = renderer();
     Layout();
+    r.scaledPictures().FollowAppFrame(app_.time().frameCount());
     r.BeginRecording();
     r.Clear(clearColor);
     UiDrawContext ctx{r, app_.Service<UiServices>().fonts(), static_cast<float>(r.Height()), 1};

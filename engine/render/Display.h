@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
 
     Renderer& renderer();
     void UseRenderer(std::unique_ptr<Renderer> renderer);
+    // The bytes the renderer may keep in resampled copies of pictures (ScaledPictures).
+    void SetScaledPictureBudget(std::size_t bytes);
 
     Color clearColor{0, 0, 0, 1};
 
@@ -50,6 +53,7 @@ private:
     App& app_;
     std::unique_ptr<Renderer> renderer_;
     std::uint64_t shown_ = 0;  // fingerprint of the picture on screen, 0 when unknown
+    std::size_t scaledBudget_;
 };
 
 }  // namespace engine

@@ -190,6 +190,7 @@ void Renderer::ResizeHeadless(int width, int height) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     clips_.clear();
     target_ = nullptr;
+    unchanged_ = false;
 }
 
 int Renderer::Width() const {
@@ -241,14 +242,22 @@ void Renderer::DoDrawTexture(Texture& tex, const PixelRect& src, const ScreenPoi
         // Size from the extent, not from two rounded edges, so a picture keeps one size as it moves.
         const int iw = static_cast<int>(std::lround(x1 - x0)), ih = static_cast<int>(std::lround(y1 - y0));
         if (iw <= 0 || ih <= 0) return;
-        // The software renderer's scaled, blended blit is slow; blit a resampled copy instead.
+        // The software renderer's scaled, blended blit is slow; blit a resampled copy instead, or
+        // resample on the fly what no copy is kept of.
         Texture* drawn = &tex;
         PixelRect from = src;
+        // A source reaching past the picture reads nothing of it on the fly; SDL's stretch refuses it.
+        const bool own = surface_ && !target_ && flip == SDL_FLIP_NONE && src.Intersect(tex.Bounds()) == src;
         if (surface_ && (iw != src.w || ih != src.h) && static_cast<long>(iw) * ih <= 4096L * 4096L) {
-            drawn = &tex.Scaled(src, iw, ih);
-            from = drawn->Bounds();
+            if (Texture* copy = scaled_.Find(tex, src, iw, ih, !own)) {
+                drawn = copy;
+                from = copy->Bounds();
+            } else if (own) {
+                BlitScaledToSurface(tex, src, {ix, iy, iw, ih}, c.r, c.g, c.b, c.a);
+                return;
+            }
         }
-        if (surface_ && !target_ && flip == SDL_FLIP_NONE) {
+        if (own) {
             BlitToSurface(*drawn, from, {ix, iy, iw, ih}, c.r, c.g, c.b, c.a);
             return;
         }
@@ -315,6 +324,57 @@ void Renderer::BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect
                 TintRow(o + (x0 - sx), p + x0, x1 - x0, mr, mg, mb);
             else
                 BlendRowTinted(o + (x0 - sx), p + x0, x1 - x0, mr, mg, mb, ma);
+        }
+    }
+}
+
+void Renderer::BlitScaledToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t mr,
+                                   std::uint8_t mg, std::uint8_t mb, std::uint8_t ma) {
+    SDL_RenderFlush(sdl_);
+    PixelRect clip{0, 0, surface_->w, surface_->h};
+    if (!clips_.empty()) clip = clip.Intersect(clips_.back());
+    const PixelRect d = dst.Intersect(clip);
+    if (d.Empty()) return;
+    // Only the part on screen is resampled: a picture zoomed far beyond the screen costs the screen.
+    columns_.Make(src.w, dst.w, d.x - dst.x, d.w);
+    rows_.Make(src.h, dst.h, d.y - dst.y, d.h);
+    resampled_.resize(static_cast<std::size_t>(d.w));
+    auto* out = static_cast<Color32*>(surface_->pixels);
+    const int outStride = surface_->pitch / 4;
+    const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
+    const std::vector<int>& firsts = columns_.first;
+    const std::vector<int>& seconds = columns_.second;
+    for (int y = 0; y < d.h; ++y) {
+        const auto k = static_cast<std::size_t>(y);
+        const int r0 = src.y + rows_.first[k], r1 = src.y + rows_.second[k];
+        const Color32* top = tex.Data() + static_cast<std::size_t>(r0) * tex.Width() + src.x;
+        const Color32* bottom = tex.Data() + static_cast<std::size_t>(r1) * tex.Width() + src.x;
+        Color32* o = out + static_cast<std::size_t>(d.y + y) * outStride + d.x;
+        // The columns whose taps meet a pixel that shows in either source row; the rest stay clear.
+        const auto& ra = tex.RowRuns(r0);
+        const auto& rb = tex.RowRuns(r1);
+        std::size_t ia = 0, ib = 0;
+        int done = 0;
+        while (ia < ra.size() || ib < rb.size()) {
+            const bool takeA = ib >= rb.size() || (ia < ra.size() && ra[ia].x0 <= rb[ib].x0);
+            int a = takeA ? ra[ia++].x0 : rb[ib++].x0;
+            int b = takeA ? ra[ia - 1].x1 : rb[ib - 1].x1;
+            for (bool grew = true; grew;) {
+                grew = false;
+                if (ia < ra.size() && ra[ia].x0 <= b) b = std::max(b, ra[ia++].x1), grew = true;
+                if (ib < rb.size() && rb[ib].x0 <= b) b = std::max(b, rb[ib++].x1), grew = true;
+            }
+            a -= src.x, b -= src.x;
+            const int lo =
+                std::max(done, static_cast<int>(std::lower_bound(seconds.begin(), seconds.end(), a) - seconds.begin()));
+            const int hi = static_cast<int>(std::lower_bound(firsts.begin(), firsts.end(), b) - firsts.begin());
+            if (lo >= hi) continue;
+            ResampleRow(top, bottom, rows_.weight[k], columns_, lo, hi, resampled_.data());
+            if (plain)
+                BlendRow(o + lo, resampled_.data(), hi - lo);
+            else
+                BlendRowTinted(o + lo, resampled_.data(), hi - lo, mr, mg, mb, ma);
+            done = hi;
         }
     }
 }
@@ -405,7 +465,11 @@ void Renderer::DoPopClip() {
 }
 
 void Renderer::Clear(Color c) {
-    if (!recording_) return DoClear(c);
+    if (!recording_) {
+        if (!recording_) unchanged_ = false;
+        scaled_.NextFrame();
+        return DoClear(c);
+    }
     Command k;
     k.kind = Command::Kind::Clear;
     k.color = c;
@@ -413,6 +477,7 @@ void Renderer::Clear(Color c) {
 }
 
 void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint q[4], Color tint) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoDrawTexture(tex, src, q, tint);
     Command k;
     k.kind = Command::Kind::Picture;
@@ -425,6 +490,7 @@ void Renderer::DrawTexture(Texture& tex, const PixelRect& src, const ScreenPoint
 
 void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, const std::vector<ScreenPoint>& uv,
                              Color tint) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoDrawTriangles(tex, pos, uv, tint);
     Command k;
     k.kind = Command::Kind::Triangles;
@@ -436,6 +502,7 @@ void Renderer::DrawTriangles(Texture* tex, const std::vector<ScreenPoint>& pos, 
 }
 
 void Renderer::FillQuad(const ScreenPoint q[4], Color c) {
+    if (!recording_) unchanged_ = false;
     if (!recording_) return DoFillQuad(q, c);
     Command k;
     k.kind = Command::Kind::Fill;
@@ -460,6 +527,7 @@ void Renderer::PopClip() {
 }
 
 void Renderer::BeginRecording() {
+    scaled_.NextFrame();
     commands_.clear();
     recording_ = true;
 }
@@ -522,9 +590,7 @@ bool Renderer::Covers(const Command& c) {
     const int ix = static_cast<int>(std::lround(x0)), iy = static_cast<int>(std::lround(y0));
     const int iw = static_cast<int>(std::lround(x1 - x0)), ih = static_cast<int>(std::lround(y1 - y0));
     if (ix > 0 || iy > 0 || ix + iw < w || iy + ih < h) return false;
-    // A resampled copy is what gets drawn; it must be opaque too.
-    if (surface_ && (iw != c.rect.w || ih != c.rect.h) && static_cast<long>(iw) * ih <= 4096L * 4096L)
-        return c.tex->Scaled(c.rect, iw, ih).Opaque();
+    // Resampled, an opaque picture stays opaque: the weights of each output pixel sum to one.
     return true;
 }
 
@@ -558,6 +624,7 @@ void Renderer::Replay() {
     if (shortcuts_ && surface_ && !target_ && clips_.empty() && hashes_.size() == commands_.size())
         return ReplayKeeping(from);
     lastHashes_.clear();
+    unchanged_ = false;
     for (std::size_t i = from; i < commands_.size(); ++i) Run(commands_[i]);
 }
 
@@ -582,6 +649,11 @@ void Renderer::ReplayKeeping(std::size_t from) {
     std::size_t same = from;
     if (lastFrom_ == from)
         while (same < n && same < lastHashes_.size() && hashes_[same] == lastHashes_[same]) ++same;
+    // The very frame the surface holds already: nothing to draw (a screen at rest).
+    if (unchanged_ && lastFrom_ == from && same == n && lastHashes_.size() == n) {
+        drawCalls_ = lastDrawCalls_;
+        return;
+    }
     std::size_t keepAt = from;
     double area = 0;  // what that run draws, in screens
     {
@@ -622,6 +694,8 @@ void Renderer::ReplayKeeping(std::size_t from) {
     if (keepAt == n && keepAt > start) keep();
     lastHashes_ = hashes_;
     lastFrom_ = from;
+    unchanged_ = true;
+    lastDrawCalls_ = drawCalls_;
 }
 
 void Renderer::ApplyClip() {
@@ -637,6 +711,7 @@ void Renderer::ApplyClip() {
 
 void Renderer::SetTarget(RenderTarget* target) {
     target_ = target;
+    unchanged_ = false;
     SDL_SetRenderTarget(sdl_, target ? target->Sdl(*this) : nullptr);
     ApplyClip();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/PixelRect.h"
+#include "engine/render/ScaledPictures.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -80,6 +81,9 @@ public:
     // Counts draw calls since the last Clear, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
 
+    // Headless: the resampled copies of pictures drawn at another size, within a byte budget.
+    ScaledPictures& scaledPictures() { return scaled_; }
+
 private:
     struct Command {
         enum class Kind { Clear, Picture, Triangles, Fill, PushClip, PopClip } kind = Kind::Clear;
@@ -108,6 +112,9 @@ private:
     void FillOnSurface(const PixelRect& box, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     void BlitToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g,
                        std::uint8_t b, std::uint8_t a);
+    // The same for src resampled to dst's size on the fly, the pixels SDL's linear stretch makes.
+    void BlitScaledToSurface(Texture& tex, const PixelRect& src, const PixelRect& dst, std::uint8_t r, std::uint8_t g,
+                             std::uint8_t b, std::uint8_t a);
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -125,6 +132,12 @@ private:
     std::vector<std::uint8_t> kept_;
     std::size_t keptAt_ = 0;
     std::uint64_t keptChain_ = 0;
+    // The surface holds the last replay's picture, untouched since (no drawing outside a replay).
+    bool unchanged_ = false;
+    int lastDrawCalls_ = 0;
+    ScaledPictures scaled_;
+    LinearTaps columns_, rows_;
+    std::vector<Color32> resampled_;
 };
 
 }  // namespace engine

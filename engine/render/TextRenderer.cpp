@@ -96,13 +96,24 @@ std::vector<std::string> TextRenderer::BreakLines(TTF_Font* font, const std::str
 
 TextBlockSize TextRenderer::Measure(FontLibrary& fonts, const std::string& text, const TextStyle& style, int maxWidth) {
     if (text.empty()) return {};
+    // Only what the size depends on: the text, the font's size, the line spacing, outline and wrap.
+    std::string key = text;
+    const auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    key.push_back('\0');
+    add(style.pixelSize), add(style.lineSpacing), add(style.outline), add(maxWidth);
+    auto& measured = fonts.measured();
+    if (auto it = measured.find(key); it != measured.end()) return {it->second.first, it->second.second};
     TTF_Font* font = fonts.Get(style.pixelSize);
     auto lines = BreakLines(font, text, maxWidth);
     int widest = 0;
     for (auto& l : lines) widest = std::max(widest, LineWidth(font, l));
     int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
     int height = TTF_FontHeight(font) + skip * (static_cast<int>(lines.size()) - 1);
-    return {widest + 2 * style.outline, height + 2 * style.outline};
+    const TextBlockSize size{widest + 2 * style.outline, height + 2 * style.outline};
+    // Bounded: texts that count up (scores, timers) would otherwise grow it without end.
+    if (measured.size() >= 8192) measured.clear();
+    measured.emplace(std::move(key), std::make_pair(size.width, size.height));
+    return size;
 }
 
 std::shared_ptr<Texture> TextRenderer::Render(FontLibrary& fonts, const std::string& text, const TextStyle& style,

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 constexpr size_t kHistory = 64;
-constexpr size_t kScaledCopies = 16;
 
 void EnsureImageCodecs() {
     static const bool done = [] {
@@ -72,8 +71,7 @@ Texture::Texture(int width, int height, std::string name) : width_(width), heigh
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) throw std::runtime_error(std::string("cannot create texture: ") + SDL_GetError());
     if (surface_->pitch != width * 4) throw std::runtime_error("unexpected texture pitch");
-    data_ = static_cast<Color32*>(surface_->pixels);
-    std::memset(surface_->pixels, 0, static_cast<size_t>(width) * height * 4);
+    data_ = static_cast<Color32*>(surface_->pixels);  // cleared by SDL
 }
 
 Texture::~Texture() {
@@ -212,37 +210,16 @@ SDL_Texture* Texture::Bind(Renderer& renderer) {
     return gpu_;
 }
 
-Texture& Texture::Scaled(const PixelRect& src, int w, int h) {
-    ++scaledUses_;
-    for (auto& c : scaled_)
-        if (c.src == src && c.w == w && c.h == h) {
-            c.used = scaledUses_;
-            if (c.version != Version()) {
-                SDL_Rect s{src.x, src.y, src.w, src.h};
-                SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
-                c.tex->MarkChanged(c.tex->Bounds());
-                c.version = version_;
-            }
-            return *c.tex;
-        }
-    // A shared picture (a button's back, a glow) is drawn at several sizes each frame; the copy
-    // used longest ago goes when there are too many.
-    if (scaled_.size() >= kScaledCopies)
-        scaled_.erase(std::min_element(scaled_.begin(), scaled_.end(),
-                                       [](const ScaledCopy& a, const ScaledCopy& b) { return a.used < b.used; }));
-    ScaledCopy c{src, w, h, Version(), std::make_unique<Texture>(w, h, name_), scaledUses_};
-    SDL_Rect s{src.x, src.y, src.w, src.h};
-    SDL_SoftStretchLinear(surface_, &s, c.tex->surface_, nullptr);
-    c.tex->MarkChanged(c.tex->Bounds());
-    scaled_.push_back(std::move(c));
-    return *scaled_.back().tex;
-}
-
 bool Texture::Opaque() const {
     if (opaqueVersion_ != Version()) {
+        // In blocks without a branch a pixel, which the compiler does many at a time.
         opaque_ = true;
         const size_t n = static_cast<size_t>(width_) * height_;
-        for (size_t i = 0; i < n && opaque_; ++i) opaque_ = data_[i].a == 255;
+        for (size_t i = 0; i < n && opaque_; i += 4096) {
+            std::uint8_t all = 255;
+            for (size_t k = i, end = std::min(n, i + 4096); k < end; ++k) all &= data_[k].a;
+            opaque_ = all == 255;
+        }
         opaqueVersion_ = version_;
     }
     return opaque_;
@@ -263,6 +240,14 @@ void Texture::FindRuns() const {
         std::vector<Run>& out = runs_[static_cast<size_t>(y)];
         out.clear();
         const Color32* p = data_ + static_cast<size_t>(y) * width_;
+        // Whole rows clear or opaque (backgrounds, margins) are told apart without the walk below.
+        std::uint8_t all = 255, any = 0;
+        for (int k = 0; k < width_; ++k) all &= p[k].a, any |= p[k].a;
+        if (any == 0) continue;
+        if (all == 255) {
+            out.push_back({0, width_, width_ >= 16});
+            continue;
+        }
         int x = 0;
         while (x < width_) {
             while (x < width_ && p[x].a == 0) ++x;

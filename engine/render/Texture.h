@@ -66,9 +66,6 @@ public:
     // The renderer's copy, made on first use and refreshed with any pending change.
     SDL_Texture* Bind(Renderer& renderer);
 
-    // A copy of a part of this texture resampled to w x h, kept until this texture changes,
-    // so a picture drawn at another size each frame costs one plain blit.
-    Texture& Scaled(const PixelRect& src, int w, int h);
     // Whether every pixel is fully opaque (worked out once per change).
     bool Opaque() const;
     // The pixels of one row that show (alpha above 0), from x0 up to x1, opaque ones apart.
@@ -104,15 +101,6 @@ private:
         PixelRect rect;
     };
     std::vector<Change> history_;
-    struct ScaledCopy {
-        PixelRect src;
-        int w = 0, h = 0;
-        std::uint64_t version = 0;
-        std::unique_ptr<Texture> tex;
-        std::uint64_t used = 0;
-    };
-    std::vector<ScaledCopy> scaled_;
-    std::uint64_t scaledUses_ = 0;
     void FindRuns() const;
     mutable std::vector<std::vector<Run>> runs_;
     mutable std::uint64_t runsVersion_ = 0;

@@ -30,6 +30,10 @@ void CanvasScaler::Apply() {
     r.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
 }
 
+std::uint64_t CanvasScaler::LayoutFingerprint() const {
+    return LayoutHash{}.Add(referenceResolution.x).Add(referenceResolution.y).Add(matchWidthOrHeight).h;
+}
+
 void CanvasScaler::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
     if (s.contains("referenceResolution")) referenceResolution = ReadVec2(s["referenceResolution"]);
     matchWidthOrHeight = s.value("match", matchWidthOrHeight);

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LayoutInput.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 // Scales its canvas so that the reference resolution fits the screen: the scale follows the
 // screen's width at match 0, its height at match 1, and blends the two (logarithmically) between.
-class CanvasScaler : public Component {
+class CanvasScaler : public Component, public LayoutInput {
 public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
@@ -17,6 +18,7 @@ public:
     void Apply();
 
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    std::uint64_t LayoutFingerprint() const override;
 
 protected:
     void OnEnable() override { Apply(); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ void EventSystem::PointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
 void EventSystem::PointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
 
 void EventSystem::Inject(const InputEvent& e) {
-    const Vec2 p{e.x, static_cast<float>(app_.screenHeight()) - e.y};
+    const Vec2 p = ScreenSpace::FromTopLeft({e.x, e.y}, static_cast<float>(app_.screenHeight()));
     switch (e.type) {
         case InputEvent::Type::PointerDown: PointerDown(p); break;
         case InputEvent::Type::PointerMove: PointerMove(p); break;

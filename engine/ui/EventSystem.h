@@ -37,6 +37,7 @@ public:
     bool PointerWentUpThisFrame() const { return wentUp_; }
     bool PointerHeld() const { return held_; }
     Vec2 PointerPosition() const { return position_; }
+    Vec2 pressPosition() const { return pressPosition_; }  // where the last press went down
 
     // The selected object, or null; a press on a selectable selects it, any other press clears it.
     SceneObject* selected() const { return selected_.get(); }

@@ -190,28 +190,74 @@ void ContentSizeFitter::ReadTemplate(const nlohmann::json& s, TemplateReader&) {
     verticalFit = fit(s.value("verticalFit", std::string("Unconstrained")));
 }
 
-namespace {
-void Scalers(SceneObject& o) {
-    if (!o.activeSelf()) return;
-    if (auto* s = o.GetComponent<CanvasScaler>(); s && s->enabled()) s->Apply();
-    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Scalers(*o.child(i));
+std::uint64_t LayoutElement::LayoutFingerprint() const {
+    return LayoutHash{}.Add(preferredWidth).Add(preferredHeight).Add(ignoreLayout).h;
 }
 
-void FromLeaves(SceneObject& o) {
-    if (!o.activeSelf()) return;
-    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) FromLeaves(*o.child(i));
+std::uint64_t LayoutGroup::LayoutFingerprint() const {
+    LayoutHash f;
+    f.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom).Add(spacing).Add(childAlignment);
+    f.Add(childControlWidth).Add(childControlHeight).Add(childForceExpandWidth).Add(childForceExpandHeight);
+    return f.h;
+}
+
+std::uint64_t GridLayoutGroup::LayoutFingerprint() const {
+    LayoutHash f{LayoutGroup::LayoutFingerprint()};
+    return f.Add(cellSize.x)
+        .Add(cellSize.y)
+        .Add(cellSpacing.x)
+        .Add(cellSpacing.y)
+        .Add(constraint)
+        .Add(constraintCount)
+        .h;
+}
+
+std::uint64_t ContentSizeFitter::LayoutFingerprint() const {
+    return LayoutHash{}.Add(horizontalFit).Add(verticalFit).h;
+}
+
+void UiLayout::Visit(SceneObject& o) {
+    if (!o.activeSelf() || !o.layoutBelow_) return;
+    o.layoutBelow_ = false;
+    for (std::size_t i = 0, n = o.childCount(); i < n; ++i) Visit(*o.child(i));
+    if (!o.layoutDirty_) return;
+    o.layoutDirty_ = false;
     if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled())
         Guard("ContentSizeFitter", [&] { f->ApplyFit(); });
-    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) Guard("LayoutGroup", [&] { g->ApplyLayout(); });
+    if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) {
+        Guard("LayoutGroup", [&] { g->ApplyLayout(); });
+        // Its preferred size follows its children: a group above asks for it again.
+        if (SceneObject* p = o.parent())
+            if (auto* pg = p->GetComponent<LayoutGroup>(); pg && pg->enabled()) p->layoutDirty_ = true;
+    }
 }
-}  // namespace
 
 void UiLayout::Run(Scene& scene) {
+    std::vector<std::pair<int, CanvasScaler*>> scalers;
+    for (LayoutInput* in : scene.layoutInputs()) {
+        const std::uint64_t seen = in->LayoutFingerprint();
+        if (seen != in->seen_) {
+            in->seen_ = seen;
+            in->component_->object().MarkLayoutDirty();
+        }
+        if (auto* s = dynamic_cast<CanvasScaler*>(in); s && s->enabled() && s->object().activeInHierarchy()) {
+            int depth = 0;
+            for (SceneObject* p = s->object().parent(); p; p = p->parent()) ++depth;
+            scalers.emplace_back(depth, s);
+        }
+    }
+    // Outer canvases first, as the scene's order has them: an inner one undoes its parents' scale.
+    std::stable_sort(scalers.begin(), scalers.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [depth, s] : scalers) s->Apply();
     auto roots = scene.roots();
-    for (SceneObject* r : roots) Scalers(*r);
     // Twice, so sizes a group gives its children reach the groups inside them.
     for (int pass = 0; pass < 2; ++pass)
-        for (SceneObject* r : roots) FromLeaves(*r);
+        for (SceneObject* r : roots) Visit(*r);
+}
+
+void UiLayout::RunAll(Scene& scene) {
+    scene.MarkAllLayoutDirty();
+    Run(scene);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/LayoutInput.h"
 #include "engine/core/Math.h"
 #include "engine/ui/TextAlign.h"
 
@@ -10,16 +11,17 @@ struct Padding {
 };
 
 // Overrides the size a layout group or fitter asks of an object.
-class LayoutElement : public Component {
+class LayoutElement : public Component, public LayoutInput {
 public:
     float preferredWidth = -1;  // < 0: not set
     float preferredHeight = -1;
     bool ignoreLayout = false;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    std::uint64_t LayoutFingerprint() const override;
 };
 
 // Places the active children of its object in a row, a column or a grid, top-left first.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutInput {
 public:
     Padding padding;
     float spacing = 0;
@@ -32,6 +34,7 @@ public:
     virtual void ApplyLayout() = 0;
     virtual Vec2 PreferredSize() = 0;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    std::uint64_t LayoutFingerprint() const override;
 
     // The size an object asks for in a layout: a layout element's, a group's, a text's, or its own.
     static Vec2 PreferredSizeOf(SceneObject& o);
@@ -68,13 +71,14 @@ public:
     void ApplyLayout() override;
     Vec2 PreferredSize() override;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    std::uint64_t LayoutFingerprint() const override;
 
 private:
     int Columns(float innerWidth, int count) const;
 };
 
 // Sizes its object to what its content asks for, on either axis.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public LayoutInput {
 public:
     enum class Fit { Unconstrained, PreferredSize };
     Fit horizontalFit = Fit::Unconstrained;
@@ -82,11 +86,18 @@ public:
 
     void ApplyFit();
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    std::uint64_t LayoutFingerprint() const override;
 };
 
-// The layout pass: canvas scalers first, then fitters and groups from the leaves up.
+// The layout pass: canvas scalers first, then fitters and groups from the leaves up, only on the
+// branches where something the pass reads changed since (SceneObject::MarkLayoutDirty).
 struct UiLayout {
     static void Run(Scene& scene);
+    // The same over every object, as if everything had changed.
+    static void RunAll(Scene& scene);
+
+private:
+    static void Visit(SceneObject& o);
 };
 
 }  // namespace engine

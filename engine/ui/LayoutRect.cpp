@@ -18,22 +18,23 @@ Rect LayoutRect::parentRect() const {
     return {0, 0, screen.x, screen.y};
 }
 
+void LayoutRect::Moved() { owner_->MarkLayoutDirty(); }
+void LayoutRect::Resized() { owner_->MarkLayoutSizeDirty(); }
+
 void LayoutRect::CopyValues(const LayoutRect& o) {
-    anchorMin_ = o.anchorMin_;
-    anchorMax_ = o.anchorMax_;
-    pivot_ = o.pivot_;
-    anchored_ = o.anchored_;
-    sizeDelta_ = o.sizeDelta_;
-    scale_ = o.scale_;
-    rotation_ = o.rotation_;
+    SetAnchors(o.anchorMin_, o.anchorMax_);
+    SetPivot(o.pivot_);
+    SetAnchoredPosition(o.anchored_);
+    SetSizeDelta(o.sizeDelta_);
+    SetLocalScale(o.scale_);
+    SetRotation(o.rotation_);
     z_ = o.z_;
 }
 
 void LayoutRect::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchored_ = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 Vec2 LayoutRect::size() const {
@@ -43,7 +44,7 @@ Vec2 LayoutRect::size() const {
 
 void LayoutRect::SetSize(Vec2 size) {
     Vec2 ps = parentRect().size();
-    sizeDelta_ = size - (anchorMax_ - anchorMin_) * ps;
+    SetSizeDelta(size - (anchorMax_ - anchorMin_) * ps);
 }
 
 Rect LayoutRect::rect() const {
@@ -65,7 +66,7 @@ Vec3 LayoutRect::localPosition() const {
 }
 
 void LayoutRect::SetLocalPosition(Vec3 p) {
-    anchored_ = Vec2{p.x, p.y} - AnchorReference(parentRect(), anchorMin_, anchorMax_, pivot_);
+    SetAnchoredPosition(Vec2{p.x, p.y} - AnchorReference(parentRect(), anchorMin_, anchorMax_, pivot_));
     z_ = p.z;
 }
 

@@ -25,20 +25,20 @@ public:
     Vec3 localScale() const { return scale_; }           // scale about the pivot
     float rotation() const { return rotation_; }         // degrees, counter-clockwise, about the pivot
 
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
+    void SetAnchorMin(Vec2 v) { Resize(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Resize(anchorMax_, v); }
     void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Resize(anchorMin_, min);
+        Resize(anchorMax_, max);
     }
-    void SetPivot(Vec2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vec2 v) { anchored_ = v; }
-    void SetAnchoredX(float x) { anchored_.x = x; }
-    void SetAnchoredY(float y) { anchored_.y = y; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
-    void SetLocalScale(Vec3 v) { scale_ = v; }
-    void SetLocalScale(float uniform) { scale_ = {uniform, uniform, uniform}; }
-    void SetRotation(float degrees) { rotation_ = degrees; }
+    void SetPivot(Vec2 v) { Move(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Move(anchored_, v); }
+    void SetAnchoredX(float x) { Move(anchored_.x, x); }
+    void SetAnchoredY(float y) { Move(anchored_.y, y); }
+    void SetSizeDelta(Vec2 v) { Resize(sizeDelta_, v); }
+    void SetLocalScale(Vec3 v) { Move(scale_, v); }
+    void SetLocalScale(float uniform) { Move(scale_, Vec3{uniform, uniform, uniform}); }
+    void SetRotation(float degrees) { Move(rotation_, degrees); }
     void CopyValues(const LayoutRect& other);  // every value but the owner
     void Stretch();  // anchors at the parent's corners, no size delta, no offset: fills the parent
 
@@ -73,6 +73,24 @@ public:
 
 private:
     friend class SceneObject;
+    // A changed value marks the owner's layout dirty (SceneObject::MarkLayoutDirty).
+    template <typename T>
+    void Move(T& field, const T& v) {
+        if (Same(field, v)) return;
+        field = v;
+        Moved();
+    }
+    template <typename T>
+    void Resize(T& field, const T& v) {
+        if (Same(field, v)) return;
+        field = v;
+        Resized();
+    }
+    static bool Same(float a, float b) { return a == b; }
+    static bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+    static bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    void Moved();
+    void Resized();
     SceneObject* owner_;
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchored_{0, 0}, sizeDelta_{100, 100};

@@ -18,6 +18,10 @@ namespace engine {
 
 FontLibrary& Text::Fonts() { return App::Current().Service<UiServices>().fonts(); }
 
+std::uint64_t Text::LayoutFingerprint() const {
+    return LayoutHash{}.AddBytes(text.data(), text.size()).Add(fontSize).Add(wrap).Add(lineSpacing).Add(outlineWidth).h;
+}
+
 float Text::PreferredWidth() {
     TextStyle style;
     style.pixelSize = fontSize;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LayoutInput.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlign.h"
 #include "engine/ui/VertexHelper.h"
@@ -14,7 +15,7 @@ class Texture;
 // A UTF-8 text drawn with the game's font at screen resolution: size in canvas units,
 // alignment inside the rectangle, wrapping at its width, line spacing and an outline. With a mesh
 // effect on its object (MeshModifier), the text is drawn from the mesh the effect leaves.
-class Text : public Graphic {
+class Text : public Graphic, public LayoutInput {
 public:
     std::string text;
     int fontSize = 32;
@@ -28,6 +29,7 @@ public:
     // Size the text wants, in canvas units: unwrapped width, and height at the current width.
     float PreferredWidth();
     float PreferredHeight();
+    std::uint64_t LayoutFingerprint() const override;
 
     void Draw(UiDrawContext& ctx) override;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;

@@ -1,8 +1,10 @@
 #include "engine/ui/UiServices.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,36 @@ AudioSystem& UiServices::audio() {
     return *audio_;
 }
 
+namespace {
+// The art step's decoded copy of a PNG ("<path>.rgba", see tools/art): read with no decoding.
+// Null when there is none, or when it is older than the PNG or not what it should be.
+std::shared_ptr<Texture> LoadDecoded(const std::string& png) {
+    namespace fs = std::filesystem;
+    if (png.size() < 4 || png.compare(png.size() - 4, 4, ".png") != 0) return nullptr;
+    const std::string raw = png.substr(0, png.size() - 4) + ".rgba";
+    std::error_code ec;
+    const auto rawTime = fs::last_write_time(raw, ec);
+    if (ec || rawTime < fs::last_write_time(png, ec) || ec) return nullptr;
+    std::ifstream in(raw, std::ios::binary);
+    unsigned char head[16] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
+        std::string_view(reinterpret_cast<char*>(head), 8) != std::string_view("VRGBA1\0\0", 8))
+        return nullptr;
+    auto number = [&](int at) {
+        return static_cast<std::uint32_t>(head[at]) | static_cast<std::uint32_t>(head[at + 1]) << 8 |
+               static_cast<std::uint32_t>(head[at + 2]) << 16 | static_cast<std::uint32_t>(head[at + 3]) << 24;
+    };
+    const std::uint32_t w = number(8), h = number(12);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || fs::file_size(raw, ec) != 16 + std::uintmax_t{w} * h * 4)
+        return nullptr;
+    auto tex = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h));
+    if (!in.read(reinterpret_cast<char*>(tex->Data()), static_cast<std::streamsize>(std::size_t{w} * h * 4)))
+        return nullptr;
+    tex->MarkChanged(tex->Bounds());
+    return tex;
+}
+}  // namespace
+
 std::string UiServices::ResourceFile(const std::string& path, std::initializer_list<const char*> extensions) const {
     // The app's resources refuse paths that leave the resources folder.
     return app_.resources().FindFile(path, std::vector<std::string>(extensions.begin(), extensions.end()));
@@ -40,7 +72,8 @@ std::shared_ptr<Texture> UiServices::LoadTexture(const std::string& path) {
     std::string file = ResourceFile(path, {".png", ".jpg"});
     if (!file.empty()) {
         try {
-            tex = Texture::LoadFile(file);
+            tex = LoadDecoded(file);
+            if (!tex) tex = Texture::LoadFile(file);
             tex->SetName(path);
         } catch (const std::exception& e) {
             Log::Warning(e.what());

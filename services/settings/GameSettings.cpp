@@ -125,6 +125,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
         {"fontPath", fontPath},
         {"picturesFolder", picturesFolder},
         {"savePassword", savePassword},
+        {"scaledPicturesMiB", scaledPicturesMiB},
         {"ads",
          {{"appKey", ads.appKey},
           {"rewardedUnit", ads.rewardedUnit},
@@ -168,6 +169,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
     top.Read("picturesFolder", g.picturesFolder);
     top.ReadChoice(
         "savePassword", g.savePassword, [](const std::string& v) { return !v.empty(); }, "a text that is not empty");
+    top.Read("scaledPicturesMiB", g.scaledPicturesMiB, 0, 4096);
 
     if (const auto* a = top.Object("ads")) {
         Reader r(*a, "ads");

@@ -29,6 +29,7 @@ struct GameSettings {
     std::string fontPath;                // empty: the font fontconfig finds
     std::string picturesFolder;          // saved screenshots; empty: ~/Pictures/screenshot/
     std::string savePassword = "qvmrk";  // the framework's per-name save files
+    int scaledPicturesMiB = 64;          // the renderer's resampled copies of pictures
 
     struct Ads {
         std::string appKey = "6C3F0A9E1B7D4E2A8F5C0B3D9E6A1F47";

@@ -319,3 +319,143 @@ TEST(Drawing, EveryAlphaBlendsToTheOnePixelSums) {
         }
     }
 }
+
+// A picture drawn at a new size every frame (a zoom) is resampled on the fly, with no copy kept;
+// its pixels are those of a copy made by SDL's linear stretch and blitted, as it was drawn before:
+// zoomed in and out, a part of the picture, off the screen's edges, clipped, tinted.
+TEST(Drawing, ZoomingPictureMatchesItsResampledCopyPixelForPixel) {
+    constexpr int W = 120, H = 90;
+    auto pic = std::make_shared<Texture>(61, 47);
+    for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 61; ++x) {
+            // Clear, half and opaque bands, so the skipped clear columns meet every kind of edge.
+            const int band = (x * 2 + y) % 29;
+            const std::uint8_t a = band < 6 ? 0 : band < 14 ? static_cast<std::uint8_t>(band * 17) : 255;
+            pic->SetPixel(x, y,
+                          {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                           static_cast<std::uint8_t>(x * y + 7), a});
+        }
+    auto ramp = std::make_shared<Texture>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            ramp->SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2),
+                            static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(100 + y)});
+    const ScreenPoint whole[4] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+    const struct {
+        PixelRect src;
+        int x, y, w, h;
+        PixelRect clip;
+        Color tint;
+    } frames[] = {
+        {{0, 0, 61, 47}, 3, 4, 100, 80, {0, 0, W, H}, kWhite},                     // zoomed in
+        {{0, 0, 61, 47}, 10, 9, 33, 21, {0, 0, W, H}, kWhite},                     // zoomed out
+        {{0, 0, 61, 47}, -70, -40, 250, 190, {0, 0, W, H}, kWhite},                // far past every edge
+        {{5, 3, 30, 20}, 20, 15, 77, 51, {0, 0, W, H}, {1, 0.5f, 0.25f, 1}},       // a part, tinted
+        {{0, 0, 61, 47}, 8, 6, 96, 71, {30, 20, 41, 37}, {0.5f, 1, 1, 0.6f}},      // clipped, see-through
+        {{40, 10, 1, 30}, 50, 10, 9, 60, {0, 0, W, H}, kWhite},                    // one column wide
+        {{0, 20, 61, 1}, 0, 40, 118, 5, {0, 0, W, H}, kWhite},                     // one row high
+        {{0, 0, 61, 47}, 2, 2, 62, 47, {0, 0, W, H}, Color{0.9f, 0.8f, 0.7f, 1}},  // one pixel wider
+    };
+    auto r = Renderer::CreateHeadless(W, H);
+    auto reference = Renderer::CreateHeadless(W, H);
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << f.w << "x" << f.h << " at " << f.x << "," << f.y);
+        const ScreenPoint q[4] = {{float(f.x), float(f.y)},
+                                  {float(f.x + f.w), float(f.y)},
+                                  {float(f.x + f.w), float(f.y + f.h)},
+                                  {float(f.x), float(f.y + f.h)}};
+        r->BeginRecording();
+        r->Clear(kBlack);
+        r->DrawTexture(*ramp, ramp->Bounds(), whole, kWhite);
+        r->PushClip(f.clip);
+        r->DrawTexture(*pic, f.src, q, f.tint);
+        r->PopClip();
+        r->EndRecording();
+        r->Replay();
+        EXPECT_EQ(r->scaledPictures().count(), 0u);
+        const auto got = r->ReadPixels();
+
+        Texture copy(f.w, f.h);
+        SDL_Rect s{f.src.x, f.src.y, f.src.w, f.src.h};
+        ASSERT_EQ(SDL_SoftStretchLinear(pic->Surface(), &s, copy.Surface(), nullptr), 0);
+        copy.MarkChanged(copy.Bounds());
+        reference->Clear(kBlack);
+        reference->DrawTexture(*ramp, ramp->Bounds(), whole, kWhite);
+        reference->PushClip(f.clip);
+        reference->DrawTexture(copy, copy.Bounds(), q, f.tint);
+        reference->PopClip();
+        const auto want = reference->ReadPixels();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Color32 a = got->GetPixel(x, y), b = want->GetPixel(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
+                    << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b) << " " << int(a.a)
+                    << " vs " << int(b.r) << " " << int(b.g) << " " << int(b.b) << " " << int(b.a);
+            }
+    }
+}
+
+// Copies are made for sizes drawn again in a later frame, shared by the whole renderer, and the
+// least recently used go first when the budget is full; one larger than the budget is never made.
+TEST(Drawing, ScaledCopiesStayWithinTheirBudget) {
+    auto r = Renderer::CreateHeadless(64, 64);
+    auto a = Solid(10, 10, {200, 10, 10, 255}), b = Solid(10, 10, {10, 200, 10, 128});
+    int frames = 0;
+    auto frame = [&](std::initializer_list<std::pair<Texture*, int>> draws) {
+        r->BeginRecording();
+        r->Clear(kBlack);
+        // A corner that changes, so no frame is the one before again (that one is not drawn at all).
+        const ScreenPoint corner[4] = {{60, 60}, {64, 60}, {64, 64}, {60, 64}};
+        r->FillQuad(corner, Color{0, 0, static_cast<float>(++frames % 2), 1});
+        for (auto [tex, size] : draws) {
+            const float s = static_cast<float>(size);
+            const ScreenPoint q[4] = {{0, 0}, {s, 0}, {s, s}, {0, s}};
+            r->DrawTexture(*tex, tex->Bounds(), q, kWhite);
+        }
+        r->EndRecording();
+        r->Replay();
+    };
+    ScaledPictures& kept = r->scaledPictures();
+    kept.SetBudget(2 * 20 * 20 * 4);
+    frame({{a.get(), 20}, {b.get(), 20}});
+    EXPECT_EQ(kept.count(), 0u) << "a size seen once is drawn directly";
+    frame({{a.get(), 20}, {b.get(), 20}});
+    EXPECT_EQ(kept.count(), 2u);
+    EXPECT_EQ(kept.bytes(), 2u * 20 * 20 * 4);
+    frame({{a.get(), 16}, {b.get(), 20}});
+    frame({{a.get(), 16}, {b.get(), 20}});
+    EXPECT_EQ(kept.count(), 2u) << "a at 20 went, the one used longest ago";
+    EXPECT_LE(kept.bytes(), kept.budget());
+    for (int size = 21; size < 40; ++size) frame({{a.get(), size}});
+    EXPECT_LE(kept.count(), 2u) << "a zoom keeps no copy of its own";
+    frame({{a.get(), 41}});
+    frame({{a.get(), 41}});
+    EXPECT_LE(kept.bytes(), kept.budget()) << "41 x 41 is over the budget";
+    kept.SetBudget(0);
+    EXPECT_EQ(kept.count(), 0u);
+    EXPECT_EQ(kept.bytes(), 0u);
+}
+
+// A frame that records what the surface already shows is not drawn again; one drawn outside a
+// replay in between, or a changed picture, is.
+TEST(Drawing, FrameLikeTheLastIsNotDrawnAgain) {
+    auto r = Renderer::CreateHeadless(32, 32);
+    auto pic = Solid(8, 8, {200, 100, 50, 255});
+    const ScreenPoint q[4] = {{4, 4}, {12, 4}, {12, 12}, {4, 12}};
+    auto frame = [&] {
+        r->BeginRecording();
+        r->Clear(kBlack);
+        r->DrawTexture(*pic, pic->Bounds(), q, kWhite);
+        r->EndRecording();
+        r->Replay();
+        return r->ReadPixels();
+    };
+    frame();
+    const ScreenPoint all[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    r->FillQuad(all, Color{0, 1, 0, 1});  // drawn straight onto the surface
+    EXPECT_EQ(frame()->GetPixel(20, 20).g, 0) << "the surface was drawn on: the frame is drawn again";
+    EXPECT_EQ(frame()->GetPixel(6, 6).r, 200);
+    pic->Fill({10, 20, 30, 255});
+    EXPECT_EQ(frame()->GetPixel(6, 6).r, 10) << "the picture changed";
+}

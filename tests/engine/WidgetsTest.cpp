@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -145,4 +146,137 @@ TEST_F(WidgetFixture, LayoutGroupsPlaceChildrenAndTheFitterSizesToThem) {
     UiLayout::Run(app.scene());
     EXPECT_GT(label.rect().size().x, 200);
     EXPECT_FLOAT_EQ(label.rect().size().x, text.PreferredWidth());
+}
+
+namespace {
+// A column that counts its layout runs.
+struct CountingColumn : VerticalLayoutGroup {
+    int runs = 0;
+    void ApplyLayout() override {
+        ++runs;
+        VerticalLayoutGroup::ApplyLayout();
+    }
+};
+
+// Every object's rect values, in tree order, to compare two layouts of the same tree.
+std::vector<float> RectValues(SceneObject& o) {
+    std::vector<float> out;
+    const LayoutRect& r = o.rect();
+    for (Vec2 v : {r.anchorMin(), r.anchorMax(), r.pivot(), r.anchoredPosition(), r.sizeDelta()})
+        out.insert(out.end(), {v.x, v.y});
+    out.insert(out.end(), {r.localScale().x, r.localScale().y});
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        auto more = RectValues(*o.child(i));
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+}  // namespace
+
+// The layout runs only on branches where something it reads changed: a settled frame lays out
+// nothing, and a change in one list leaves the other alone.
+TEST_F(WidgetFixture, OnlyChangedBranchesAreLaidOutAgain) {
+    auto list = [&](const std::string& name) -> CountingColumn& {
+        SceneObject& o = Box(name, {400, 600}, &canvas);
+        auto& g = o.AddComponent<CountingColumn>();
+        for (int i = 0; i < 3; ++i) Box(name + std::to_string(i), {300, 50}, &o);
+        return g;
+    };
+    CountingColumn& left = list("Left");
+    CountingColumn& right = list("Right");
+    UiLayout::Run(app.scene());
+    UiLayout::Run(app.scene());
+    left.runs = right.runs = 0;
+    for (int i = 0; i < 5; ++i) UiLayout::Run(app.scene());
+    EXPECT_EQ(left.runs, 0) << "nothing changed";
+    EXPECT_EQ(right.runs, 0);
+    left.object().child(1)->rect().SetSizeDelta({300, 80});
+    UiLayout::Run(app.scene());
+    EXPECT_GE(left.runs, 1);
+    EXPECT_EQ(right.runs, 0);
+    EXPECT_NEAR(left.object().child(2)->rect().anchoredPosition().y, -(50 + 80 + 25), 0.01);
+}
+
+// Each kind of change a layout reads, made after the layout settled: the pass over the changed
+// branches leaves every rect as a pass over everything does.
+TEST_F(WidgetFixture, DirtyLayoutMatchesAFullLayoutAfterEachKindOfChange) {
+    SceneObject& panel = Box("Panel", {800, 1200}, &canvas);
+    auto& column = panel.AddComponent<VerticalLayoutGroup>();
+    column.childControlHeight = true;
+    column.spacing = 10;
+    SceneObject& header = Box("Header", {600, 100}, &panel);
+    Text& title = header.AddComponent<Text>();
+    title.text = "Title";
+    title.fontSize = 40;
+    SceneObject& row = Box("Row", {700, 120}, &panel);
+    auto& line = row.AddComponent<HorizontalLayoutGroup>();
+    line.childControlWidth = true;
+    auto& rowFit = row.AddComponent<ContentSizeFitter>();
+    rowFit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(&Box("Cell" + std::to_string(i), {100, 90}, &row));
+        cells.back()->AddComponent<LayoutElement>().preferredWidth = 120;
+    }
+    SceneObject& fill = Box("Fill", {0, 0}, &panel);
+    fill.rect().SetAnchors({0, 0}, {1, 0});  // follows the panel's width
+    auto& inner = fill.AddComponent<HorizontalLayoutGroup>();
+    inner.childControlWidth = inner.childForceExpandWidth = true;
+    for (int i = 0; i < 2; ++i) Box("Part" + std::to_string(i), {50, 50}, &fill);
+    SceneObject& note = Box("Note", {500, 60}, &panel);
+    Text& noteText = note.AddComponent<Text>();
+    noteText.text = "short";
+    note.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a text", [&] { noteText.text = "a much longer note that wraps onto a second line and a third one"; }},
+        {"a font size", [&] { title.fontSize = 72; }},
+        {"a child hidden", [&] { cells[1]->SetActive(false); }},
+        {"a child shown", [&] { cells[1]->SetActive(true); }},
+        {"a child added",
+         [&] {
+             Box("Cell3", {100, 200}, &row);
+         }},
+        {"a child removed", [&] { Destroy(*cells[0]); }},
+        {"a child moved first", [&] { cells[2]->SetSiblingIndex(0); }},
+        {"a child moved away", [&] { cells[2]->SetParent(&fill, false); }},
+        {"a size",
+         [&] {
+             panel.rect().SetSizeDelta({900, 1300});
+         }},
+        {"a scale", [&] { header.rect().SetLocalScale(0.5f); }},
+        {"a position a group sets",
+         [&] {
+             note.rect().SetAnchoredPosition({300, 300});
+         }},
+        {"a group's spacing", [&] { column.spacing = 40; }},
+        {"a group's padding",
+         [&] {
+             line.padding = {20, 20, 5, 5};
+         }},
+        {"a preferred size", [&] { cells[1]->GetComponent<LayoutElement>()->preferredWidth = 300; }},
+        {"an ignored child", [&] { cells[1]->GetComponent<LayoutElement>()->ignoreLayout = true; }},
+        {"a fitter's axis", [&] { rowFit.horizontalFit = ContentSizeFitter::Fit::PreferredSize; }},
+        {"a group turned off", [&] { line.SetEnabled(false); }},
+        {"a group turned on", [&] { line.SetEnabled(true); }},
+        {"a component added",
+         [&] { header.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize; }},
+        {"the screen",
+         [&] {
+             app.scene().SetScreenSize({720, 1280});
+         }},
+    };
+    for (int i = 0; i < 3; ++i) app.Step(1 / 60.f);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        app.Step(1 / 60.f);
+        UiLayout::Run(app.scene());
+        const std::vector<float> dirty = RectValues(canvas);
+        UiLayout::RunAll(app.scene());
+        EXPECT_EQ(dirty, RectValues(canvas));
+    }
 }

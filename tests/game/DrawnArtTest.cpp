@@ -188,3 +188,30 @@ TEST(DrawnArt, DressesAndSkirtsCoverTheUnderwearAtTheHips) {
                             << ")";
     }
 }
+
+// The decoded copy the art step writes beside each loose picture, which the game reads instead of
+// decoding the PNG, holds the very pixels the PNG decodes to.
+TEST(DrawnArt, DecodedCopiesHoldThePixelsOfTheirPictures) {
+    widgettest::WidgetApp w(VESTRO_RESOURCES_DIR, 64, 64);
+    int seen = 0;
+    for (const auto& e : fs::recursive_directory_iterator(engine::BuiltArtRoot())) {
+        if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+        fs::path raw = e.path();
+        raw.replace_extension(".rgba");
+        ASSERT_TRUE(fs::exists(raw)) << raw;
+        const std::string path = fs::relative(e.path(), engine::BuiltArtRoot()).replace_extension().generic_string();
+        const auto png = engine::Texture::LoadFile(e.path().string());
+        auto* read = engine::Resources::Load<engine::Texture>(path);
+        ASSERT_TRUE(read) << path;
+        ASSERT_EQ(read->Width(), png->Width()) << path;
+        ASSERT_EQ(read->Height(), png->Height()) << path;
+        const std::size_t n = static_cast<std::size_t>(png->Width()) * png->Height();
+        for (std::size_t i = 0; i < n; ++i) {
+            const engine::Color32 a = read->Data()[i], b = png->Data()[i];
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
+                << path << " pixel " << i << ": " << Hex(a) << " vs " << Hex(b);
+        }
+        ++seen;
+    }
+    EXPECT_GT(seen, 50);
+}

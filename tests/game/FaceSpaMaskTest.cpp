@@ -15,7 +15,6 @@
 #include "facespa/FaceSpaMaskCanvas.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
-#include "game/GameManager.h"
 #include "support/GameRun.h"
 #include "support/HeadlessUi.h"
 
@@ -231,7 +230,6 @@ struct SpaMasks : testsupport::HeadlessUi {
 
     SpaMasks() {
         testsupport::ForgetGameRun();
-        GameManager::Instance()->ScaleOffset = 1;
         for (auto key :
              {FaceSpaStepType::Lip_Complete, FaceSpaStepType::EyeBrow_Complete, FaceSpaStepType::Mask_Complete})
             listening.push_back(
@@ -402,7 +400,13 @@ TEST_F(SpaMasks, PaintingFollowsTheToolsTipOnlyWhileTurnedOnAndScalesTheOffset) 
     };
     for (const Case& c : {Case{1, {-40, 140}}, Case{2, {-80, 280}}}) {
         SCOPED_TRACE(c.scale);
-        GameManager::Instance()->ScaleOffset = c.scale;
+        // The tool on a canvas whose scaler draws the design `scale` screen pixels a unit.
+        engine::SceneObject& toolCanvas = app.scene().Create("ToolCanvas");
+        toolCanvas.AddComponent<engine::Canvas>();
+        auto& scaler = toolCanvas.AddComponent<engine::CanvasScaler>();
+        scaler.referenceResolution = {1080 / c.scale, 1920 / c.scale};
+        scaler.Apply();
+        tool->SetParent(&toolCanvas);
         auto& m = Make<EyeBrow_FaceSpaMask>(400, 400, -1);
         // The tool sits so that its tip is 50 px right of the picture's centre.
         const Vec2 toolAt = Centre() + Vec2{50, 0} - c.tip;
@@ -431,6 +435,8 @@ TEST_F(SpaMasks, PaintingFollowsTheToolsTipOnlyWhileTurnedOnAndScalesTheOffset) 
         events.PointerUp({10, 10});
         Frame();
         engine::Destroy(m.object());
+        tool->SetParent(&canvas);
+        engine::Destroy(toolCanvas);
         Frame();
     }
 }

@@ -22,6 +22,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "facespa/FaceSpaDrag.h"
@@ -204,9 +205,9 @@ protected:
     }
     // Where the finger must be for the tool's tip (its brush for `kind`) to be at `tip`.
     static Vec2 FingerFor(FaceSpaDrag& tool, const FaceSpaMask* kind, Vec2 tip) {
-        Vec2 lift{tool.m_offset.x, tool.m_offset.y};
-        if (kind) lift = lift + kind->offsetPos.xy() * GameManager::Instance()->ScaleOffset;
-        return tip - lift;
+        Vec2 lift = tool.m_offset.xy();
+        if (kind) lift = lift + kind->offsetPos.xy();
+        return tip - engine::ScreenSpace::UnitsToPixels(*tool.m_Rect, lift);
     }
     // Rows 20 px apart over the rectangles, 16 px a frame, for the tool's brush.
     static std::vector<Vec2> Sweep(FaceSpaDrag& tool, const FaceSpaMask& kind, const std::vector<engine::Rect>& over) {

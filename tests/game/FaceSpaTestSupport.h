@@ -115,7 +115,6 @@ public:
         ads = fake.get();
         Zel::AdsController::Reset();
         Zel::AdsController::Instance().Init(std::move(fake));
-        GameManager::Instance()->ScaleOffset = 1;
     }
     ~SpaRun() { testsupport::ForgetGameRun(); }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -240,9 +241,12 @@ TEST_F(Launcher, AdaptsTheStartSceneCanvasesToPhoneOrTablet) {
         float match;
     } cases[] = {
         {1080, 2400, 400, GameLanuch::MatchMode::Vertical, false, 0},
-        {1080, 2400, 0, GameLanuch::MatchMode::Vertical, true, 1},
-        {1080, 2400, 400, GameLanuch::MatchMode::Horizontal, false, 1},
+        {1536, 2048, 100, GameLanuch::MatchMode::Vertical, true, 1},
+        {2048, 1536, 400, GameLanuch::MatchMode::Horizontal, false, 1},
         {1080, 2400, 0, GameLanuch::MatchMode::Horizontal, true, 0},
+        // A height match on a screen taller than the design would cut its sides: the width.
+        {1080, 2400, 0, GameLanuch::MatchMode::Vertical, true, 0},
+        {1080, 2400, 400, GameLanuch::MatchMode::Horizontal, false, 0},
     };
     for (const auto& c : cases) {
         GameLanuch::Register({.matchMode = c.mode});
@@ -258,6 +262,38 @@ TEST_F(Launcher, AdaptsTheStartSceneCanvasesToPhoneOrTablet) {
         auto* layers = app->scene().Find("CanvasRoot")->GetComponent<engine::CanvasScaler>();
         EXPECT_EQ(main->matchWidthOrHeight, c.match) << c.dpi;
         EXPECT_EQ(layers->matchWidthOrHeight, c.match) << c.dpi;
+    }
+}
+
+TEST_F(Launcher, AWindowWiderThanTheDesignMatchesItsHeightAndAResizeDecidesAgain) {
+    struct Step {
+        int w, h;
+        float match;  // of both canvases
+        float scale;  // screen pixels per design unit
+    };
+    const Step steps[] = {
+        {540, 960, 0, 0.5f},            // the desktop window: the design exactly
+        {540, 800, 1, 800.0f / 1920},   // made shorter: all of the design's height still shows
+        {960, 540, 1, 540.0f / 1920},   // turned on its side
+        {720, 1600, 0, 720.0f / 1080},  // taller than the design, as phones are: the width
+    };
+    engine::AppConfig config;
+    config.width = 540;
+    config.height = 960;
+    config.dpi = 96;
+    MakeApp(config);
+    BuildStart();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        app->SetScreen(s.w, s.h, 96);
+        for (int i = 0; i < 2; ++i) app->Step(1.0f / 60);
+        engine::UiLayout::Run(app->scene());  // as the frame's drawing lays out
+        EXPECT_FALSE(launcher().IsPad());
+        for (const char* path : {"GameLanuch/Canvas", "CanvasRoot"}) {
+            engine::SceneObject& canvas = *app->scene().Find(path);
+            EXPECT_EQ(canvas.GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, s.match) << path;
+            EXPECT_NEAR(canvas.rect().lossyScale().x, s.scale, 1e-4f) << path;
+        }
     }
 }
 

@@ -71,7 +71,6 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
 
     doll.BuildTools();
     doll.BuildDoll(DressSceneType::Theme);
-    doll.game().ScaleOffset = 1;
     Role& role = *doll.role;
     role.body_img->SetSprite(Picture("body", kBodyW, kBodyH, [](float x, float y) {
         const bool head = InEllipse(x, y, {-31, 468}, {150, 178});
@@ -144,7 +143,6 @@ TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
     Zel::LoaderManager::Instance().loader = std::make_unique<Zel::AssetBundleLoader>();
     doll.BuildTools();
     doll.BuildDoll(DressSceneType::Theme);
-    doll.game().ScaleOffset = 1;
     Role& role = *doll.role;
     for (auto [image, path] :
          {std::pair{role.body_img.get(), "Vestro/UI/Role/body"}, {role.head_img.get(), "Vestro/UI/Role/face"}}) {

@@ -21,7 +21,6 @@ struct Painting : ::testing::Test {
     void SetUp() override {
         doll.BuildTools();
         doll.BuildDoll();
-        doll.game().ScaleOffset = 1;
         Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
     }
     MakeUpMask& Put(int id, int w, int h, bool byTap = true) {

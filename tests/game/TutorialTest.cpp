@@ -253,6 +253,8 @@ protected:
         app->Service<engine::Display>().Capture()->SavePNG((fs::path(VESTRO_BINARY_DIR) / name).string());
     }
 
+    void ExpectOutOfReachCountsAsMissing();
+
     int screenWidth = 1080, screenHeight = 1920;
     std::unique_ptr<engine::App> app;
     std::vector<std::string> heard, log;
@@ -604,6 +606,74 @@ TEST_F(Tutorial, StepWhoseTargetIsMissingIsLoggedAndLeavesTheScreenFree) {
     EXPECT_EQ(log, (Heard{"StartButton"}));
     (void)start;
 }
+
+// A target that a finger cannot press for longer than a slide takes is a missing target: the
+// player is never locked under the mask.
+void Tutorial::ExpectOutOfReachCountsAsMissing() {
+    SceneObject& start = HomeStart();
+    BuildDressScreen();
+    SceneObject& preview = *Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton");
+    // A picture of the screen under the overlay, and a window opened over the overlay.
+    SceneObject& cover = Tappable(*Find("CanvasRoot/Canvas"), "Cover", {0, 0});
+    cover.rect().SetSizeDelta({1080, 1920});
+    SceneObject& window = Tappable(*Find("CanvasRoot/CanvasTips"), "Window", {0, 0});
+    window.rect().SetSizeDelta({1080, 1920});
+    struct Case {
+        const char* what;
+        GuideType step;
+        Vec2 at, later;     // where the target stands when the step shows, and a second later
+        SceneObject* over;  // lies over the target
+        const char* said;   // in the log when the step counts as missing
+    };
+    const Case cases[] = {
+        {"in view", GuideType::HomeStartButton, {0, -500}, {0, -500}, nullptr, nullptr},
+        {"above the window", GuideType::HomeStartButton, {0, 1100}, {0, 1100}, nullptr, "is outside the window"},
+        {"right of the window", GuideType::HomeStartButton, {700, 0}, {700, 0}, nullptr, "is outside the window"},
+        {"half out of the window", GuideType::HomeStartButton, {560, 0}, {560, 0}, nullptr, nullptr},
+        {"sliding in", GuideType::HomeStartButton, {0, 1100}, {0, -500}, nullptr, nullptr},
+        // The mask takes the tap and hands it to the target under the cover.
+        {"covered under a mask that passes taps", GuideType::HomeStartButton, {0, -500}, {0, -500}, &cover, nullptr},
+        // The player answers the window first.
+        {"under a window over the overlay", GuideType::HomeStartButton, {0, -500}, {0, -500}, &window, nullptr},
+        {"covered without the mask",
+         GuideType::ToPreviewButton,
+         {430, 650},
+         {430, 650},
+         &cover,
+         "is covered by CanvasRoot/Canvas/Cover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& target = c.step == GuideType::HomeStartButton ? start : preview;
+        cover.SetActive(c.over == &cover);
+        window.SetActive(c.over == &window);
+        target.rect().SetAnchoredPosition(c.at);
+        engine::Log::Clear();
+        GuideCtr::Raise(c.step);
+        const bool clicks = MaskTakesClicks();
+        Wait(1);
+        target.rect().SetAnchoredPosition(c.later);
+        Wait(GuideConfig::kReachGrace);
+        EXPECT_EQ(MaskTakesClicks(), clicks && c.said == nullptr);
+        EXPECT_EQ(Focus(), c.said ? nullptr : &target);
+        if (c.said) {
+            EXPECT_TRUE(engine::Log::Contains(
+                std::string("tutorial step ") + std::string(EnumName(c.step)) + ": " + target.path() + " " + c.said,
+                engine::LogLevel::Error));
+            EXPECT_FALSE(Fx().activeSelf());
+        } else {
+            EXPECT_FALSE(engine::Log::Contains("tutorial step", engine::LogLevel::Error));
+        }
+    }
+    // Once the step counts as missing, a tap reaches what lies on top.
+    log.clear();
+    ASSERT_TRUE(Play("tap CanvasRoot/Canvas/Cover\n").ok);
+    EXPECT_EQ(log, (Heard{"Cover"}));
+}
+
+TEST_F(Tutorial, StepWhoseTargetAFingerCannotReachCountsAsMissing) { ExpectOutOfReachCountsAsMissing(); }
+
+TEST_F(TutorialInASmallWindow, StepWhoseTargetAFingerCannotReachCountsAsMissing) { ExpectOutOfReachCountsAsMissing(); }
 
 TEST_F(Tutorial, MaskMaterialCentresItsHoleOnTheTarget) {
     SceneObject& start = HomeStart();

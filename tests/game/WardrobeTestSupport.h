@@ -112,7 +112,6 @@ public:
         panel = dress_panel->_Component.get();
         tools = dress_panel->_makeUpToolsContent.get();
         role = Role::Instance.get();
-        game().ScaleOffset = 1;
         for (auto [image, path] :
              {std::pair{role->body_img.get(), "Vestro/UI/Role/body"}, {role->head_img.get(), "Vestro/UI/Role/face"}}) {
             image->SetSprite(engine::UiAssets::LoadSprite(path));

@@ -10,18 +10,21 @@ vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) 
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The screen: 540 x 960 unless a fourth argument gives WIDTHxHEIGHT; the scripts' distances and
+# points are canvas units, so they play at any size.
+size=${4:-540x960}
 for script in $(ls "$folder"/*.txt | sort -V); do
   name=$(basename "$script")
   last=$(grep -v -E '^[[:space:]]*(#|$)' "$script" | tail -n1 | tr -d '[:space:]')
   status=0
-  "$vestro" --headless --size 540x960 --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
+  "$vestro" --headless --size "$size" --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
   if [ "$last" = kill ]; then
     want=137  # 128 + SIGKILL
   else
     want=0
   fi
   if [ "$status" -ne "$want" ]; then
-    echo "playthrough $(basename "$folder"): $name ended with $status, expected $want"
+    echo "playthrough $(basename "$folder") at $size: $name ended with $status, expected $want"
     tail -n 30 "${name%.txt}.log"
     exit 1
   fi

@@ -61,7 +61,7 @@ TEST_F(GameSettingsTest, FirstRunWritesTheDefaultsAndTheyReadBack) {
 TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
     GameSettings g = GameSettings::FromJson(nlohmann::json::parse(R"({
         "isDebug": true, "isGM": true, "matchMode": "Horizontal", "language": "ChineseSimplified",
-        "savePassword": "abcde",
+        "savePassword": "abcde", "scaledPicturesMiB": 16,
         "ads": {"outcome": "close-early", "rewardedFill": false, "loadSeconds": 0.5, "ecpm": "3.25",
                 "appKey": "00000000000000000000000000000000"},
         "android": {"apiLevel": 29, "storagePermission": false, "appId": "com.example.game"},
@@ -71,6 +71,7 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
     EXPECT_EQ(g.matchMode, "Horizontal");
     EXPECT_EQ(g.language, "ChineseSimplified");
     EXPECT_EQ(g.savePassword, "abcde");
+    EXPECT_EQ(g.scaledPicturesMiB, 16);
     EXPECT_EQ(g.ads.outcome, "close-early");
     EXPECT_FALSE(g.ads.simulation.rewardedFill);
     EXPECT_EQ(g.ads.simulation.loadSeconds, 0.5f);
@@ -87,6 +88,8 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
         R"({"matchMode": "Diagonal"})",
         R"({"language": "Klingon"})",
         R"({"savePassword": ""})",
+        R"({"scaledPicturesMiB": -1})",
+        R"({"scaledPicturesMiB": 5000})",
         R"({"ads": []})",
         R"({"ads": {"loadSeconds": -1}})",
         R"({"ads": {"adSeconds": 1e9}})",

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Plays a script in the game's real window on a private Xvfb server, dumps the window with xwd
-# and compares it with the headless run of the same script.
-#   window-run.sh VESTRO XWD_COMPARE SCRIPT OUTDIR
+# Plays a script in the game's real window on a private Xvfb server with real X input: the game
+# (--real-input) prints the window points of each tap and drag of the script and waits, and
+# xdotool makes them with the mouse: down, moves, up. At the end the window is dumped with xwd and
+# compared with the headless run of the same script, which plays its taps itself.
+#   window-run.sh VESTRO XWD_COMPARE SCRIPT OUTDIR [WxH]
+# With WxH, the script's line "# resize here" becomes a resize of the window to that size.
 set -euo pipefail
-vestro=$1 compare=$2 script=$3 out=$4
-for tool in Xvfb xwd; do
-  command -v "$tool" >/dev/null || { echo "window run: $tool is missing (Debian packages xvfb and x11-apps)"; exit 1; }
+vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") compare=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+script=$3 out=$4 resize=${5:-}
+for tool in Xvfb xwd xdotool; do
+  command -v "$tool" >/dev/null || {
+    echo "window run: $tool is missing (Debian packages xvfb, x11-apps and xdotool)"
+    exit 1
+  }
 done
-rm -rf "$out" && mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out/headless" "$out/window"
 out=$(cd "$out" && pwd)
 size=540x960
 
@@ -18,36 +25,72 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display number and writes it to the descriptor it is given.
+if [ -n "$resize" ]; then
+  sed "s/^# resize here\$/resize $resize/" "$script" >"$out/script.txt"
+  grep -q "^resize $resize\$" "$out/script.txt" || { echo "window run: $script has no line \"# resize here\""; exit 1; }
+else
+  cp "$script" "$out/script.txt"
+fi
+
+# The server picks a free display number and writes it to the descriptor it is given; its screen
+# leaves the window room to grow.
 exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 ${size}x24 -dpi 96 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x2600x24 -dpi 96 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 server=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "window run: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
-display=:$(head -n1 "$out/display")
+export DISPLAY=:$(head -n1 "$out/display")
 
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
-  --data-dir "$out/headless-data" --script "$script" --screenshot "$out/headless.png"
+(cd "$out/headless" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
+  --data-dir data --script "$out/script.txt" --screenshot "$out/headless.png" >game.log 2>&1) || {
+  echo "window run: the headless run failed"
+  tail -n 20 "$out/headless/game.log"
+  exit 1
+}
 
 # In a window the game plays on after its script; the script's last step says when it is there.
-{ cat "$script"; echo "screenshot $out/window-own.png"; } >"$out/window-script.txt"
-env -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy "$vestro" --data-dir "$out/window-data" \
-  --script "$out/window-script.txt" >"$out/window.log" 2>&1 &
+{ cat "$out/script.txt"; echo "screenshot $out/window-own.png"; } >"$out/window-script.txt"
+cd "$out/window"
+: >input.txt  # there before the hand below follows it
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$vestro" --data-dir data --script "$out/window-script.txt" \
+  --real-input >>input.txt 2>game.log &
 game=$!
-for _ in $(seq 600); do
+
+# The hand on the mouse: one xdotool call a line of the game's, its moves a frame apart.
+play() {
+  local wid="" kind x y w h
+  while read -r tag kind rest; do
+    [ "$tag" = real-input ] || continue
+    [ -n "$wid" ] || wid=$(xdotool search --sync --name '^Vestro$' | head -n1)
+    read -r -a p <<<"$rest"
+    case $kind in
+      tap) xdotool mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
+      drag)
+        local moves=()
+        for ((i = 2; i < ${#p[@]}; i += 2)); do moves+=(mousemove --window "$wid" "${p[i]}" "${p[i + 1]}" sleep 0.016); done
+        xdotool mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 "${moves[@]}" mouseup 1
+        ;;
+      resize) xdotool windowsize "$wid" "${p[0]}" "${p[1]}" ;;
+    esac
+    echo "$kind ${p[*]}" >>xdotool.txt
+  done
+}
+tail --pid="$game" -n +1 -f input.txt | play &
+
+for _ in $(seq 1200); do
   [ -s "$out/window-own.png" ] && break
-  kill -0 "$game" 2>/dev/null || { echo "window run: the game ended early"; cat "$out/window.log"; exit 1; }
+  kill -0 "$game" 2>/dev/null || { echo "window run: the game ended early"; tail -n 20 game.log; exit 1; }
   sleep 0.1
 done
-[ -s "$out/window-own.png" ] || { echo "window run: the script did not finish in a minute"; cat "$out/window.log"; exit 1; }
+[ -s "$out/window-own.png" ] || { echo "window run: the script did not finish in two minutes"; tail -n 20 game.log; exit 1; }
 
-xwd -silent -display "$display" -name Vestro -out "$out/window.xwd"
+xwd -silent -name Vestro -out "$out/window.xwd"
 
 # Closing the window the way the server does at shutdown: the game quits cleanly.
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=
-[ "$status" -eq 0 ] || { echo "window run: the game exited with $status"; cat "$out/window.log"; exit 1; }
+[ "$status" -eq 0 ] || { echo "window run: the game exited with $status"; tail -n 20 game.log; exit 1; }
 "$compare" "$out/window.xwd" "$out/headless.png" "$out/window.png"

@@ -4,8 +4,9 @@
 //   vestro_art --src art --out build/art [--jobs N]
 //
 // Writes <out>/StreamingAssets/item/<name>.bytes (one picture), <out>/StreamingAssets/thumb/<group>.bytes
-// (a group of pictures), loose pictures <out>/<path>.png, and <out>/pictures.txt listing every
-// picture it made. A picture whose inputs did not change since the last run is not drawn again.
+// (a group of pictures), loose pictures <out>/<path>.png with their pixels decoded beside them in
+// <out>/<path>.rgba, and <out>/pictures.txt listing every picture it made. A picture whose inputs did not change since
+// the last run is not drawn again.
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 #include <zip.h>
@@ -63,6 +64,8 @@ struct Picture {
     std::optional<Placement> place;  // source frame placed on the output frame
     std::optional<Crop> crop;        // part of the source scaled to fit the output
     std::vector<std::uint8_t> png;   // the result
+    bool raw = false;                // also kept decoded beside the PNG (RawFile)
+    std::vector<std::uint8_t> rgba;  // then: the header and the PNG's pixels, as a decoder gives them
     std::uint64_t hash = 0;
 };
 
@@ -178,6 +181,7 @@ private:
                 if (!o.file.empty()) throw ArtError(where + ": " + words[1] + " is made twice");
                 o.file = words[1] + ".png";
                 o.loose = Make(where, words[2], params);
+                pictures[o.loose].raw = true;
             } else if (op == "wear" && words.size() >= 4) {
                 // A wardrobe item: its picture on the doll and its cell icon, from one source.
                 auto params = Params(words, 4, vars, where);
@@ -332,6 +336,35 @@ cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The decoded form of a loose picture beside its PNG ("<path>.rgba"), so the game's first screen
+// reads its pictures with no PNG decoding: "VRGBA1" and two zero bytes, width and height as 32-bit
+// little-endian numbers, then the rows of straight RGBA bytes. The colours are un-premultiplied
+// with the same sums as cairo's PNG writer, so they are the bytes a PNG decoder gives.
+std::vector<std::uint8_t> RawPixels(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<std::uint8_t> out{'V', 'R', 'G', 'B', 'A', '1', 0, 0};
+    for (std::uint32_t v : {static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)})
+        for (int b = 0; b < 4; ++b) out.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
+    out.reserve(out.size() + static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t px = row[x];
+            const unsigned a = px >> 24;
+            auto un = [a](unsigned c) { return static_cast<std::uint8_t>(a ? (c * 255 + a / 2) / a : 0); };
+            out.push_back(un((px >> 16) & 0xff));
+            out.push_back(un((px >> 8) & 0xff));
+            out.push_back(un(px & 0xff));
+            out.push_back(static_cast<std::uint8_t>(a));
+        }
+    }
+    return out;
+}
+
+std::string RawFile(const std::string& png) { return png.substr(0, png.size() - 4) + ".rgba"; }
+
 void Draw(Picture& p, Frame source) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* cr = cairo_create(surface);
@@ -373,6 +406,7 @@ void Draw(Picture& p, Frame source) {
     cairo_surface_flush(surface);
     if (failure.empty() && cairo_surface_write_to_png_stream(surface, AppendPng, &p.png) != CAIRO_STATUS_SUCCESS)
         failure = "cannot encode PNG";
+    if (failure.empty() && p.raw) p.rgba = RawPixels(surface);
     cairo_surface_destroy(surface);
     if (!failure.empty()) throw ArtError(p.where + ": " + failure);
 }
@@ -416,7 +450,7 @@ void WriteBundle(const fs::path& file, const Output& o, const std::vector<Pictur
 
 std::uint64_t OutputHash(const Output& o, const std::vector<Picture>& pictures) {
     std::uint64_t h = Fnv(1469598103934665603ull, o.file);
-    if (!o.bundle) return Fnv(h, std::to_string(pictures[o.loose].hash));
+    if (!o.bundle) return Fnv(Fnv(h, "rgba1"), std::to_string(pictures[o.loose].hash));
     for (auto& [name, index] : o.members) h = Fnv(Fnv(h, name), std::to_string(pictures[index].hash));
     return h;
 }
@@ -440,7 +474,9 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
     for (auto& [file, o] : recipes.outputs) {
         hashes[file] = OutputHash(o, recipes.pictures);
         auto it = previous.find(file);
-        if (it != previous.end() && it->second == hashes[file] && fs::exists(out / file)) continue;
+        if (it != previous.end() && it->second == hashes[file] && fs::exists(out / file) &&
+            (o.bundle || fs::exists(out / RawFile(file))))
+            continue;
         todo.push_back(&o);
         if (o.bundle)
             for (auto& [name, index] : o.members) needed[index] = 1;
@@ -476,8 +512,10 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
     for (const Output* o : todo) {
         if (o->bundle)
             WriteBundle(out / o->file, *o, recipes.pictures);
-        else
+        else {
             WriteAtomically(out / o->file, recipes.pictures[o->loose].png);
+            WriteAtomically(out / RawFile(o->file), recipes.pictures[o->loose].rgba);
+        }
     }
 
     // Files of pictures no recipe makes any more would hide a missing picture.
@@ -485,8 +523,11 @@ int Run(const fs::path& src, const fs::path& out, unsigned jobs) {
         if (!fs::exists(out / folder)) continue;
         std::vector<fs::path> stale;
         for (auto& e : fs::recursive_directory_iterator(out / folder))
-            if (e.is_regular_file() && !recipes.outputs.count(fs::relative(e.path(), out).generic_string()))
-                stale.push_back(e.path());
+            if (e.is_regular_file()) {
+                std::string file = fs::relative(e.path(), out).generic_string();
+                if (file.size() > 5 && file.ends_with(".rgba")) file = file.substr(0, file.size() - 5) + ".png";
+                if (!recipes.outputs.count(file)) stale.push_back(e.path());
+            }
         for (auto& f : stale) fs::remove(f);
     }
 

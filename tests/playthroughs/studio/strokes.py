@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-# Prints the drag lines of 2.txt and 3.txt that treat the face-spa customer at 540 x 960: each
-# tool pressed on its page and moved so that its tip sweeps its area of the face, from the
-# geometry of resources/Vestro/Prefabs/FaceSpa/FaceSpaPanel.json. Run again after moving things
+# Prints the drag lines of 2.txt and 3.txt that treat the face-spa customer: each tool pressed on
+# its page and moved so that its tip sweeps its area of the face, from the geometry of
+# resources/Vestro/Prefabs/FaceSpa/FaceSpaPanel.json, worked out on the 540 x 960 screen and
+# written in canvas units (the runner scales them to any screen). Run again after moving things
 # there: strokes.py cleanse|acne|brows|mask|lips
 S = 0.5                      # canvas scale at 540 wide
+UNIT = round(1 / S)          # canvas units a screen pixel
 FACE = (270, 590)            # the face frame's centre on screen
 FS = 0.335 * 2.5 * S         # the face frame's scale on screen
-LIFT = (0, 110)              # the tool above the finger (world units)
+LIFT = (0, 110 * S)          # the tool above the finger: m_offset, canvas units
 SPA = "CanvasRoot/Canvas/FaceSpaPanel(Clone)/Tray/viewPort"
 
 def face(x, y): return (FACE[0] + FS * x, FACE[1] + FS * y)
@@ -18,7 +20,7 @@ def legs(start, points, speed=9.0, hold=1.0):
     for p in points:
         dx, dy = p[0] - at[0], p[1] - at[1]
         d = (dx * dx + dy * dy) ** 0.5
-        out.append(f"{round(dx)+0} {round(dy)+0} {max(d / speed / 60, 1 / 60):.3f}")
+        out.append(f"{round(dx) * UNIT + 0} {round(dy) * UNIT + 0} {max(d / speed / 60, 1 / 60):.3f}")
         at = (at[0] + round(dx), at[1] + round(dy))
     out.append(f"0 0 {hold}")
     return " ".join(out)
