@@ -21,20 +21,21 @@ trap 'rm -rf "$out"' EXIT
 step() {
   local name=$1 rc
   shift
-  local t0=$SECONDS c0 c1
-  c0=$(cpu)
+  local t0=$SECONDS c0
+  cpu
+  c0=$CPU
   "$@"
   rc=$?
-  c1=$(cpu)
-  printf '%s|%s|%s|%s\n' "$name" $((SECONDS - t0)) "$((c1 - c0))" "$rc" >>"$out/steps"
+  cpu
+  printf '%s|%s|%s|%s\n' "$name" $((SECONDS - t0)) $((CPU - c0)) "$rc" >>"$out/steps"
   return $rc
 }
-# The CPU seconds this shell's finished children used so far (`times` in this very shell: a
-# subshell would count only its own children).
+# CPU: the CPU seconds this shell's finished children used so far (`times` must run in this very
+# shell, not in a $(...) subshell, which would count only its own children).
 cpu() {
-  times >"$out/times.$BASHPID"
-  awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%d\n", s }' \
-    "$out/times.$BASHPID"
+  local file=$out/times.$BASHPID
+  times >"$file"
+  CPU=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%d\n", s }' "$file")
 }
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
@@ -57,8 +58,10 @@ sanitized() {
   step "sanitized tests and monkey" "${make[@]}" test-asan || return 1
   step "fuzz targets" "${make[@]}" test-fuzz || return 1
 }
+# On a copy of the compile commands: the plain part configures its tree again meanwhile.
+mkdir -p "$out/tidy" && cp "$build/compile_commands.json" "$out/tidy/"
 tidy() {
-  step "clang-tidy" nice -n 5 scripts/tidy.sh "$build"
+  step "clang-tidy" nice -n 5 scripts/tidy.sh "$out/tidy"
 }
 parts=(sanitized plain tidy)
 declare -A pid=()
