@@ -37,11 +37,15 @@ cpu() {
   times >"$file"
   CPU=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); s += p[1] * 60 + p[2] } printf "%d\n", s }' "$file")
 }
+# Without ninja's line per unit: the logs keep the warnings, errors and test output.
+quiet() {
+  "$@" 2>&1 | { grep -v -E '^\[[0-9]+/[0-9]+\] ' || true; }
+}
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
 # --- 1. The first stage -------------------------------------------------------------------------
 echo "== first stage: format, layers, the libraries and the data checker"
-if ! step "first stage" "${make[@]}" check; then
+if ! step "first stage" quiet "${make[@]}" check; then
   echo "FAILED: the first stage ($(minutes $((SECONDS - start))))"
   exit 1
 fi
@@ -49,14 +53,14 @@ echo "   first stage passed in $(minutes $((SECONDS - start)))"
 
 # --- 2. The long runs, side by side -------------------------------------------------------------
 plain() {
-  step "plain build" nice -n 10 "${make[@]}" build || return 1
+  step "plain build" quiet nice -n 10 "${make[@]}" build || return 1
   step "plain tests" scripts/run-tests.sh "$build" || return 1
-  step "tsan build and tests" "${make[@]}" test-tsan || return 1
+  step "tsan build and tests" quiet "${make[@]}" test-tsan || return 1
 }
 sanitized() {
-  step "sanitized build" nice -n 10 "${make[@]}" asan-build || return 1
-  step "sanitized tests and monkey" "${make[@]}" test-asan || return 1
-  step "fuzz targets" "${make[@]}" test-fuzz || return 1
+  step "sanitized build" quiet nice -n 10 "${make[@]}" asan-build || return 1
+  step "sanitized tests and monkey" quiet "${make[@]}" test-asan || return 1
+  step "fuzz targets" quiet "${make[@]}" test-fuzz || return 1
 }
 # On a copy of the compile commands: the plain part configures its tree again meanwhile.
 mkdir -p "$out/tidy" && cp "$build/compile_commands.json" "$out/tidy/"
