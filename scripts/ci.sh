@@ -27,7 +27,9 @@ step() {
   "$@"
   rc=$?
   cpu
-  printf '%s|%s|%s|%s\n' "$name" $((SECONDS - t0)) $((CPU - c0)) "$rc" >>"$out/steps"
+  local wall=$((SECONDS - t0)) used=$((CPU - c0))
+  echo "-- $name: $(minutes $wall), CPU $(minutes $used)$([ $rc -eq 0 ] || echo ', FAILED')"
+  printf '%s|%s|%s|%s|%s\n' "$t0" "$name" "$wall" "$used" "$rc" >>"$out/steps.$BASHPID"
   return $rc
 }
 # CPU: the CPU seconds this shell's finished children used so far (`times` must run in this very
@@ -90,9 +92,9 @@ while [ ${#left[@]} -gt 0 ]; do
 done
 
 echo "== times (wall, CPU)"
-while IFS='|' read -r name wall cpu rc; do
-  printf '   %-28s %8s  %8s%s\n' "$name" "$(minutes "$wall")" "$(minutes "$cpu")" "$([ "$rc" = 0 ] || echo '  FAILED')"
-done <"$out/steps"
+sort -n -t'|' -k1 "$out"/steps.* | while IFS='|' read -r _ what wall used rc; do
+  printf '   %-28s %8s  %8s%s\n' "$what" "$(minutes "$wall")" "$(minutes "$used")" "$([ "$rc" = 0 ] || echo '  FAILED')"
+done
 echo "   all: $(minutes $((SECONDS - start)))"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]} (see above)"
