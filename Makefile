@@ -35,9 +35,9 @@ check: configure
 test: deps
 	@JOBS=$(JOBS) MAKE="$(MAKE)" scripts/ci.sh $(BUILD)
 
-# The threaded network client and its rings, and the crypto helpers' shared keys, again under
-# ThreadSanitizer, in a small second build.
-TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager|CryptoKeys)\.
+# The threaded network clients (TCP and HTTP) and their rings, and the crypto helpers' shared
+# keys, again under ThreadSanitizer, in a small second build.
+TSAN_TESTS = ^(SafeQueue|NetAsyncTCPClient|NetManager|NetHttpClient|CryptoKeys)\.
 test-tsan: deps
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DVESTRO_TSAN=ON -DVESTRO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target baselib_tests
@@ -70,14 +70,18 @@ fuzz: asan-build
 	@FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(TARGETS)
 
 # Longer reliability runs (docs/reliability.md): `make monkey MONKEY_SECONDS=1800 SEED=7`,
-# `make kill-test KILLS=20000`; BUILD=build-asan runs them on an already built sanitized tree.
+# `make kill-test KILLS=20000 GAME_KILLS=1000`; BUILD=build-asan runs them on an already built
+# sanitized tree.
 MONKEY_SECONDS ?= 600
 KILLS ?= 10000
+GAME_KILLS ?= 300
 monkey: $(if $(findstring -asan,$(BUILD)),,build)
 	@scripts/monkey.sh $(BUILD) $(MONKEY_SECONDS) $(SEED)
 
 kill-test: $(if $(findstring -asan,$(BUILD)),,build)
-	@. scripts/sanitizers.sh && $(BUILD)/tests/kill_test --kills $(KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED))
+	@. scripts/sanitizers.sh && $(BUILD)/tests/kill_test --kills $(KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED)) && \
+	  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  $(BUILD)/tests/kill_test --game --kills $(GAME_KILLS) --seconds 3600 $(if $(SEED),--seed $(SEED))
 
 # The benchmarks, then the resident size of the playthroughs and of RESIDENT_SECONDS of monkey play.
 RESIDENT_SECONDS ?= 600

@@ -1,9 +1,17 @@
 #include "app/Settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/Options.h"
 #include "baselib/CryptoKeySettings.h"
+#include "baselib/NetHttpClient.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -14,6 +22,8 @@
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "game/AdsSettings.h"
+#include "services/JsonLines.h"
+#include "services/SaveHealth.h"
 #include "services/ads/AdPlaceholder.h"
 #include "services/ads/MediationService.h"
 #include "services/analytics/LogAnalytics.h"
@@ -28,16 +38,53 @@ std::filesystem::path DataFolder(const Options& options) {
     return options.dataDir.empty() ? services::DefaultDataFolder() : std::filesystem::path(options.dataDir);
 }
 
+namespace {
+
+struct FolderProblem {
+    std::string what;   // "cannot be reached" or "cannot be written"
+    std::string cause;  // the system's reason; empty when the folder is fine
+};
+
+// Whether saves can land in the folder: it is made when missing, and a file is made in it and
+// removed again, which finds what permissions alone do not (a read-only disk, another owner).
+FolderProblem ProblemOf(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return {"cannot be reached", ec.message()};
+    const std::filesystem::path probe = folder / (".vestro-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return {"cannot be written", std::error_code(errno, std::generic_category()).message()};
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+// The stand-in services' record files, each in the data folder.
+std::vector<services::JsonLines*> RecordFiles(engine::App& app) {
+    return {&app.Service<services::analytics::ProductAnalytics>().Records(),
+            &app.Service<services::analytics::LogAnalytics>().Records(),
+            &app.Service<services::attribution::AttributionService>().Records(),
+            &app.Service<services::share::ShareSheet>().Records(),
+            &app.Service<services::android::AndroidSide>().Records()};
+}
+
+}  // namespace
+
 services::GameSettings& StartServices(engine::App& app, const Options& options) {
     const std::filesystem::path data = DataFolder(options);
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (ec) engine::Log::Error("cannot create the data folder " + data.string() + ": " + ec.message());
+    auto& health = app.Service<services::SaveHealth>();
+    if (const FolderProblem problem = ProblemOf(data); !problem.cause.empty()) {
+        engine::Log::Error("the data folder " + data.string() + " " + problem.what + " (" + problem.cause +
+                           "): progress will not be saved");
+        health.Alert(problem.cause);
+    }
     const std::filesystem::path file = options.settingsFile.empty() ? data / services::GameSettings::kFileName
                                                                     : std::filesystem::path(options.settingsFile);
 
     auto& settings = app.Service<services::GameSettings>();
-    settings = services::GameSettings::LoadOrCreate(file);
+    std::string settingsFailure;
+    settings = services::GameSettings::LoadOrCreate(file, &settingsFailure);
+    if (!settingsFailure.empty()) health.Alert(settingsFailure);
     settings.dataFolder = data;
     const bool desktop = !options.headless;
 
@@ -63,6 +110,8 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     if (!settings.crypto.rsaPrivateKey.empty()) keys.rsaPrivateKey = settings.crypto.rsaPrivateKey;
     if (!settings.crypto.rsaPublicKey.empty()) keys.rsaPublicKey = settings.crypto.rsaPublicKey;
     keys.Apply();
+    NetHttpClient::SetMaxBodyBytes(static_cast<std::size_t>(settings.http.maxBodyBytes));
+    NetHttpClient::SetDefaultTimeouts(settings.http.connectTimeoutMs, settings.http.timeoutMs);
 
     // Ads: the player closes them in the desktop game; a headless run watches them to the end.
     auto& ads = app.Service<services::ads::MediationService>();
@@ -76,20 +125,30 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     Zel::AdsSettings::Instance().Set(settings.ads.appKey, settings.ads.rewardedUnit, settings.ads.interstitialUnit,
                                      settings.ads.bannerUnit);
 
-    app.Service<services::analytics::ProductAnalytics>().SetFile(data /
-                                                                 services::analytics::ProductAnalytics::kFileName);
+    auto& product = app.Service<services::analytics::ProductAnalytics>();
+    product.SetFile(data / services::analytics::ProductAnalytics::kFileName);
+    product.SetDeviceIdFile(data / services::analytics::ProductAnalytics::kDeviceIdFileName);
     auto& second = app.Service<services::analytics::LogAnalytics>();
     second.SetFile(data / services::analytics::LogAnalytics::kFileName);
     second.SetDependencyStatus(services::analytics::ParseDependencyStatus(settings.analytics.dependencyStatus)
                                    .value_or(services::analytics::DependencyStatus::Available));
-    // The attribution service starts by itself, outside the game's code.
     auto& attribution = app.Service<services::attribution::AttributionService>();
     attribution.SetFile(data / services::attribution::AttributionService::kFileName);
-    attribution.Start(settings.android.appId);
     app.Service<services::share::ShareSheet>().SetFile(data / services::share::ShareSheet::kFileName);
-
     auto& android = app.Service<services::android::AndroidSide>();
     android.SetFile(data / services::android::AndroidSide::kFileName);
+    for (services::JsonLines* records : RecordFiles(app)) {
+        records->SetMaxFileBytes(static_cast<std::uintmax_t>(settings.records.maxFileBytes));
+        records->SetWriteObserver([&health](const std::filesystem::path& written, const std::string& failure) {
+            health.Report(written.filename().string(), failure);
+        });
+    }
+    health.AddRetry([&app] {
+        for (services::JsonLines* records : RecordFiles(app)) records->Flush();
+    });
+    // The attribution service starts by itself, outside the game's code.
+    attribution.Start(settings.android.appId);
+
     android.SetAppId(settings.android.appId);
     android.SetApiLevel(settings.android.apiLevel);
     android.SetStoragePermission(settings.android.storagePermission);
@@ -100,6 +159,16 @@ services::GameSettings& StartServices(engine::App& app, const Options& options) 
     // Waits for the launcher's receiver (ConnectLauncher).
     if (!settings.android.splashAdEcpm.empty()) android.SendMessage("GetSplashAdEcpm", settings.android.splashAdEcpm);
     return settings;
+}
+
+int ExitCodeAfterQuit(engine::App& app, bool headless, int code) {
+    const auto failing = app.Service<services::SaveHealth>().Failing();
+    if (failing.empty()) return code;
+    std::string line = "progress not saved:";
+    for (std::size_t i = 0; i < failing.size(); ++i)
+        line += (i ? ", " : " ") + failing[i].what + " (" + failing[i].cause + ")";
+    engine::Log::Error(line);
+    return headless && code == 0 ? kExitNotSaved : code;
 }
 
 void ConnectLauncher(engine::App& app) {

@@ -23,4 +23,11 @@ services::GameSettings& StartServices(engine::App& app, const Options& options);
 // Call once the start scene is built: messages from the Android side reach the launcher.
 void ConnectLauncher(engine::App& app);
 
+// The exit code of a headless run that quit with progress it could not save.
+constexpr int kExitNotSaved = 3;
+// Call once the run has quit (and so written its saves): when something could still not be
+// written, one line in the log names it, and a headless run that would exit 0 exits with
+// kExitNotSaved. Returns the run's exit code.
+int ExitCodeAfterQuit(engine::App& app, bool headless, int code);
+
 }  // namespace app

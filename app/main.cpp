@@ -22,6 +22,7 @@
 #include "engine/platform/AppBackends.h"
 #include "engine/platform/Monkey.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv) {
     app::Options& opt = parsed.options;
     if (opt.help) {
         std::printf("%s%s", app::Usage().c_str(), engine::ScriptRunner::Help());
+        std::printf(
+            "exit codes: 0 the run ended (also on SIGTERM, SIGINT or SIGHUP, after writing the saves);\n"
+            "  1 refused input, a failed script step or monkey; 2 a bad command line;\n"
+            "  %d a headless run that quit with progress it could not save (the log names what).\n",
+            app::kExitNotSaved);
         return 0;
     }
 
@@ -143,6 +149,7 @@ int main(int argc, char** argv) {
     engine::App app(config);
     Zel::SetTableRoot(config.resourcesRoot);
     app::StartServices(app, opt);
+    engine::StopSignals::Install(app);
     app.RegisterScene("Start", app::BuildStartScene);
     app.LoadSceneNow("Start");
     app::ConnectLauncher(app);
@@ -198,5 +205,5 @@ int main(int argc, char** argv) {
         }
     }
     if (!app.quitRequested()) app.Quit(code);
-    return code;
+    return app::ExitCodeAfterQuit(app, opt.headless, code);
 }

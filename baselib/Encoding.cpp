@@ -1,38 +1,15 @@
 #include "baselib/Encoding.h"
 
+#include "baselib/Utf8.h"
+
 namespace Vantor::Base::FileAPI {
 namespace {
 
-// Reads one code point from UTF-8; a malformed byte reads as U+FFFD.
-char32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t cp = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
+using Str::AppendUtf8;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// Bytes read as UTF-8 from `skip` on: ill-formed sequences become U+FFFD.
+std::string Utf8From(const std::vector<uint8_t>& b, size_t skip) {
+    return Str::DecodeUtf8(std::string_view(reinterpret_cast<const char*>(b.data()) + skip, b.size() - skip));
 }
 
 bool StartsWith(const std::vector<uint8_t>& b, std::initializer_list<uint8_t> mark) {
@@ -79,7 +56,7 @@ std::vector<uint8_t> EncodeText(const std::string& text, Encoding encoding) {
     std::vector<uint8_t> out;
     if (encoding == Encoding::UTF8) return std::vector<uint8_t>(text.begin(), text.end());
     for (size_t i = 0; i < text.size();) {
-        char32_t cp = NextCodePoint(text, i);
+        char32_t cp = Str::NextCodePoint(text, i);
         if (encoding == Encoding::Default) {
             out.push_back(cp <= 0xFF ? static_cast<uint8_t>(cp) : '?');
             continue;
@@ -104,11 +81,11 @@ std::vector<uint8_t> EncodeText(const std::string& text, Encoding encoding) {
 }
 
 std::string DecodeText(const std::vector<uint8_t>& bytes, Encoding encoding) {
-    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) return std::string(bytes.begin() + 3, bytes.end());
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) return Utf8From(bytes, 3);
     if (StartsWith(bytes, {0xFF, 0xFE})) return DecodeUtf16(bytes, 2, false);
     if (StartsWith(bytes, {0xFE, 0xFF})) return DecodeUtf16(bytes, 2, true);
     switch (encoding) {
-        case Encoding::UTF8: return std::string(bytes.begin(), bytes.end());
+        case Encoding::UTF8: return Utf8From(bytes, 0);
         case Encoding::Unicode: return DecodeUtf16(bytes, 0, false);
         case Encoding::BigEndianUnicode: return DecodeUtf16(bytes, 0, true);
         case Encoding::Default: break;

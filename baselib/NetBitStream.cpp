@@ -1,6 +1,6 @@
 #include "baselib/NetBitStream.h"
 
-#include "baselib/NetText.h"
+#include "baselib/Utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -145,7 +145,7 @@ void NetBitStream::DeserialString(std::string& text) {
     DeserialInt32(n);
     if (!Readable(n)) return;
     const auto* start = reinterpret_cast<const char*>(buffer_.data() + HEAD_LENGTH + position_);
-    text = DecodeUtf8(std::string_view(start, static_cast<std::size_t>(n)));
+    text = Str::DecodeUtf8(std::string_view(start, static_cast<std::size_t>(n)));
     position_ += n;
 }
 

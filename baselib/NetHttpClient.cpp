@@ -1,9 +1,11 @@
 #include "baselib/NetHttpClient.h"
 
 #include "baselib/CErrCode.h"
-#include "baselib/NetText.h"
+#include "baselib/Utf8.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -21,20 +23,38 @@ void Check(CURLcode rc) {
     if (rc != CURLE_OK) throw SetupError(curl_easy_strerror(rc));
 }
 
+std::atomic<std::size_t> g_maxBodyBytes{NetHttpClient::kDefaultMaxBodyBytes};
+std::atomic<int> g_connectTimeoutMs{NetHttpClient::kDefaultConnectTimeoutMs};
+std::atomic<int> g_timeoutMs{NetHttpClient::kDefaultTimeoutMs};
+std::mutex g_trustLock;
+std::string g_trustedPem;
+
+// What the worker needs of one URL: its scheme and its origin (scheme, host and port).
+struct UrlParts {
+    std::string scheme;
+    std::string origin;
+};
+
 // Only http and https may be fetched; anything else is refused before a transfer exists.
-void CheckUrl(const std::string& url) {
+UrlParts CheckUrl(const std::string& url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     if (!parsed) throw SetupError("out of memory");
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         throw SetupError("Invalid URI: \"" + url + "\" could not be parsed");
     }
-    char* scheme = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK || scheme == nullptr) {
-        throw SetupError("Invalid URI: \"" + url + "\" has no scheme");
-    }
-    const std::string s = scheme;
-    curl_free(scheme);
-    if (s != "http" && s != "https") throw SetupError("The URI scheme \"" + s + "\" is not supported");
+    const auto part = [&](CURLUPart which, unsigned flags) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK || text == nullptr) return std::string();
+        std::string out = text;
+        curl_free(text);
+        return out;
+    };
+    UrlParts parts{part(CURLUPART_SCHEME, 0), {}};
+    if (parts.scheme.empty()) throw SetupError("Invalid URI: \"" + url + "\" has no scheme");
+    if (parts.scheme != "http" && parts.scheme != "https")
+        throw SetupError("The URI scheme \"" + parts.scheme + "\" is not supported");
+    parts.origin = parts.scheme + "://" + part(CURLUPART_HOST, 0) + ":" + part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    return parts;
 }
 
 bool IsTokenChar(unsigned char c) { return c > 0x20 && c < 0x7F && !std::strchr("()<>@,;:\\\"/[]?={}", c); }
@@ -79,10 +99,22 @@ std::string FormEncode(const std::string& text) {
     return out;
 }
 
+// The body of one response as it arrives, with the cap it must stay under.
+struct Body {
+    NetHttpRequestState* state;
+    std::size_t cap;
+    bool tooLarge = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* state = static_cast<NetHttpRequestState*>(user);
+    auto* body = static_cast<Body*>(user);
+    NetHttpRequestState* state = body->state;
     state->streamResponse = true;
     const size_t total = size * count;
+    if (total > body->cap - std::min(body->cap, state->m_Data.size())) {
+        body->tooLarge = true;
+        return 0;  // ends the transfer
+    }
     // The transfer buffer is set to the read step, but a larger piece is taken step by step too.
     for (size_t at = 0; at < total; at += state->BufferRead.size()) {
         const size_t n = std::min(state->BufferRead.size(), total - at);
@@ -90,6 +122,58 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         state->m_Data.append(reinterpret_cast<const char*>(state->BufferRead.data()), n);
     }
     return total;
+}
+
+using Outcome = std::pair<int, std::string>;
+using SteadyClock = std::chrono::steady_clock;
+
+// Runs the request and follows its redirects one by one, so that each hop is checked before it
+// is taken: at most kMaxRedirects of them, never from https to http, and the cookies only to
+// their own origin.
+Outcome Transfer(CURL* h, Body& body, UrlParts at, bool post, SteadyClock::time_point deadline, long connectMs,
+                 char* error) {
+    const std::string cookieOrigin = at.origin;
+    NetHttpRequestState& state = *body.state;
+    for (int hop = 0;; ++hop) {
+        const long left = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count());
+        if (left <= 0) return {HTTPCode::ERR_OTHER, "The operation has timed out"};
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, left);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(left, connectMs));
+        state.m_Data.clear();
+        error[0] = '\0';
+        const CURLcode rc = curl_easy_perform(h);
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &state.response);
+        state.streamResponse = false;
+        if (body.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            return {HTTPCode::ERR_OTHER, "The response body is larger than " + std::to_string(body.cap) + " bytes"};
+        if (rc != CURLE_OK) return {HTTPCode::ERR_OTHER, error[0] ? error : curl_easy_strerror(rc)};
+        char* location = nullptr;
+        curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+        if (state.response < 300 || state.response >= 400 || location == nullptr)
+            return {HTTPCode::SUCCESS, Vantor::Base::Str::DecodeUtf8(state.m_Data)};
+        if (hop == NetHttpClient::kMaxRedirects)
+            return {HTTPCode::ERR_OTHER, "Too many automatic redirections were attempted (more than " +
+                                             std::to_string(NetHttpClient::kMaxRedirects) + ")"};
+        const std::string next = location;
+        UrlParts to;
+        try {
+            to = CheckUrl(next);
+        } catch (const SetupError& e) {
+            return {HTTPCode::ERR_OTHER, std::string("Redirect refused: ") + e.what()};
+        }
+        if (at.scheme == "https" && to.scheme == "http")
+            return {HTTPCode::ERR_OTHER, "Redirect refused: from https to http (" + next + ")"};
+        curl_easy_setopt(h, CURLOPT_URL, next.c_str());
+        if (to.origin != cookieOrigin) curl_easy_setopt(h, CURLOPT_COOKIE, static_cast<char*>(nullptr));
+        // As the platform does: a form answered by 301, 302 or 303 is followed by a plain GET.
+        if (post && (state.response == 301 || state.response == 302 || state.response == 303)) {
+            curl_easy_setopt(h, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+            curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+            post = false;
+        }
+        at = std::move(to);
+    }
 }
 
 void CallBack(const ResponseDelegate& callback, int code, const std::string& text) {
@@ -105,6 +189,22 @@ void CallBack(const ResponseDelegate& callback, int code, const std::string& tex
 NetHttpClient::NetHttpClient() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void NetHttpClient::SetMaxBodyBytes(std::size_t bytes) {
+    if (bytes > 0) g_maxBodyBytes = bytes;
+}
+
+void NetHttpClient::SetDefaultTimeouts(int connectMs, int totalMs) {
+    if (connectMs > 0) g_connectTimeoutMs = connectMs;
+    if (totalMs > 0) g_timeoutMs = totalMs;
+}
+
+std::size_t NetHttpClient::maxBodyBytes() { return g_maxBodyBytes; }
+
+void NetHttpClient::SetTrustedCertificates(std::string pem) {
+    std::lock_guard<std::mutex> guard(g_trustLock);
+    g_trustedPem = std::move(pem);
 }
 
 void NetHttpClient::Reset() {
@@ -130,8 +230,17 @@ int NetHttpClient::Run(const std::string& url, ResponseDelegate callback, const 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
     char error[CURL_ERROR_SIZE] = {};
     std::string cookieHeader;
+    Body body{&m_State, g_maxBodyBytes};
+    const long connectMs = timeoutMs > 0 ? timeoutMs : g_connectTimeoutMs.load();
+    const auto deadline =
+        SteadyClock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : g_timeoutMs.load());
+    std::string trusted;
+    {
+        std::lock_guard<std::mutex> guard(g_trustLock);
+        trusted = g_trustedPem;
+    }
     try {
-        CheckUrl(url);
+        const UrlParts parts = CheckUrl(url);
         if (cookies) cookieHeader = CookieHeader(*cookies);
         handle.reset(curl_easy_init());
         if (!handle) throw SetupError("cannot create the request");
@@ -139,31 +248,32 @@ int NetHttpClient::Run(const std::string& url, ResponseDelegate callback, const 
         m_State.request = h;
         Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
         Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
-        Check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-        Check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L));
-        Check(curl_easy_setopt(h, CURLOPT_MAXREDIRS, 50L));
+        // Redirects are followed one by one in Transfer, each hop checked first.
+        Check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
         Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
         Check(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
+        if (!trusted.empty()) {
+            curl_blob blob{trusted.data(), trusted.size(), CURL_BLOB_COPY};
+            Check(curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob));
+        }
         Check(curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L));
         Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
         Check(curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(BUFFER_SIZE)));
         Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error));
         Check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody));
-        Check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &m_State));
-        if (timeoutMs > 0) {
-            Check(curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs)));
-            Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs)));
-        }
+        Check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &body));
+        // A body announced as too large is refused before it is read.
+        Check(curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.cap)));
         if (!cookieHeader.empty()) Check(curl_easy_setopt(h, CURLOPT_COOKIE, cookieHeader.c_str()));
         if (post) {
-            std::string body;
+            std::string formBody;
             if (form) {
                 for (std::size_t i = 0; i < form->size(); ++i) {
                     const auto& [key, value] = (*form)[i];
-                    body += (i == 0 ? "" : "&") + FormEncode(key) + "=" + FormEncode(value);
+                    formBody += (i == 0 ? "" : "&") + FormEncode(key) + "=" + FormEncode(value);
                 }
             }
-            m_State.m_Data = std::move(body);
+            m_State.m_Data = std::move(formBody);
             headers.reset(curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
             if (!headers) throw SetupError("out of memory");
             curl_slist* more = curl_slist_append(headers.get(), "Expect:");
@@ -177,17 +287,9 @@ int NetHttpClient::Run(const std::string& url, ResponseDelegate callback, const 
             Check(curl_easy_setopt(h, CURLOPT_HTTPGET, 1L));
         }
 
-        std::thread worker([this, h, &error] {
-            m_State.m_Data.clear();
-            const CURLcode rc = curl_easy_perform(h);
-            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &m_State.response);
-            m_State.streamResponse = false;
-            if (rc != CURLE_OK) {
-                CallBack(m_Callback, HTTPCode::ERR_OTHER, error[0] ? error : curl_easy_strerror(rc));
-                return;
-            }
-            const std::string text = Vantor::Base::Net::DecodeUtf8(m_State.m_Data);
-            if (!text.empty()) CallBack(m_Callback, HTTPCode::SUCCESS, text);
+        std::thread worker([&] {
+            const Outcome outcome = Transfer(h, body, parts, post, deadline, connectMs, error);
+            CallBack(m_Callback, outcome.first, outcome.second);
         });
         worker.join();
     } catch (const std::exception& e) {

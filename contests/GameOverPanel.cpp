@@ -15,12 +15,14 @@
 #include "framework/EventCenter.h"
 #include "framework/FrameworkEvents.h"
 #include "framework/GameData.h"
+#include "framework/GameLanuch.h"
 #include "framework/PanelController.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "framework/Utility.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
+#include "game/PendingRewards.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/GuideCtr.h"
@@ -109,6 +111,15 @@ void GameOverPanel::OnShow(const Zel::PanelArgs& para) {
     }
     progressText->SetText(ProgressLabel(PlayerPrefsData::TrophyCount(), targetTrophies));
 
+    // The reward is kept before the trophies and the play count are saved, and reaches the disk
+    // no later than they do (the flush below): a run that ends before the reward window pays it.
+    const Reward& row = Zel::CommonData::Instance().dic_Reward.at(game.playerWon ? "win_gain" : "lose_gain");
+    gains_.clear();
+    if (row.Coin > 0) gains_.emplace_back(Zel::RewardType::Gold, row.Coin);
+    if (row.Diamond > 0) gains_.emplace_back(Zel::RewardType::Diamond, row.Diamond);
+    multiple_ = RewardMultiple(row);
+    pendingReward_ = PendingRewards::Instance().Add(gains_, multiple_, "home", PlayerPrefsData::PlayCount() + 1);
+
     if (game.playerWon)
         ShowWin();
     else
@@ -119,6 +130,7 @@ void GameOverPanel::OnShow(const Zel::PanelArgs& para) {
     PlayerPrefsData::IsGuideComplete(true);
     After(*this, 7, [](GameOverPanel& p) { p.CloseAndReward(); });
     AnalyticsMgr::Instance().Result(game.playerWon ? 1 : 0);
+    Zel::GameLanuch::FlushSaves();
 }
 
 void GameOverPanel::AddTrophies(int points) {
@@ -229,11 +241,8 @@ void GameOverPanel::CloseAndReward() {
 }
 
 void GameOverPanel::OpenRewardWindow() {
-    const bool won = GameManager::Instance()->playerWon;
-    const Reward& row = Zel::CommonData::Instance().dic_Reward.at(won ? "win_gain" : "lose_gain");
-    RewardCurrencyWindow::Rewards gains;
-    if (row.Coin > 0) gains.emplace_back(Zel::RewardType::Gold, row.Coin);
-    if (row.Diamond > 0) gains.emplace_back(Zel::RewardType::Diamond, row.Diamond);
-    Zel::PanelController::Instance().Open("RewardCurrencyWindow",
-                                          {gains, RewardMultiple(row), std::function<void()>(), std::string("home")});
+    // The gains of the row for the outcome, as the result kept them.
+    Zel::PanelBase& window = Zel::PanelController::Instance().Open(
+        "RewardCurrencyWindow", {gains_, multiple_, std::function<void()>(), std::string("home")});
+    PendingRewards::PaidBy(window, pendingReward_);
 }

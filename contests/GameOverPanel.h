@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
+#include "game/RewardCurrencyWindow.h"
 #include "home/TrophyRoad.h"
 
 // Ends a main-line contest: the won or lost banner, the trophies of the outcome, the bar towards
@@ -62,6 +63,11 @@ public:
     int trophiesAfter = 0;
 
 private:
+    // The reward of the outcome, kept (PendingRewards) from the result until the window pays it.
+    RewardCurrencyWindow::Rewards gains_;
+    int multiple_ = 0;
+    int pendingReward_ = 0;
+
     void InitComponent();
     void AddTrophies(int points);
     void PlaceBar(engine::SceneObject& banner);

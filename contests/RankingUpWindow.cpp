@@ -17,6 +17,7 @@
 #include "framework/BaseGridView.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "game/PendingRewards.h"
 #include "game/RewardType.h"
 #include "home/WindowParts.h"
 
@@ -91,6 +92,10 @@ void RankingUpWindow::BuildList() {
 
     if (climbing) {
         league.UpdatePlayerRanking(targetSlot);
+        // The new place's diamonds, kept in the same write as the place: paid by the reward window
+        // at the end of the climb, or at the next start when the run ends before.
+        rankReward_ =
+            PendingRewards::Instance().Add({{Zel::RewardType::Diamond, league.playerRankingData.diamond}}, 0, "event");
         engine::Ref<RankingUpWindow> self(this);
         Zel::Tools::Instance().RepeatInterval(1, 1.25f, [self] {
             if (RankingUpWindow* w = self.get()) w->ScrollUp(1.5f);
@@ -163,9 +168,10 @@ void RankingUpWindow::GrantRankReward() {
     std::function<void()> done = [self] {
         if (RankingUpWindow* w = self.get()) w->CloseAfterReward();
     };
-    Zel::PanelController::Instance().Open(
+    Zel::PanelBase& window = Zel::PanelController::Instance().Open(
         "RewardCurrencyWindow",
         {std::map<Zel::RewardType, int>{{Zel::RewardType::Diamond, diamonds}}, 0, done, std::string("event")});
+    PendingRewards::PaidBy(window, rankReward_);
 }
 
 void RankingUpWindow::CloseAfterReward() { Zel::PanelController::Instance().Close(kWindow); }

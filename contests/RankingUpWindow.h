@@ -51,4 +51,5 @@ private:
     // A one-shot delay that does nothing once the window is gone.
     void After(float seconds, void (RankingUpWindow::*step)());
     std::vector<engine::Connection> connections_;
+    int rankReward_ = 0;  // the PendingRewards id of the climb's diamonds
 };

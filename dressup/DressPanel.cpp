@@ -205,8 +205,7 @@ void DressPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     PanelBase::Destroy(panel, name);
     listeners_.clear();
     if (stage_) stage_->Destroy();
-    if (Zel::ILoader* loader = Loader())
-        if (const engine::Template* heart = loader->LoadPrefab(kHeartFx)) Zel::PoolManager::DeactivatePool(*heart);
+    if (Zel::ILoader* loader = Loader()) Zel::PoolManager::DeactivatePoolIfAny(loader->LoadPrefab(kHeartFx));
     AnalyticsMgr::Instance().ModelTrackTime();
     PlayerPrefsData::GetTrophy252();
     game.Reset_Bet();
@@ -230,7 +229,7 @@ void DressPanel::RemoveClassifyListeners() { classifyListeners_.clear(); }
 
 void DressPanel::RecycleItemPools() {
     for (const engine::Template* t : {LittleTypeContent, BigTypeContent, LittleItem, MenuItem, dialog, emjioItem})
-        if (t) Zel::PoolManager::DeactivatePool(*t);
+        Zel::PoolManager::DeactivatePoolIfAny(t);
 }
 
 // --- set-up ---

@@ -43,6 +43,7 @@
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "game/IAds.h"
+#include "game/PendingRewards.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "game/ScreenShootUti.h"
@@ -362,8 +363,12 @@ void DressPanel::OnPlayPractiseGameOver(float) {
     if (row.Coin > 0) rewards[Zel::RewardType::Gold] = row.Coin;
     if (row.Diamond > 0) rewards[Zel::RewardType::Diamond] = row.Diamond;
     const int multiple = PractiseMultiple(row.Coin, row.Diamond, row.CoinDouble, row.DiamondDouble);
-    Zel::PanelController::Instance().Open("RewardCurrencyWindow",
-                                          {rewards, multiple, std::function<void()>{}, std::string("practice")});
+    // Kept in the same write as the count of practice rewards taken: a run that ends before the
+    // window pays it pays it at the next start.
+    const int kept = PendingRewards::Instance().Add({rewards.begin(), rewards.end()}, multiple, "practice");
+    Zel::PanelBase& window = Zel::PanelController::Instance().Open(
+        "RewardCurrencyWindow", {rewards, multiple, std::function<void()>{}, std::string("practice")});
+    PendingRewards::PaidBy(window, kept);
     if (ThemeAndPractiseData::HasInstance()) {
         ThemeAndPractiseData& data = ThemeAndPractiseData::instance();
         data.PracticeGetRewardCount(data.PracticeGetRewardCount() + 1);

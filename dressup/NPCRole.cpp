@@ -228,9 +228,7 @@ void NPCRole::SortLayers() {
     }
 }
 
-void NPCRole::RecycleRoleItems() {
-    if (roleItemObj) Zel::PoolManager::DeactivatePool(*roleItemObj);
-}
+void NPCRole::RecycleRoleItems() { Zel::PoolManager::DeactivatePoolIfAny(roleItemObj); }
 
 void NPCRole::OnHeadPopped() {
     if (HeadImg) engine::TweenScale(HeadImg->object(), 0.7f, 0.1f);

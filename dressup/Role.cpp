@@ -119,8 +119,8 @@ void Role::ShowAppearFx() {
 }
 
 void Role::RecycleItemPools() {
-    if (roleItemObj) Zel::PoolManager::DeactivatePool(*roleItemObj);
-    if (roleMakeTuMoItem) Zel::PoolManager::DeactivatePool(*roleMakeTuMoItem);
+    Zel::PoolManager::DeactivatePoolIfAny(roleItemObj);
+    Zel::PoolManager::DeactivatePoolIfAny(roleMakeTuMoItem);
 }
 
 void Role::CreateItem(const GameItemBase& item) { Put(item, true); }

@@ -179,11 +179,8 @@ void Facial_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
 }
 
 void Facial_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
-    if (!isNeedUnlock) {
-        Recover();
-        // A locked tool's release is no step event: it was never the tool in use.
-        Zel::EventCenter::Broadcast(FaceSpaStepType::paoMoOnBeginDrag, false);
-    }
+    if (!isNeedUnlock) Recover();
+    Zel::EventCenter::Broadcast(FaceSpaStepType::paoMoOnBeginDrag, false);
     if (engine::Component* c = _Collider2D.get()) c->SetEnabled(false);
     ShowShadow(true);
 }
@@ -208,8 +205,7 @@ void Acne_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
 void Acne_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     if (!isNeedUnlock) Recover();
     ShowShadow(true);
-    if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Acne_BeginDrag, false, Rect());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Acne_BeginDrag, false, Rect());
 }
 
 // The brow trimmer.
@@ -233,8 +229,7 @@ void EyeBrow_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     if (!isNeedUnlock) Recover();
     ShowShadow(true);
     if (engine::SceneObject* fx = eyebrowFx.get()) fx->SetActive(false);
-    if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::EyeBrow_BeginDrag, false, Rect());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::EyeBrow_BeginDrag, false, Rect());
 }
 
 // The face-mask tool.
@@ -257,8 +252,7 @@ void Mask_FaceSpaDrag::OnBeginDrag(engine::PointerEvent& e) {
 void Mask_FaceSpaDrag::OnEndDrag(engine::PointerEvent&) {
     if (!isNeedUnlock) Recover();
     ShowShadow(true);
-    if (!isNeedUnlock)
-        Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Mask_BeginDrag, false, Rect());
+    Zel::EventCenter::BroadcastAs<bool, engine::LayoutRect*>(FaceSpaStepType::Mask_BeginDrag, false, Rect());
 }
 
 void Mask_FaceSpaDrag::Recover() {

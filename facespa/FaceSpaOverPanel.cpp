@@ -10,6 +10,7 @@
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
+#include "framework/GameLanuch.h"
 #include "framework/Helper.h"
 #include "framework/PanelController.h"
 #include "framework/SoundManager.h"
@@ -17,6 +18,7 @@
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
 #include "game/CurrencyBarShowType.h"
+#include "game/PendingRewards.h"
 
 namespace {
 constexpr float kMarkers[3] = {0.5f, 0.7f, 0.99f};
@@ -50,6 +52,11 @@ void FaceSpaOverPanel::InitComponent() {
     StudioPlayerPanel::SetUnLockLevel(customer, true);
     if (customer == 1) StudioPlayerPanel::SetFirstLevelCompleteTime();
     LoadRewards();
+    // The reward is kept as the customer is done, and reaches the disk first (the flush writes the
+    // global save file before the preferences): a run that ends before OK pays it at the next start.
+    pendingReward_ = PendingRewards::Instance().Add(
+        {{Zel::RewardType::Gold, coin_rewardS_Split[static_cast<std::size_t>(rewardIndex)]}}, 2, "studio");
+    Zel::GameLanuch::FlushSaves();
 }
 
 void FaceSpaOverPanel::InitText() {
@@ -161,6 +168,7 @@ void FaceSpaOverPanel::Claim(int amount, bool doubled) {
     if (engine::SceneObject* coin = _Component->Coin.get()) bar.ShowCollectGoldEffect(*coin);
     Zel::GameData& data = Zel::GameData::Instance();
     data.Gold(data.Gold() + amount);
+    PendingRewards::Instance().Paid(pendingReward_);
     AnalyticsMgr::Instance().GetGold("studio", amount);
     if (doubled) AnalyticsMgr::Instance().DoubleRewardCurrency("studio");
     Zel::PanelController& panels = Zel::PanelController::Instance();

@@ -48,5 +48,6 @@ private:
 
     float progress_ = 0;
     bool claimed_ = false;
+    int pendingReward_ = 0;  // the PendingRewards id of this visit's gold
     std::vector<engine::Connection> listeners_;
 };

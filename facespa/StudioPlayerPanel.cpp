@@ -352,7 +352,8 @@ void StudioPlayerPanel::OnOkClicked() {
         Utility::Tip(10101);
         return;
     }
-    if (GameManager* gm = GameManager::Instance()) gm->studioGameTime = engine::Time::Get().realTime();
+    // Game time, the clock the submitted look subtracts it from.
+    if (GameManager* gm = GameManager::Instance()) gm->studioGameTime = engine::Time::Get().time();
     GuideCtr::Instance().Guide_Studio_end();
     StudioPlayerScrollView* view = _Component->scrollView.get();
     const int index = view ? view->_index : 0;

@@ -17,10 +17,12 @@
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
+#include "framework/ToastTip.h"
 #include "framework/Tools.h"
 #include "game/ARPUCtr.h"
 #include "game/AnalyticsMgr.h"
 #include "game/SDKManager.h"
+#include "services/SaveHealth.h"
 #include "services/android/AndroidSide.h"
 
 namespace Zel {
@@ -78,8 +80,7 @@ void GameLanuch::OnCreate() {
         EventCenter::Broadcast(EventType::UpdateEverySecond);
         // A killed process never sees the loss of focus, so what changed reaches the disk
         // within a second.
-        if (LocalDataManager::Instance().isInit) LocalDataManager::Instance().FlushChanges();
-        MordaData::Instance().FlushChanges();
+        FlushSaves();
     });
     AdaptScreen();
 
@@ -107,12 +108,24 @@ engine::Routine GameLanuch::StartUp() {
 }
 
 void GameLanuch::OnUpdate() {
+    engine::App& app = engine::App::Current();
     // A resized window is adapted to as the first screen was.
-    if (const engine::App& app = engine::App::Current();
-        adaptedTo_.x != static_cast<float>(app.screenWidth()) || adaptedTo_.y != static_cast<float>(app.screenHeight()))
+    if (adaptedTo_.x != static_cast<float>(app.screenWidth()) || adaptedTo_.y != static_cast<float>(app.screenHeight()))
         AdaptScreen();
-    if (engine::App::Current().Service<engine::EventSystem>().PointerWentDownThisFrame())
+    if (app.Service<engine::EventSystem>().PointerWentDownThisFrame())
         EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+    // Once the panels stand, the player hears at once when progress stops reaching the disk.
+    if (panelsReady_)
+        if (const std::string cause = app.Service<services::SaveHealth>().TakeNews(); !cause.empty())
+            PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string(kNotSaved) + cause});
+}
+
+void GameLanuch::FlushSaves() {
+    // The global file first: it holds the rewards still to pay, which must never reach the disk
+    // later than the results (in the preferences) that earned them.
+    if (LocalDataManager::Instance().isInit) LocalDataManager::Instance().FlushChanges();
+    MordaData::Instance().FlushChanges();
+    if (engine::App* app = engine::App::TryCurrent()) app->Service<services::SaveHealth>().Retry();
 }
 
 void GameLanuch::OnDestroy() {
@@ -128,7 +141,10 @@ void GameLanuch::InitTables() { CommonData::Instance().Init(); }
 
 void GameLanuch::InitLanguage() { LanguageManager::Instance().Init(); }
 
-void GameLanuch::InitPanels() { PanelController::Instance().Init(); }
+void GameLanuch::InitPanels() {
+    PanelController::Instance().Init();
+    panelsReady_ = true;
+}
 
 void GameLanuch::InitSDK() { SDKManager::Instance().Init(); }
 
@@ -158,6 +174,7 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
         }
         LocalDataManager::Instance().SyncGlobleData();
         MordaData::Instance().Save();
+        engine::App::Current().Service<services::SaveHealth>().Retry();
     } else {
         exitTime = now - beforeTime;
         EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);

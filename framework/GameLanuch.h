@@ -71,6 +71,13 @@ public:
     // Focus change from the app; quitting arrives here as a focus loss.
     void OnApplicationFocus(bool hasFocus);
 
+    // Writes what changed since the last write (the global save file, then the preferences, then
+    // the records a failure kept back); every second, and wherever a result must be on the disk
+    // before it shows.
+    static void FlushSaves();
+    // The start of the toast that tells the player why progress could not be saved.
+    static constexpr const char* kNotSaved = "Progress could not be saved: ";
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -90,7 +97,8 @@ private:
 
     MatchMode matchMode = MatchMode::Vertical;
     bool isPad = false;
-    engine::Vec2 adaptedTo_;  // the screen size the scalers were last set for
+    engine::Vec2 adaptedTo_;    // the screen size the scalers were last set for
+    bool panelsReady_ = false;  // toasts can open
     engine::Connection focus_;
     std::vector<engine::Connection> initListeners_;  // the five FrameWorkInit steps
     std::unique_ptr<IGame> game;                     // kept so the start sequence may hold state

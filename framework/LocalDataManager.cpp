@@ -8,6 +8,7 @@
 #include "engine/core/AtomicWrite.h"
 #include "engine/core/Log.h"
 #include "framework/GameLanuch.h"
+#include "services/SaveHealth.h"
 
 namespace Zel {
 
@@ -102,19 +103,42 @@ void LocalDataManager::OpenGlobleFile() {
         engine::Log::Error(std::string("save file id: ") + e.what());
     }
     if (id != 111) {
+        std::string failure;
         try {
             Library().Save<int>("globleDataId", 111, stored);
+        } catch (const services::savefile::SaveError& e) {
+            engine::Log::Error(std::string("save file id: ") + e.what());
+            failure = e.Cause();
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("save file id: ") + e.what());
+            failure = e.what();
         }
+        Written(failure);
     }
     globleFile = Library().Open(stored);
+}
+
+void LocalDataManager::Written(const std::string& failure) {
+    if (failure.empty() && !writeFailure_.empty())
+        engine::Log::Info("save file " + ToFileName(globleFileName) + " written again");
+    writeFailure_ = failure;
+    if (engine::App* app = engine::App::TryCurrent())
+        app->Service<services::SaveHealth>().Report(ToFileName(globleFileName), failure);
 }
 
 bool LocalDataManager::SyncGlobleData() {
     // Before init the in-memory file belongs nowhere, and writing it would lose the stored one.
     if (!globleFile.IsStored()) return false;
-    if (!globleFile.TrySync()) return false;
+    std::string failure;
+    try {
+        globleFile.Sync();
+    } catch (const services::savefile::SaveError& e) {
+        // Once a streak: a full disk would otherwise be logged at every flush.
+        if (writeFailure_.empty()) engine::Log::Error(std::string("save file not written: ") + e.what());
+        failure = e.Cause();
+    }
+    Written(failure);
+    if (!failure.empty()) return false;
     globleChanged_ = false;
     return true;
 }

@@ -45,7 +45,8 @@ public:
     T ReadGlobleData(const std::string& key, const T& defaultValue) {
         return globleFile.Get(key, defaultValue);
     }
-    // Writes the in-memory global file to storage; false (logged) when that fails.
+    // Writes the in-memory global file to storage; false when that fails (logged once until a
+    // write works again, and told to the app's SaveHealth). The changes stay for the next try.
     bool SyncGlobleData();
     // Syncs the global file when a value was saved since the last sync; the launcher calls it
     // every second, since a killed process never sees the loss of focus.
@@ -149,8 +150,12 @@ private:
             return TypeName<T>();
     }
 
+    // How a write of the global file went: logged when it works again, told to the app's save health.
+    void Written(const std::string& failure);
+
     std::unique_ptr<services::savefile::SaveLibrary> detached_;
     bool globleChanged_ = false;
+    std::string writeFailure_;  // why the last write of the global file failed; empty when it worked
 };
 
 }  // namespace Zel

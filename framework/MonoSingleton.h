@@ -12,24 +12,26 @@
 // The full name of a class as the holder's messages write it ("Zel.SoundManager", "GameManager").
 std::string MonoSingletonFullName(const std::type_info& type);
 
-// A manager that lives as a component on a scene object, created on first use. Derive as
-// `class GameManager : public MonoSingleton<GameManager>`; a subclass that overrides OnDestroy
-// calls this one's.
+// A manager that lives as a component on a scene object, created on first use and kept across
+// scene loads. One quitting flag serves every holder: the application's quit, when the app is
+// torn down (App::closing). Until then a destroyed manager is made again on its next use; from
+// then on none is made. At teardown the scene's own objects go before the kept managers, so the
+// game's objects still find the managers they use.
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
-    // Null once the component has been destroyed in this app run (with a warning).
+    // The live instance; null, with a warning, when there is none and the application is quitting.
     static T* Instance() {
         engine::App& app = engine::App::Current();
         State& state = app.Service<State>();
-        if (state.applicationIsQuitting) {
+        std::lock_guard<std::recursive_mutex> guard(lock_);
+        engine::Ref<T>& instance = state.instance;
+        if (T* live = instance.get(); live && !live->destroyed()) return live;
+        if (applicationIsQuitting()) {
             engine::Log::Warning("[Singleton] Instance '" + MonoSingletonFullName(typeid(T)) +
                                  "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
-        std::lock_guard<std::recursive_mutex> guard(lock_);
-        engine::Ref<T>& instance = state.instance;
-        if (T* live = instance.get(); live && !live->destroyed()) return live;
         auto found = app.scene().template FindComponents<T>(false);
         std::erase_if(found, [](T* t) { return t->destroyed(); });
         if (!found.empty()) {
@@ -49,9 +51,10 @@ public:
         return instance.get();
     }
 
-protected:
-    void OnDestroy() override {
-        if (engine::App* app = engine::App::TryCurrent()) app->Service<State>().applicationIsQuitting = true;
+    // The one flag of every holder, set when the application quits.
+    static bool applicationIsQuitting() {
+        engine::App* app = engine::App::TryCurrent();
+        return !app || app->closing();
     }
 
 private:
@@ -59,7 +62,6 @@ private:
     struct State {
         explicit State(engine::App&) {}
         engine::Ref<T> instance;
-        bool applicationIsQuitting = false;
     };
     static inline std::recursive_mutex lock_;  // re-entrant: a manager's OnCreate may read Instance()
 };

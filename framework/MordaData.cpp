@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "services/SaveHealth.h"
 
 #include <charconv>
 #include <optional>
@@ -44,6 +45,15 @@ engine::Preferences& MordaData::Store() {
     if (engine::App* app = engine::App::TryCurrent()) return app->Service<engine::Preferences>();
     if (!detached_) detached_ = std::make_unique<engine::Preferences>();
     return *detached_;
+}
+
+bool MordaData::Save() {
+    engine::Preferences& store = Store();
+    const bool saved = store.Save();
+    if (!store.InMemory())
+        if (engine::App* app = engine::App::TryCurrent())
+            app->Service<services::SaveHealth>().Report(store.FilePath()->filename().string(), store.saveFailure());
+    return saved;
 }
 
 int MordaData::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }

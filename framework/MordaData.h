@@ -19,9 +19,10 @@ public:
     void UseStore(std::unique_ptr<engine::Preferences> store);
     engine::Preferences& Store();
     // Writes the store to its file; the launcher calls it with the global save file's flush.
-    bool Save() { return Store().Save(); }
-    // Save, only when a value changed since the last one.
-    bool FlushChanges() { return !Store().HasUnsavedChanges() || Store().Save(); }
+    // How it went is told to the app's SaveHealth.
+    bool Save();
+    // Save, only when a value changed since the last one (or the last save failed).
+    bool FlushChanges() { return !Store().HasUnsavedChanges() || Save(); }
 
     int GetInt(const std::string& key, int defaultValue = 0);
     void SetInt(const std::string& key, int value);

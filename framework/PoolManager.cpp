@@ -70,6 +70,10 @@ void PoolManager::DeactivatePool(const engine::Template& prefab) {
         if (auto* o = it->get()) pool->Despawn(*o);
 }
 
+void PoolManager::DeactivatePoolIfAny(const engine::Template* prefab) {
+    if (prefab && FindPool(*prefab)) DeactivatePool(*prefab);
+}
+
 void PoolManager::DestroyAllInactive(bool keepPreloaded) {
     for (auto& [prefab, ref] : pools())
         if (Pool* pool = ref.get()) pool->DestroyUnused(keepPreloaded);

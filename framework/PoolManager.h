@@ -19,6 +19,9 @@ public:
     static Pool* GetPool(const engine::SceneObject& instance);
     static Pool* FindPool(const engine::Template& prefab);  // the template's pool, or null
     static void DeactivatePool(const engine::Template& prefab);
+    // DeactivatePool for an owner that may never have taken from the template (no chat line, no
+    // heart, cells made by a grid view): with no pool there is nothing to return and no warning.
+    static void DeactivatePoolIfAny(const engine::Template* prefab);
     static void DestroyAllInactive(bool keepPreloaded);
     static void DestroyPool(const engine::Template& prefab);
     static void DestroyAllPools();

@@ -156,6 +156,4 @@ void Utility::Tip(int id) {
     });
 }
 
-void Utility::DespawnTip() {
-    if (const engine::Template* prefab = _Tip()) Zel::PoolManager::DeactivatePool(*prefab);
-}
+void Utility::DespawnTip() { Zel::PoolManager::DeactivatePoolIfAny(_Tip()); }

@@ -18,6 +18,7 @@
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
+#include "game/PendingRewards.h"
 #include "game/RedPointManager.h"
 #include "home/DotItem.h"
 #include "home/GuideCtr.h"
@@ -42,6 +43,7 @@ void ForgetGameManagers() {
     ARPUCtr::Reset();
     AttributionSDK::Reset();
     RewardManager::Reset();
+    PendingRewards::Reset();
     GuideCtr::Reset();
     DressUpMananger::Reset();
     ToClassifyItem::Reset();

@@ -11,7 +11,9 @@
 #include "framework/PanelController.h"
 #include "game/ARPUCtr.h"
 #include "game/AnalyticsMgr.h"
+#include "game/EventAnalyticsSDK.h"
 #include "game/PlayerPrefsData.h"
+#include "services/analytics/ProductAnalytics.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ void AddDeveloperTools() {
         engine::Instantiate(*gm, Zel::PanelController::Instance().Layer(Zel::PanelOrder::CanvasTips));
     if (const auto* console = engine::Resources::Load<engine::Template>("Vestro/Prefabs/GM/DebugConsole"))
         engine::Instantiate(*console, Zel::PanelController::Instance().Layer(Zel::PanelOrder::CanvasTips));
-    engine::Log::Info("GetDeviceId: --- >");
+    engine::Log::Info("GetDeviceId: --- >" + Zel::EventAnalyticsSDK::Service().DeviceId());
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ public:
     void GrantMultiplied();
     void CloseWindow();
 
+    // The window pays the reward PendingRewards keeps under this id (set once it is open): the
+    // payment takes it out of the save.
+    void PaysKeptReward(int id) { pendingReward_ = id; }
+
     // What a won bet pays in gold: 2 x stake x (1 + rate), rounded up.
     static int BetPayout(int stake, float rate);
 
@@ -51,6 +55,7 @@ private:
     // A won bet: the gold row shows and pays the bet's payout, and no multiple is offered.
     void PayBet();
     bool paid_ = false;
+    int pendingReward_ = 0;  // the PendingRewards id this window pays, or 0
     engine::Connection okClick_;
     engine::Connection toggleChange_;
 };

@@ -134,8 +134,8 @@ void HeadSelectPanel::OnClickClose() {
 }
 
 void HeadSelectPanel::RecycleCells() {
-    if (const engine::Template* cells = gridView.get() ? gridView->cellPrefab : nullptr)
-        Zel::PoolManager::DeactivatePool(*cells);
+    // The grid view makes its own cells, so there is a pool only if something else took from it.
+    Zel::PoolManager::DeactivatePoolIfAny(gridView.get() ? gridView->cellPrefab : nullptr);
 }
 
 void HeadItemScrollView::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {

@@ -42,7 +42,7 @@ void HomeRoadPoint::OnStart() { Layout(); }
 
 void HomeRoadPoint::OnDestroy() {
     DotItemManager::Instance().allDotItem.clear();
-    if (dotItem) Zel::PoolManager::DeactivatePool(*dotItem);
+    Zel::PoolManager::DeactivatePoolIfAny(dotItem);
 }
 
 engine::LayoutRect& HomeRoadPoint::SpawnDot(const TrophyRoad& row) {

@@ -9,7 +9,9 @@
 #include "framework/GameData.h"
 #include "framework/LocalDataManager.h"
 #include "framework/PanelController.h"
+#include "framework/Tools.h"
 #include "game/GameManager.h"
+#include "game/PendingRewards.h"
 #include "game/PlayerPrefsData.h"
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
@@ -139,6 +141,11 @@ void RewardManager::AddRewardItem(const TrophyRoad& row) {
 
 void RewardManager::OnShowRewardPanelLoop() {
     if (WindowOpen()) return;
+    // A reward a killed run left unpaid comes first; once its window has closed, the loop goes on.
+    auto goOn = [] {
+        Zel::Tools::Instance().RepeatInterval(1, 0, [] { RewardManager::Instance().OnShowRewardPanelLoop(); });
+    };
+    if (PendingRewards::Instance().ShowLeftOver(goOn)) return;
     auto& queue = Queue();
     showing_.reset();
     if (queue.empty()) {
@@ -214,6 +221,14 @@ void RewardManager::Restore(GameManager& game) {
         // A row that an update took away has nothing left to show; its unlocks stay.
         if (NeedsRow(notice->rewardDataType) && !notice->trophyRoad) continue;
         restored.push_back(notice);
+        // Its diamonds were paid in this file, which is written before the preferences: a run
+        // ended between the two left the road index short of the row, which would pay it again.
+        if (notice->rewardDataType == ThroyRewardType::diamond && notice->trophyRoad) {
+            const std::vector<int> keys = table.Keys();
+            const auto at = std::find(keys.begin(), keys.end(), notice->trophyRoad->ID);
+            const int index = static_cast<int>(at - keys.begin());
+            if (at != keys.end() && index >= RoadIndex()) PlayerPrefsData::GetRewardID(index + 1);
+        }
     }
     game.rewardDataList.insert(game.rewardDataList.begin(), restored.begin(), restored.end());
 }

@@ -139,9 +139,7 @@ void RewardPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     RewardManager::Instance().OnShowRewardPanelLoop();
 }
 
-void RewardPanel::RecycleItems() {
-    if (itemTemplate) Zel::PoolManager::DeactivatePool(*itemTemplate);
-}
+void RewardPanel::RecycleItems() { Zel::PoolManager::DeactivatePoolIfAny(itemTemplate); }
 
 void RewardPanel::OnClickClose() {
     // The diamonds were paid when the row was judged; now they fly in and the bar counts them.

@@ -39,9 +39,9 @@ void StoreData::IsCanRewardFreeGift(bool can) {
 
 void StoreData::LoadAndCheckDay() {
     Zel::TableManager::Instance().LoadTable(Zel::AssetsDataPath::StoreTableData, data);
-    // Before today, not merely another day: a claim is never renewed by the same day-number of a
-    // later month being skipped, nor twice on one day.
-    if (SaveDay() < Today()) IsCanRewardFreeGift(true);
+    // The whole date, so the same day-number of another month renews it too; in either direction,
+    // so a claim saved under a clock that ran ahead does not withhold the gift until that date.
+    if (SaveDay() != Today()) IsCanRewardFreeGift(true);
 }
 
 void StoreData::InitRed() {

@@ -9,8 +9,8 @@
 
 // The store's rows ("Table/store") and its daily free gift. The gift can be claimed once per
 // calendar day in universal time; the day of the last claim is kept as the number YYYYMMDD, so
-// any later date renews it, and an older save's bare day of the month (1 to 31) reads as a day
-// long gone.
+// any other date, later or earlier, renews it, and an older save's bare day of the month (1 to 31)
+// reads as a day long gone.
 class StoreData {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;

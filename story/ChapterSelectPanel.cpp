@@ -105,5 +105,6 @@ void ChapterSelectPanel::Destroy(Zel::PanelBase& panel, const std::string& name)
     const engine::Template* cells = gridView.get() ? gridView->cellPrefab : nullptr;
     PanelBase::Destroy(panel, name);
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &ChapterSelectPanel::InitText);
-    if (cells) Zel::PoolManager::DestroyPool(*cells);
+    // The grid view makes its own cells, so there is a pool only if something else took from it.
+    if (cells && Zel::PoolManager::FindPool(*cells)) Zel::PoolManager::DestroyPool(*cells);
 }

@@ -131,9 +131,7 @@ void StoryPanel::LoadStoryScript() {
 }
 
 void StoryPanel::ClearChoices() {
-    if (_Component->ChoiceContent->childCount() > 0 && _Component->ChoiceButton &&
-        Zel::PoolManager::FindPool(*_Component->ChoiceButton))
-        Zel::PoolManager::DeactivatePool(*_Component->ChoiceButton);
+    if (_Component->ChoiceContent->childCount() > 0) Zel::PoolManager::DeactivatePoolIfAny(_Component->ChoiceButton);
 }
 
 void StoryPanel::AdvanceStory() {
@@ -377,8 +375,7 @@ void StoryPanel::OnNextDress() {
         return;
     }
     if (flag == 9004 && chapter4ChangeBG) {
-        if (_Component->plotDressItem && Zel::PoolManager::FindPool(*_Component->plotDressItem))
-            Zel::PoolManager::DeactivatePool(*_Component->plotDressItem);
+        Zel::PoolManager::DeactivatePoolIfAny(_Component->plotDressItem);
         // Leaving the scene strip ends it: left set, a chapter without a later outfit strip could
         // never complete.
         chapter4ChangeBG = false;
@@ -425,7 +422,7 @@ void StoryPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     // template goes, so the next chapter can reuse them.
     if (StoryComponent* c = _Component) {
         for (const engine::Template* pooled : {c->ChoiceButton, c->plotDressItem})
-            if (pooled && Zel::PoolManager::FindPool(*pooled)) Zel::PoolManager::DeactivatePool(*pooled);
+            Zel::PoolManager::DeactivatePoolIfAny(pooled);
     }
     choiceClicks_.clear();
     chapter1List.clear();

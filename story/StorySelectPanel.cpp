@@ -80,5 +80,6 @@ void StorySelectPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     const engine::Template* cells = gridView.get() ? gridView->cellPrefab : nullptr;
     PanelBase::Destroy(panel, name);
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &StorySelectPanel::InitText);
-    if (cells) Zel::PoolManager::DeactivatePool(*cells);
+    // The grid view makes its own cells, so there is a pool only if something else took from it.
+    Zel::PoolManager::DeactivatePoolIfAny(cells);
 }

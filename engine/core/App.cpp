@@ -41,6 +41,7 @@ App::App(AppConfig config)
 }
 
 App::~App() {
+    closing_ = true;
     g_current = this;  // OnDestroy and the services' destructors see this app
     scene_.reset();
     services_.clear();

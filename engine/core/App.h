@@ -95,6 +95,9 @@ public:
     // Quitting counts as losing focus first, so saves reach the disk.
     void Quit(int exitCode = 0);
     bool quitRequested() const { return quit_; }
+    // True while the app is torn down, its quit's last step: its scene frees its objects, the
+    // ones kept across loads last.
+    bool closing() const { return closing_; }
     int exitCode() const { return exitCode_; }
 
     // Scenes by name: LoadScene frees every object not kept across loads at the frame's end and
@@ -134,6 +137,7 @@ private:
     int nextToken_ = 1;
     bool focused_ = true;
     bool quit_ = false;
+    bool closing_ = false;
     bool inFrame_ = false;
     int exitCode_ = 0;
 };

@@ -5,13 +5,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
 namespace {
 
-std::string Failure(const std::string& what, const std::filesystem::path& p, int error) {
-    return what + " " + p.string() + ": " + std::strerror(error);
+AtomicWriteError Failure(const std::string& what, const std::filesystem::path& p, int error) {
+    return AtomicWriteError(what + " " + p.string() + ": " + std::strerror(error), error);
 }
 
 // write() may take only part of the bytes, or be interrupted before taking any.
@@ -63,6 +64,10 @@ std::string KeepBackup(const std::filesystem::path& file, const AtomicWriteOptio
 
 }  // namespace
 
+std::string AtomicWriteError::Cause() const {
+    return error_ ? std::error_code(error_, std::generic_category()).message() : std::string(what());
+}
+
 std::filesystem::path BackupPathOf(const std::filesystem::path& file) {
     auto p = file;
     p += ".bak";
@@ -80,18 +85,23 @@ AtomicWriteResult WriteFileAtomically(const std::filesystem::path& file, std::st
     if (options.createFolders && file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) throw AtomicWriteError("cannot create folder " + file.parent_path().string() + ": " + ec.message());
+        // It fails so only where some part of the path is there but no folder (a file, a link to
+        // nowhere): say that, not "File exists".
+        if (ec == std::errc::file_exists) ec = std::make_error_code(std::errc::not_a_directory);
+        if (ec)
+            throw AtomicWriteError("cannot create folder " + file.parent_path().string() + ": " + ec.message(),
+                                   ec.value());
     }
     const auto tmp = TemporaryPathOf(file);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw AtomicWriteError(Failure("cannot create", tmp, errno));
+    if (fd < 0) throw Failure("cannot create", tmp, errno);
     const bool written = WriteAll(fd, bytes);
     const bool flushed = written && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!flushed) {
         ::unlink(tmp.c_str());
-        throw AtomicWriteError(Failure(written ? "cannot flush" : "cannot write", tmp, error));
+        throw Failure(written ? "cannot flush" : "cannot write", tmp, error);
     }
     if (options.onStage) options.onStage(AtomicWriteStage::TemporaryWritten);
 
@@ -100,9 +110,9 @@ AtomicWriteResult WriteFileAtomically(const std::filesystem::path& file, std::st
     if (options.onStage) options.onStage(AtomicWriteStage::BackupKept);
 
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        const std::string message = Failure("cannot rename", tmp, errno);
+        const AtomicWriteError failure = Failure("cannot rename", tmp, errno);
         ::unlink(tmp.c_str());
-        throw AtomicWriteError(message);
+        throw failure;
     }
     SyncFolder(file);
     if (options.onStage) options.onStage(AtomicWriteStage::Renamed);

@@ -11,7 +11,13 @@ namespace engine {
 // A file that could not be written; the file it was to replace is then untouched.
 class AtomicWriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AtomicWriteError(const std::string& what, int error = 0) : std::runtime_error(what), error_(error) {}
+    int error() const { return error_; }  // the errno behind it; 0 when there was none
+    // The system's reason alone ("No space left on device"), else the whole message.
+    std::string Cause() const;
+
+private:
+    int error_;
 };
 
 // The steps of a write, reported to a hook so a test can stop the process between them.

@@ -220,9 +220,12 @@ bool Preferences::Save() {
         const auto written = WriteFileAtomically(*file_, Serialise(), options);
         if (!written.backupProblem.empty()) Report("preferences backup not kept: " + written.backupProblem);
     } catch (const AtomicWriteError& e) {
-        Report(std::string("preferences not saved: ") + e.what());
+        // Reported once a streak: a full disk would otherwise be told at every save.
+        if (saveFailure_.empty()) Report(std::string("preferences not saved: ") + e.what());
+        saveFailure_ = e.Cause();
         return false;
     }
+    saveFailure_.clear();
     dirty_ = false;
     return true;
 }

@@ -52,8 +52,11 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store to its file; true when it reached the disk (always true in memory).
+    // Writes the store to its file; true when it reached the disk (always true in memory). A
+    // failure keeps the changes for the next Save and is reported once until a save works.
     bool Save();
+    // Why the last Save failed ("No space left on device"); empty when it worked.
+    const std::string& saveFailure() const { return saveFailure_; }
 
     // Re-reads the file, dropping unsaved changes; false (with a problem reported) when it was
     // damaged. A missing file is a fresh, empty store.
@@ -82,6 +85,7 @@ private:
     std::map<std::string, Value> values_;
     ProblemSink sink_;
     bool dirty_ = false;
+    std::string saveFailure_;
 };
 
 }  // namespace engine

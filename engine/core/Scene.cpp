@@ -11,10 +11,20 @@ namespace engine {
 Scene::Scene() : root_(new SceneObject(*this, "")) { root_->sceneRoot_ = true; }
 
 Scene::~Scene() {
-    // Run the last life steps while every object still exists, then free the tree.
-    std::vector<Component*> all;
-    root_->CollectComponents<Component>(all, true);
-    for (auto* c : all) ComponentLife::Finish(*c);
+    // Run the last life steps while every object still exists, then free the tree. The objects
+    // kept across loads go last, as after a scene load, so the scene's own objects can still use
+    // the managers kept there.
+    std::erase_if(kept_, [](auto& r) { return !r; });
+    std::vector<Component*> all, kept;
+    for (auto* o : roots()) {
+        const bool keep = std::any_of(kept_.begin(), kept_.end(), [o](auto& r) { return r.get() == o; });
+        o->CollectComponents<Component>(keep ? kept : all, true);
+    }
+    all.insert(all.end(), kept.begin(), kept.end());
+    for (auto* c : all) {
+        ComponentLife::Finish(*c);
+        c->destroyed_ = true;  // what is freed later in this teardown no longer finds it alive
+    }
     root_.reset();
 }
 

@@ -53,6 +53,8 @@ public:
     LogAnalytics& operator=(const LogAnalytics&) = delete;
 
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
     void SetDependencyStatus(DependencyStatus status) { status_ = status; }
 
     void SetCollectionEnabled(bool enabled);

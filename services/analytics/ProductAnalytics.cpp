@@ -1,8 +1,11 @@
 #include "services/analytics/ProductAnalytics.h"
 
 #include <algorithm>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
+#include "engine/core/AtomicWrite.h"
 #include "services/ServiceLog.h"
 
 namespace services::analytics {
@@ -26,7 +29,49 @@ const char* OpName(PropertyOp op) {
     return "set";
 }
 
+constexpr std::size_t kDeviceIdDigits = 32;
+
+bool IsDeviceId(const std::string& text) {
+    return text.size() == kDeviceIdDigits && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// An install's id is no game event: it comes from the system's entropy, not the seeded source
+// that replays a run, so two installs never share one.
+std::string NewDeviceId() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device entropy;
+    std::string id;
+    while (id.size() < kDeviceIdDigits) {
+        const unsigned bits = entropy();
+        for (int shift = 0; shift < 32 && id.size() < kDeviceIdDigits; shift += 4) id += kHex[(bits >> shift) & 0xF];
+    }
+    return id;
+}
+
 }  // namespace
+
+const std::string& ProductAnalytics::DeviceId() {
+    if (!deviceId_.empty()) return deviceId_;
+    if (deviceIdFile_.empty()) return deviceId_ = NewDeviceId();
+    std::error_code ec;
+    if (std::filesystem::exists(deviceIdFile_, ec)) {
+        std::ifstream in(deviceIdFile_, std::ios::binary);
+        std::string kept;
+        std::getline(in, kept);
+        if (IsDeviceId(kept)) return deviceId_ = kept;
+        LogWarning("analytics: " + deviceIdFile_.string() + " holds no device id; a new one replaces it");
+    }
+    deviceId_ = NewDeviceId();
+    try {
+        engine::WriteFileAtomically(deviceIdFile_, deviceId_ + "\n");
+    } catch (const engine::AtomicWriteError& e) {
+        LogError("analytics: cannot keep the device id in " + deviceIdFile_.string() + " (" + e.what() +
+                 "); it lasts this run only");
+    }
+    return deviceId_;
+}
 
 double ProductAnalytics::Now() const {
     if (seconds_) return seconds_();

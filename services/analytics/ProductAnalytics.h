@@ -32,6 +32,7 @@ enum class PropertyOp { SetOnce, Set, Add };
 class ProductAnalytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kDeviceIdFileName = "device-id";
     using Properties = nlohmann::ordered_json;  // a JSON object of name to value
 
     ProductAnalytics() = default;  // memory only
@@ -39,6 +40,15 @@ public:
     explicit ProductAnalytics(std::filesystem::path file) : lines_(std::move(file)) {}
 
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
+    // Where the device id is kept (the data folder's kDeviceIdFileName); none: it lasts one run.
+    void SetDeviceIdFile(std::filesystem::path file) { deviceIdFile_ = std::move(file); }
+    // The id the service reports for this install: 32 random hexadecimal digits, made on the
+    // first ask and kept in the device-id file, so every later run reports the same one. A file
+    // that holds no such id is replaced; one that cannot be written is logged, and the id then
+    // lasts the run.
+    const std::string& DeviceId();
     // Seconds of real time, for the durations of timed events; a steady clock by default.
     void SetSecondsClock(std::function<double()> clock) { seconds_ = std::move(clock); }
     void SetTimeClock(JsonLines::Clock clock) { lines_.SetClock(std::move(clock)); }
@@ -63,6 +73,8 @@ private:
     double Now() const;
 
     JsonLines lines_;
+    std::filesystem::path deviceIdFile_;
+    std::string deviceId_;
     std::function<double()> seconds_;
     std::map<std::string, double> timed_;
     std::map<std::string, nlohmann::ordered_json> user_;

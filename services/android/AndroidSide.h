@@ -93,6 +93,8 @@ public:
 
     // --- settings ---
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
     void SetAppId(std::string appId) { appId_ = std::move(appId); }
     const std::string& AppId() const { return appId_; }
     void SetApiLevel(int level) { apiLevel_ = level; }

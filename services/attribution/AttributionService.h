@@ -28,6 +28,8 @@ public:
     explicit AttributionService(std::filesystem::path file) : lines_(std::move(file)) {}
 
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
     void SetTimeClock(JsonLines::Clock clock) { lines_.SetClock(std::move(clock)); }
 
     void Start(const std::string& appId);

@@ -185,7 +185,7 @@ void SaveStorage::Write(const StoredFile& file, const std::map<std::string, nloh
         if (!written.backupProblem.empty())
             LogWarning("save file " + file.path.string() + ": backup not kept (" + written.backupProblem + ")");
     } catch (const engine::AtomicWriteError& e) {
-        throw SaveError(e.what());
+        throw SaveError(e.what(), e.Cause());
     }
 }
 

@@ -41,7 +41,13 @@ namespace services::savefile {
 // decrypted, a name that leaves the storage folder, a failed write.
 class SaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SaveError(const std::string& what, std::string cause = {})
+        : std::runtime_error(what), cause_(std::move(cause)) {}
+    // The system's reason alone ("No space left on device") when there is one, else the message.
+    std::string Cause() const { return cause_.empty() ? std::string(what()) : cause_; }
+
+private:
+    std::string cause_;
 };
 
 using DateTime = std::chrono::system_clock::time_point;

@@ -1,10 +1,13 @@
 #include "services/settings/GameSettings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -18,6 +21,20 @@ namespace services {
 namespace {
 
 constexpr std::uintmax_t kMaxSettingsBytes = 1024 * 1024;
+
+// The whole file into `text`; on a failure to open or read it, the reason (else empty), so that
+// an unreadable file is reported as one and not as text that is not JSON.
+std::string ReadWhole(const std::filesystem::path& file, std::string& text) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) return std::strerror(errno);
+    char buffer[16384];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
+        text.append(buffer, n);
+        if (text.size() > kMaxSettingsBytes) return "it grew beyond " + std::to_string(kMaxSettingsBytes) + " bytes";
+    }
+    if (std::ferror(in.get())) return std::strerror(errno);
+    return {};
+}
 
 // Reads the known keys of one JSON object into fields, noting every problem.
 class Reader {
@@ -148,6 +165,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
           {"permissionAnswer", android.permissionAnswer},
           {"splashAdEcpm", android.splashAdEcpm}}},
         {"analytics", {{"dependencyStatus", analytics.dependencyStatus}}},
+        {"records", {{"maxFileBytes", records.maxFileBytes}}},
         {"crypto",
          {{"desKey", crypto.desKey}, {"rsaPrivateKey", crypto.rsaPrivateKey}, {"rsaPublicKey", crypto.rsaPublicKey}}},
     };
@@ -215,6 +233,10 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
             [](const std::string& v) { return analytics::ParseDependencyStatus(v).has_value(); },
             "\"available\", \"missing\", \"disabled\", \"update-required\" or \"other\"");
     }
+    if (const auto* a = top.Object("records")) {
+        Reader r(*a, "records");
+        r.Read("maxFileBytes", g.records.maxFileBytes, 4096, 1024 * 1024 * 1024);
+    }
     if (const auto* a = top.Object("crypto")) {
         Reader r(*a, "crypto");
         r.ReadChoice(
@@ -227,10 +249,16 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
         r.Read("rsaPrivateKey", g.crypto.rsaPrivateKey);
         r.Read("rsaPublicKey", g.crypto.rsaPublicKey);
     }
+    if (const auto* a = top.Object("http")) {
+        Reader r(*a, "http");
+        r.Read("maxBodyBytes", g.http.maxBodyBytes, 1, 1024 * 1024 * 1024);
+        r.Read("connectTimeoutMs", g.http.connectTimeoutMs, 1, 600000);
+        r.Read("timeoutMs", g.http.timeoutMs, 1, 3600000);
+    }
     return g;
 }
 
-GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
+GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file, std::string* writeFailure) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         GameSettings defaults;
@@ -240,20 +268,27 @@ GameSettings GameSettings::LoadOrCreate(const std::filesystem::path& file) {
             LogInfo("settings: wrote the defaults to " + file.string());
         } catch (const engine::AtomicWriteError& e) {
             LogError("settings: cannot write " + file.string() + " (" + e.what() + "); using the defaults");
+            if (writeFailure) *writeFailure = e.Cause();
         }
         return defaults;
     }
     auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxSettingsBytes) {
-        LogError("settings: " + file.string() + (ec ? " cannot be read" : " is too large") + "; using the defaults");
+    if (ec) {
+        LogError("settings: cannot read " + file.string() + " (" + ec.message() + "); using the defaults");
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    if (size > kMaxSettingsBytes) {
+        LogError("settings: " + file.string() + " is too large; using the defaults");
+        return {};
+    }
+    std::string text;
+    if (std::string why = ReadWhole(file, text); !why.empty()) {
+        LogError("settings: cannot read " + file.string() + " (" + why + "); using the defaults");
+        return {};
+    }
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        json = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
             if (depth > 16) throw std::runtime_error("nested too deeply");
             return true;
         });

@@ -54,6 +54,12 @@ struct GameSettings {
         std::string dependencyStatus = "available";
     } analytics;
 
+    // The record files of the stand-in services (analytics.jsonl and the others).
+    struct Records {
+        // A file that a line would take past this size is moved aside as "<name>.1" first.
+        int maxFileBytes = 8 * 1024 * 1024;
+    } records;
+
     // The base library's DES key and RSA pair; empty: the keys shipped in
     // resources/Crypto/default-keys.json.
     struct Crypto {
@@ -61,6 +67,14 @@ struct GameSettings {
         std::string rsaPrivateKey;
         std::string rsaPublicKey;
     } crypto;
+
+    // The base library's HTTP client: the largest response body it takes, and the timeouts of a
+    // request that names none.
+    struct Http {
+        int maxBodyBytes = 16 * 1024 * 1024;
+        int connectTimeoutMs = 10000;
+        int timeoutMs = 60000;
+    } http;
 
     // Not in the file: where saves, preferences and the services' records live.
     std::filesystem::path dataFolder;
@@ -73,8 +87,9 @@ struct GameSettings {
     // its default and is logged, and so is a key we do not know.
     static GameSettings FromJson(const nlohmann::json& json);
     // Reads the file, or writes it with the defaults when there is none. A file that cannot be
-    // read gives the defaults and a log line, and is left for the player to mend.
-    static GameSettings LoadOrCreate(const std::filesystem::path& file);
+    // read gives the defaults and a log line, and is left for the player to mend. Why the defaults
+    // could not be written goes to `writeFailure`.
+    static GameSettings LoadOrCreate(const std::filesystem::path& file, std::string* writeFailure = nullptr);
 };
 
 // $XDG_DATA_HOME/vestro, else ~/.local/share/vestro, else ./vestro-data.

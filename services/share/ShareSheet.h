@@ -37,6 +37,8 @@ public:
     explicit ShareSheet(std::filesystem::path file) : lines_(std::move(file)) {}
 
     void SetFile(std::filesystem::path file) { lines_.SetFile(std::move(file)); }
+    // The record file itself: its size limit, its retries and who hears how its writes went.
+    JsonLines& Records() { return lines_; }
 
     void Share(const ShareRequest& request);
     // The app's tool class form: a saved picture with a title and a text.

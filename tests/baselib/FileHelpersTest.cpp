@@ -3,6 +3,7 @@
 #include "baselib/FileEncoding.h"
 #include "baselib/FileHelper.h"
 #include "baselib/FilePathHelper.h"
+#include "baselib/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -302,3 +303,65 @@ TEST(FilePathHelper, PathTexts) {
 }
 
 }  // namespace
+
+TEST(Utf8Decoding, IllFormedSequencesReadAsReplacementCharactersAndWellFormedOnesAsThemselves) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u32string decoded;
+    };
+    const Case cases[] = {
+        {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"overlong NUL", "\xC0\x80", U"\uFFFD\uFFFD"},
+        {"overlong two-byte lead C1", "\xC1\xBF", U"\uFFFD\uFFFD"},
+        {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        {"overlong four bytes", "\xF0\x80\x80\xAF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"high surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"low surrogate", "\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},
+        {"U+110000", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"lead F5", "\xF5\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"five-byte form", "\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"stray continuation", "a\x80z", U"a\uFFFDz"},
+        {"cut off at the end", "a\xE2\x82", U"a\uFFFD"},
+        {"cut off before ASCII",
+         "\xE2\x82"
+         "A",
+         U"\uFFFDA"},
+        {"lone FF", "\xFF", U"\uFFFD"},
+        {"last one-byte", "\x7F", U"\x7F"},
+        {"first two-byte", "\xC2\x80", U"\u0080"},
+        {"last two-byte", "\xDF\xBF", U"\u07FF"},
+        {"first three-byte", "\xE0\xA0\x80", U"\u0800"},
+        {"just below the surrogates", "\xED\x9F\xBF", U"\uD7FF"},
+        {"just above the surrogates", "\xEE\x80\x80", U"\uE000"},
+        {"a real U+FFFD", "\xEF\xBF\xBD", U"\uFFFD"},
+        {"first four-byte", "\xF0\x90\x80\x80", U"\U00010000"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    const auto utf8 = [](const std::u32string& cps) {
+        std::string out;
+        for (char32_t cp : cps) Vantor::Base::Str::AppendUtf8(out, cp);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(DecodeText(bytes, Encoding::UTF8), utf8(c.decoded));
+        EXPECT_EQ(Vantor::Base::Str::DecodeUtf8(c.bytes), utf8(c.decoded));
+    }
+    // Text going out in another encoding reads its UTF-8 the same way.
+    EXPECT_EQ(EncodeText("\xC0\xAF", Encoding::BigEndianUnicode), (std::vector<uint8_t>{0xFF, 0xFD, 0xFF, 0xFD}));
+    EXPECT_EQ(EncodeText("\xED\xA0\x80", Encoding::Unicode),
+              (std::vector<uint8_t>{0xFD, 0xFF, 0xFD, 0xFF, 0xFD, 0xFF}));
+    EXPECT_EQ(EncodeText("\xF4\x8F\xBF\xBF", Encoding::BigEndianUnicode),
+              (std::vector<uint8_t>{0xDB, 0xFF, 0xDF, 0xFF}));
+    EXPECT_EQ(EncodeText("\xC0\xAF", Encoding::Default), (std::vector<uint8_t>{'?', '?'}));
+}
+
+TEST_F(FileHelpers, ALoadedFileNeverHoldsIllFormedUtf8) {
+    Write("bad.txt", "\xEF\xBB\xBF/etc\xC0\xAFpasswd");
+    std::string loaded;
+    EXPECT_EQ(FileHelper::LoadFile(P("bad.txt"), loaded), 0);
+    EXPECT_EQ(loaded, "/etc\xEF\xBF\xBD\xEF\xBF\xBDpasswd");
+    EXPECT_EQ(loaded.find("//"), std::string::npos) << "C0 AF is no slash";
+}

@@ -1,10 +1,14 @@
 #include "baselib/NetHttpClient.h"
 
+#include "LoopbackPeer.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,10 +23,13 @@
 
 namespace {
 
-// A TLS server on 127.0.0.1 whose certificate nobody vouches for: it signs its own.
+// A TLS server on 127.0.0.1 whose certificate nobody vouches for: it signs its own. It serves one
+// request with `answer`.
 class SelfSignedServer {
 public:
-    SelfSignedServer() {
+    explicit SelfSignedServer(
+        std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok")
+        : answer_(std::move(answer)) {
         key_.reset(EVP_EC_gen("P-256"));
         cert_.reset(X509_new());
         if (!key_ || !cert_) throw std::runtime_error("cannot make a key");
@@ -36,6 +43,12 @@ public:
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
                                    -1, 0);
         X509_set_issuer_name(cert, name);
+        X509V3_CTX v3;
+        X509V3_set_ctx_nodb(&v3);
+        X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+        std::unique_ptr<X509_EXTENSION, decltype(&X509_EXTENSION_free)> san(
+            X509V3_EXT_conf_nid(nullptr, &v3, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+        if (!san || X509_add_ext(cert, san.get(), -1) != 1) throw std::runtime_error("cannot name the host");
         if (X509_sign(cert, key_.get(), EVP_sha256()) == 0) throw std::runtime_error("cannot sign");
 
         ctx_.reset(SSL_CTX_new(TLS_server_method()));
@@ -62,6 +75,14 @@ public:
     SelfSignedServer& operator=(const SelfSignedServer&) = delete;
 
     std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // The certificate as PEM text, for a client that is to trust it.
+    std::string Pem() const {
+        std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(out.get(), cert_.get());
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(out.get(), &data);
+        return std::string(data, static_cast<std::size_t>(n));
+    }
     // Whether a request got through the handshake.
     bool Served() {
         thread_.join();
@@ -79,8 +100,12 @@ private:
         SSL_set_fd(ssl.get(), client);
         if (SSL_accept(ssl.get()) == 1) {
             served_ = true;
-            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-            SSL_write(ssl.get(), answer.data(), static_cast<int>(answer.size()));
+            // The request's head, so the answer comes after it.
+            std::string head;
+            char c = 0;
+            while (head.size() < 65536 && head.find("\r\n\r\n") == std::string::npos && SSL_read(ssl.get(), &c, 1) == 1)
+                head.push_back(c);
+            SSL_write(ssl.get(), answer_.data(), static_cast<int>(answer_.size()));
             SSL_shutdown(ssl.get());
         }
         ::close(client);
@@ -89,22 +114,56 @@ private:
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{nullptr, EVP_PKEY_free};
     std::unique_ptr<X509, decltype(&X509_free)> cert_{nullptr, X509_free};
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ctx_{nullptr, SSL_CTX_free};
+    std::string answer_;
     int listener_ = -1;
     int port_ = 0;
     bool served_ = false;
     std::thread thread_;
 };
 
+using Calls = std::vector<std::pair<int, std::string>>;
+
+Calls Fetch(const std::string& url) {
+    NetHttpClient client;
+    Calls calls;
+    client.CreateGetResponse(
+        url, [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
+    return calls;
+}
+
 TEST(NetHttpClient, AServerWithASelfSignedCertificateIsRefused) {
     SelfSignedServer server;
-    NetHttpClient client;
-    std::vector<std::pair<int, std::string>> calls;
-    client.CreateGetResponse(
-        server.Url(), [&](int code, const std::string& text) { calls.emplace_back(code, text); }, 5000);
+    const Calls calls = Fetch(server.Url());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, HTTPCode::ERR_OTHER);
     EXPECT_NE(calls[0].second.find("SSL certificate problem"), std::string::npos) << calls[0].second;
     EXPECT_FALSE(server.Served()) << "nothing is sent to a server that is not trusted";
+}
+
+// Trusts one server's certificate for the length of a test.
+struct Trust {
+    explicit Trust(const SelfSignedServer& server) { NetHttpClient::SetTrustedCertificates(server.Pem()); }
+    ~Trust() { NetHttpClient::SetTrustedCertificates(""); }
+};
+
+TEST(NetHttpClient, ATrustedServerIsFetchedButItsRedirectToHttpIsNot) {
+    {
+        SelfSignedServer server;
+        Trust trust(server);
+        EXPECT_EQ(Fetch(server.Url()), (Calls{{HTTPCode::SUCCESS, "ok"}}));
+        EXPECT_TRUE(server.Served());
+    }
+    loopback::Server plain;  // a followed redirect would connect here
+    const std::string to = "http://127.0.0.1:" + std::to_string(plain.Port()) + "/plain";
+    SelfSignedServer server("HTTP/1.1 302 Found\r\nLocation: " + to +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    Trust trust(server);
+    const Calls calls = Fetch(server.Url());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, HTTPCode::ERR_OTHER);
+    EXPECT_NE(calls[0].second.find("from https to http"), std::string::npos) << calls[0].second;
+    EXPECT_TRUE(server.Served());
+    EXPECT_FALSE(plain.Accept(100)) << "nothing goes out over plain http";
 }
 
 }  // namespace

@@ -250,6 +250,32 @@ TEST_F(SceneFixture, KeptObjectsSurviveASceneLoad) {
     EXPECT_EQ(names, (std::vector<std::string>{"Keep", "Fresh"}));
 }
 
+TEST(SceneTeardown, TheAppIsClosingAndTheKeptObjectsGoLast) {
+    std::vector<std::string> events;
+    g_events = &events;
+    std::vector<bool> quitting;
+    {
+        App app;
+        app.scene().Create("Manager").AddComponent<Recorder>("manager");
+        app.scene().KeepAcrossLoad(*app.scene().roots().back());
+        auto& screen = app.scene().Create("Screen");
+        screen.AddComponent<Recorder>("screen");
+        app.scene().Create("Cell", &screen).AddComponent<Recorder>("cell");
+        events.clear();
+        struct Watcher : Component {
+            std::vector<bool>* seen = nullptr;
+            void OnDestroy() override { seen->push_back(App::Current().closing()); }
+        };
+        app.scene().Create("Watch").AddComponent<Watcher>().seen = &quitting;
+        app.Quit();
+        EXPECT_FALSE(app.closing()) << "the frame after Quit still runs as before";
+    }
+    g_events = nullptr;
+    EXPECT_EQ(quitting, std::vector<bool>{true}) << "closing while the scene is freed";
+    std::erase_if(events, [](const std::string& e) { return e.ends_with(":disable"); });
+    EXPECT_EQ(events, (std::vector<std::string>{"screen:destroy", "cell:destroy", "manager:destroy"}));
+}
+
 TEST(StartScene, HasTheLauncherAndTheFourLayersInOrder) {
     App app;
     app::BuildStartScene(app);

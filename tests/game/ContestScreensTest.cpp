@@ -36,6 +36,7 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
+#include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
@@ -450,6 +451,11 @@ TEST_F(ContestScreens, DeveloperPanelAndConsoleComeOnlyWithTheDeveloperSwitch) {
         EXPECT_EQ(Find("CanvasRoot/CanvasTips/GMPanel(Clone)") != nullptr, gm);
         EXPECT_EQ(Find("CanvasRoot/CanvasTips/DebugConsole(Clone)") != nullptr, gm);
         EXPECT_EQ(engine::Log::Contains("GetDeviceId: --- >"), gm);
+        if (gm) {
+            const std::string id = Zel::EventAnalyticsSDK::Service().DeviceId();
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_TRUE(engine::Log::Contains("GetDeviceId: --- >" + id)) << "the id the analytics service reports";
+        }
         app.reset();
         Forget();
     }

@@ -46,12 +46,15 @@ TEST(FaceSpaTools, TheIconIsTheStepsNameAndPlaceFromTheFaceSpaGroupAndTheLipTool
     }
 }
 
-TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneStaysPutAndSilent) {
+TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneStaysPut) {
     struct Case {
         SPAType type;
         std::vector<std::string> begin, end;
         float angle;
         bool swapsIcon;
+        // A locked tool's release still ends its step's drag, except the lip tool's: that would
+        // make it the lip tool in use and restart the lips painted so far.
+        bool lockedEndSends = true;
     };
     const Case cases[] = {
         {SPAType::facial,
@@ -62,7 +65,7 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
         {SPAType::acne_removing, {"Acne_BeginDrag 1", "AllOnBeginDragScore"}, {"Acne_BeginDrag 0"}, 10, false},
         {SPAType::eyebrow_trimmer, {"EyeBrow_BeginDrag 1", "AllOnBeginDragScore"}, {"EyeBrow_BeginDrag 0"}, 10, false},
         {SPAType::mask, {"Mask_BeginDrag 1", "AllOnBeginDragScore"}, {"Mask_BeginDrag 0"}, 0, true},
-        {SPAType::labial_membrane, {"Lip_BeginDrag 1", "AllOnBeginDragScore"}, {"Lip_BeginDrag 0"}, 0, true},
+        {SPAType::labial_membrane, {"Lip_BeginDrag 1", "AllOnBeginDragScore"}, {"Lip_BeginDrag 0"}, 0, true, false},
     };
     for (const Case& c : cases)
         for (bool locked : {false, true}) {
@@ -122,7 +125,7 @@ TEST(FaceSpaTools, EachKindSendsItsEventsTurnsFollowsAndGoesHomeAndALockedOneSta
             // Only a tool that was dragged turns back and glides home.
             EXPECT_EQ(engine::CountTweens(moving) > 0, !locked);
             std::vector<std::string> all = locked ? std::vector<std::string>{} : c.begin;
-            if (!locked) all.insert(all.end(), c.end.begin(), c.end.end());
+            if (!locked || c.lockedEndSends) all.insert(all.end(), c.end.begin(), c.end.end());
             EXPECT_EQ(events.heard, all);
             EXPECT_TRUE(tool.shadow->object().activeSelf());
             if (sensor) {

@@ -49,19 +49,73 @@ TEST(MonoSingleton, UsesTheOneInTheSceneAndComplainsAboutTwo) {
         LogLevel::Error));
 }
 
-TEST(MonoSingleton, OnceDestroyedItStaysGoneForTheRunWithAWarning) {
+TEST(MonoSingleton, ADestroyedOneIsMadeAgainWhileTheApplicationRuns) {
     engine::App app;
     engine::Log::Clear();
     Keeper* k = Keeper::Instance();
+    Zel::Mixer* mixer = Zel::Mixer::Instance();
     engine::Destroy(k->object());
     app.Step(0.1f);
-    EXPECT_EQ(Keeper::Instance(), nullptr);
+    // Gone in the middle of a run: the next use makes a fresh one, and the other holders go on.
+    Keeper* again = Keeper::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->destroyed());
+    EXPECT_EQ(Zel::Mixer::Instance(), mixer);
+    EXPECT_FALSE(Keeper::applicationIsQuitting());
+    app.Quit();
+    EXPECT_EQ(Keeper::Instance(), again) << "the rest of the frame after Quit runs as before";
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
+}
+
+namespace {
+// A scene object that still asks for the manager when it goes, as the game's item cells do.
+struct AsksAtTheEnd : engine::Component {
+    Keeper** found = nullptr;
+    bool* quitting = nullptr;
+    void OnDestroy() override {
+        *found = Keeper::Instance();
+        if (quitting) *quitting = Zel::Mixer::applicationIsQuitting();
+    }
+};
+}  // namespace
+
+TEST(MonoSingleton, AtTheQuitTheSceneGoesFirstAndFindsItsManagerWithoutAWarning) {
+    engine::Log::Clear();
+    Keeper* seen = nullptr;
+    Keeper* made = nullptr;
+    {
+        engine::App app;
+        made = Keeper::Instance();  // its holder comes before the cell among the scene's top objects
+        app.scene().Create("Cell").AddComponent<AsksAtTheEnd>().found = &seen;
+        app.Quit();
+    }
+    EXPECT_EQ(seen, made);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Error), 0u);
+}
+
+TEST(MonoSingleton, OnceTheApplicationQuitsNoneIsMadeAgain) {
+    engine::Log::Clear();
+    Keeper* seen = nullptr;
+    bool quitting = false;
+    {
+        engine::App app;
+        Keeper::Instance();
+        // Kept across loads too, and after the keeper: it goes after it at the quit.
+        auto& late = app.scene().Create("Late");
+        app.scene().KeepAcrossLoad(late);
+        auto& asks = late.AddComponent<AsksAtTheEnd>();
+        asks.found = &seen;
+        asks.quitting = &quitting;
+    }
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_TRUE(quitting) << "one flag for every holder";
     EXPECT_TRUE(
         engine::Log::Contains("[Singleton] Instance '" + MonoSingletonFullName(typeid(Keeper)) +
                                   "' already destroyed on application quit. Won't create again - returning null.",
                               LogLevel::Warning));
-    EXPECT_EQ(Keeper::Instance(), nullptr);
     // A new run of the app starts usable again.
     engine::App next;
+    EXPECT_FALSE(Keeper::applicationIsQuitting());
     EXPECT_NE(Keeper::Instance(), nullptr);
 }

@@ -74,6 +74,18 @@ TEST_F(Pools, ReturnedInstancesComeBackOldestFirst) {
     EXPECT_EQ(pool().totalCount(), 3);
 }
 
+TEST_F(Pools, AnOwnerThatNeverTookFromATemplateHasNothingToReturnAndNothingIsLogged) {
+    const engine::Template* other = engine::Resources::Load<engine::Template>("Test/Panel");
+    PoolManager::DeactivatePoolIfAny(other);
+    PoolManager::DeactivatePoolIfAny(nullptr);
+    EXPECT_EQ(PoolManager::FindPool(*other), nullptr) << "asking makes no pool";
+    EXPECT_EQ(engine::Log::Entries().size(), 0u);
+    SceneObject* a = Spawn();
+    PoolManager::DeactivatePoolIfAny(item);
+    EXPECT_EQ(Names(pool().inactive), (std::vector<std::string>{a->name()}));
+    EXPECT_TRUE(pool().active.empty());
+}
+
 TEST_F(Pools, ACappedPoolRefusesToGrowAndReusesAReturnedOne) {
     PoolManager::CreatePool(*item, 0, true, 2);
     SceneObject* a = Spawn();

@@ -187,6 +187,29 @@ TEST_F(SideWindows, TheDailyGiftIsPaidOnceAndRenewsOnALaterDate) {
     Quit();
 }
 
+TEST_F(SideWindows, TheDailyGiftRenewsOnAnEarlierDateAfterAClockThatRanAhead) {
+    const std::string badge = std::string(kHome) + "/rightBtns/storeBtn/red";
+    // Claimed while the device clock stood at 20 June.
+    Launch(Day(2026, 6, 20));
+    StoreData::instance().IsCanRewardFreeGift(false);
+    Quit();
+    struct Case {
+        const char* when;
+        Time at;
+        bool renewed;
+    };
+    for (const Case& c : {Case{"the clock set right, on 12 June", Day(2026, 6, 12), true},
+                          Case{"again on 12 June, once claimed", Day(2026, 6, 12, 20), false},
+                          Case{"20 June again, after the claim of 12 June", Day(2026, 6, 20), true}}) {
+        SCOPED_TRACE(c.when);
+        Launch(c.at);
+        EXPECT_EQ(StoreData::instance().IsCanRewardFreeGift(), c.renewed);
+        EXPECT_EQ(Shown(badge), c.renewed);
+        if (c.renewed) StoreData::instance().IsCanRewardFreeGift(false);
+        Quit();
+    }
+}
+
 TEST_F(SideWindows, AnOldSavedDayOfTheMonthCountsAsLongAgo) {
     Launch(Day(2026, 3, 5));
     // An older save kept only the day of the month: claimed "on the 5th".

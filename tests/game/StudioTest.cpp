@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
+#include "dressup/DressPanel.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiComponents.h"
 #include "facespa/FaceSpaOverPanel.h"
+#include "facespa/FaceSpaPanel.h"
 #include "facespa/FaceSpaStepType.h"
 #include "facespa/StudioDataManager.h"
 #include "facespa/StudioPlayerPanel.h"
@@ -44,6 +46,7 @@
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
+#include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
@@ -443,6 +446,34 @@ TEST_F(Studio, FirstVisitOffersTheFirstCustomerAloneAndOkOpensTheFaceSpaWithHer)
     EXPECT_EQ(studio.playerIndex, 1);
 }
 
+TEST_F(Studio, ACustomersPlayTimeIsTheGameSecondsFromOkToHerSubmittedLook) {
+    Launch();
+    // As in a window whose long frames are clamped: real time runs far ahead of the game's.
+    engine::Time* time = &app->time();
+    time->SetRealClock([time] { return 1000 + 3 * time->preciseUnscaledTime(); });
+    OpenStudio();
+    Tap(std::string(kStudio) + "/OkButton");
+    ASSERT_TRUE(IsOpen("FaceSpaPanel"));
+    Wait(42);
+    // Through the treatment's pages to the dress-up screen, where her look is submitted.
+    auto* spa = dynamic_cast<FaceSpaPanel*>(Zel::PanelController::Instance().GetPanel("FaceSpaPanel"));
+    ASSERT_NE(spa, nullptr);
+    for (int page = 0; page < 10 && !IsOpen("DressPanel"); ++page) {
+        spa->OnNextClick();
+        Wait(0.05f);
+    }
+    Wait(0.1f);
+    auto* dress = dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel"));
+    ASSERT_NE(dress, nullptr);
+    dress->SubmitLook();
+    std::vector<int> sent;
+    for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
+        if (line["kind"] == "event" && line["name"] == "vorla_studio")
+            sent.push_back(line["properties"]["studio_time"]);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NEAR(sent[0], 42, 1) << "whole seconds of game time";
+}
+
 TEST_F(Studio, AScriptPlaysFromTheHomeScreenThroughTheStudioToTheFaceSpa) {
     Launch();
     const std::string script = std::string("tap CanvasRoot/Canvas/HomePanel(Clone)/downToggles/studioToggle\n") +
@@ -673,6 +704,9 @@ TEST_F(FaceSpaOver, CoinsCountUpToTheScoresRewardThenThePlayerClaimsOnceOrTwice)
         EXPECT_EQ(CountEvents("vorla_rwddouble", "rwddouble_mode", "studio"), c.toggleOn ? 1 : 0);
         EXPECT_FALSE(IsOpen("FaceSpaOverPanel"));
         EXPECT_TRUE(IsOpen("HomePanel"));
+        // The player leaves the app, which saves the claim: the next case starts with no reward
+        // left to pay.
+        app->SetFocus(false);
         app.reset();
     }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -319,6 +321,40 @@ TEST_F(TrophyRoadRewards, AKillBetweenJudgingAndTheWindowStillPaysTheDiamondsOnc
         EXPECT_EQ(Zel::GameData::Instance().Diamond(), before + 50);
         EXPECT_EQ(BarDiamonds(), before + 50);
     }
+}
+
+TEST_F(TrophyRoadRewards, AKillBetweenTheSaveFileAndThePreferencesNeverPaysADiamondRowTwice) {
+    Restart(false);
+    PlayerPrefsData::GetRewardID(9);
+    PlayerPrefsData::TrophyCount(79);
+    app->SetFocus(false);
+    app->SetFocus(true);
+    const fs::path prefs = dir / "prefs.json";
+    const std::string before = [&prefs] {
+        std::ifstream in(prefs, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    const int diamonds = Zel::GameData::Instance().Diamond();
+    EnterHome();
+    ASSERT_NE(Shown(), nullptr);
+    ASSERT_EQ(Shown()->rewardDataType, T::diamond);
+    Wait(1.1f);
+    // Killed after the save file (diamonds paid, notice kept) reached the disk, before the
+    // preferences (the road index past the row) did.
+    std::ofstream(prefs, std::ios::binary | std::ios::trunc) << before;
+    Restart(false);
+    EXPECT_EQ(Zel::GameData::Instance().Diamond(), diamonds + 50);
+    EnterHome();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->rewardDataType, T::diamond);
+    EXPECT_TRUE(QueuedKinds().empty()) << "the row is not judged again";
+    EXPECT_EQ(PlayerPrefsData::GetRewardID(), 10);
+    Tap(std::string(kRewardPanel) + "/Content/OKButton");
+    Wait(1.5f);
+    Restart(true);
+    EnterHome();
+    EXPECT_FALSE(IsOpen("RewardPanel"));
+    EXPECT_EQ(Zel::GameData::Instance().Diamond(), diamonds + 50);
 }
 
 TEST_F(TrophyRoadRewards, RatingPromptOpensOnlyWhenDue) {

@@ -2,9 +2,15 @@
 # Plays one playthrough: the scripts of its folder (1.txt, 2.txt, ...) one after another on the
 # same fresh data folder, each a start of the game, headless. A script whose last step is `kill`
 # must end by SIGKILL (the restart after it is the test); any other must end with code 0.
-# Screenshots named in the scripts land in OUTDIR.
+# Screenshots named in the scripts land in OUTDIR. A warning or error line of the game's own log
+# fails the session unless allowed-log-lines.txt beside this script allows it.
 #   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
+allowed=${PLAYTHROUGH_ALLOWED_LOG:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/allowed-log-lines.txt}
+# The log's warning and error lines that no pattern of the allow-list matches.
+unexpected_log_lines() {
+  grep -E '^\[(warning|error)\] ' "$1" | grep -v -E -f <(grep -v -E '^[[:space:]]*(#|$)' "$allowed") || true
+}
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
 vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
 rm -rf "$out" && mkdir -p "$out"
@@ -26,6 +32,12 @@ for script in $(ls "$folder"/*.txt | sort -V); do
   if [ "$status" -ne "$want" ]; then
     echo "playthrough $(basename "$folder") at $size: $name ended with $status, expected $want"
     tail -n 30 "${name%.txt}.log"
+    exit 1
+  fi
+  unexpected=$(unexpected_log_lines "${name%.txt}.log")
+  if [ -n "$unexpected" ]; then
+    echo "playthrough $(basename "$folder") at $size: $name logged warnings or errors not in $allowed:"
+    echo "$unexpected" | head -n 30
     exit 1
   fi
   echo "$name: ok"

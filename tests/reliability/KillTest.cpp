@@ -3,7 +3,13 @@
 // it with SIGKILL at random moments. After every kill a fresh start must read the last flushed
 // value or one next to it, from files that are never damaged or empty.
 //
-//   kill_test [--kills N] [--seconds S] [--seed N] [--dir PATH]
+// With --game the child is the game itself, played on one data folder by a bot that plays
+// main-line contests (PlayingGame.h), and each kill lands anywhere in a session: at start, in a
+// contest, between a result and its reward, during the reward's video. After each kill the files
+// must read back whole, no saved progress may go back, and the currencies must add up to exactly
+// the contests whose reward was paid: nothing lost, nothing paid twice.
+//
+//   kill_test [--game] [--kills N] [--seconds S] [--seed N] [--dir PATH]
 //
 // The seed is printed first; the same seed gives the same kill delays.
 
@@ -14,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +30,7 @@
 
 #include "engine/core/Preferences.h"
 #include "services/savefile/SaveLibrary.h"
+#include "tests/reliability/PlayingGame.h"
 
 namespace fs = std::filesystem;
 using services::savefile::LoadStatus;
@@ -92,6 +100,50 @@ bool AnythingSetAside(const fs::path& dir) {
     return false;
 }
 
+// The game played and killed `kills` times on one folder; 0 when every start found what it should.
+int KillThePlayingGame(const fs::path& dir, int kills, double seconds, unsigned seed) {
+    killtest::PrepareFolder(dir);
+    std::mt19937 random(seed);
+    // From 20 ms to 4 s, as many kills in each tenfold span: a headless contest plays in well
+    // under a second, and the start of a session (where a kept reward is offered) is as short.
+    std::uniform_real_distribution<double> span(0, 1);
+    auto delayMicros = [&span](std::mt19937& r) { return 20000.0 * std::pow(200.0, span(r)); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    killtest::Saved saved;
+    int round = 0, waitingAtKill = 0;
+    for (; round < kills; ++round) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::printf("kill test: time is up after %d kills\n", round);
+            break;
+        }
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) return 2;
+        if (child == 0) killtest::PlayUntilKilled(dir, seed + static_cast<unsigned>(round));
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            std::printf("kill test: round %d, the game stopped by itself (status %d, seed %u)\n", round, status, seed);
+            return 1;
+        }
+        std::string problem;
+        saved = killtest::ReadFolder(dir, saved, problem);
+        waitingAtKill += saved.waiting > 0;
+        if (!problem.empty()) {
+            std::printf("kill test: round %d: %s (seed %u)\n", round, problem.c_str(), seed);
+            return 1;
+        }
+    }
+    std::printf(
+        "kill test: %d kills of a playing game (%d of them with a reward still to pay), %d contests paid (%d gold, "
+        "%d diamonds), nothing lost\n",
+        round, waitingAtKill, saved.paidContests, saved.gold, saved.diamonds);
+    fs::remove_all(dir);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,8 +151,18 @@ int main(int argc, char** argv) {
     double seconds = 120;
     unsigned seed = static_cast<unsigned>(std::random_device{}());
     fs::path dir = fs::temp_directory_path() / ("vestro-kill-" + std::to_string(getpid()));
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool game = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
+        if (flag == "--game") {
+            game = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", argv[i]);
+            return 2;
+        }
         if (flag == "--kills")
             kills = std::atoi(argv[i + 1]);
         else if (flag == "--seconds")
@@ -116,6 +178,7 @@ int main(int argc, char** argv) {
     }
     std::printf("kill test: seed %u (replay with --seed %u)\n", seed, seed);
     std::fflush(stdout);
+    if (game) return KillThePlayingGame(dir, kills, seconds, seed);
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::mt19937 random(seed);

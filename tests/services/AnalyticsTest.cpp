@@ -145,6 +145,42 @@ TEST_F(AnalyticsTest, DependencyAnswerReachesTheMainThreadAtTheNextFrame) {
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
+TEST_F(AnalyticsTest, TheDeviceIdIsRandomAndKeptInItsFileAcrossRuns) {
+    const auto file = dir_ / "data" / ProductAnalytics::kDeviceIdFileName;
+    const auto valid = [](const std::string& id) {
+        return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    const auto run = [](const std::filesystem::path& at) {
+        ProductAnalytics analytics;
+        analytics.SetDeviceIdFile(at);
+        const std::string id = analytics.DeviceId();
+        EXPECT_EQ(analytics.DeviceId(), id) << "one id a run";
+        return id;
+    };
+    const std::string first = run(file);
+    EXPECT_TRUE(valid(first)) << first;
+    EXPECT_EQ(ReadText(file), first + "\n");
+    EXPECT_EQ(run(file), first) << "the next run reports the same id";
+    EXPECT_NE(run(dir_ / "other" / ProductAnalytics::kDeviceIdFileName), first) << "another install, another id";
+    EXPECT_TRUE(log_.empty());
+
+    // A file that holds no id is replaced, once.
+    WriteText(file, "not an id\n");
+    const std::string mended = run(file);
+    EXPECT_TRUE(valid(mended));
+    EXPECT_NE(mended, first);
+    EXPECT_EQ(run(file), mended);
+    EXPECT_EQ(Count(services::LogLevel::Warning), 1u);
+
+    // Where it cannot be kept, the id still holds for the run, and the log says why.
+    WriteText(dir_ / "blocker", "x");
+    EXPECT_TRUE(valid(run(dir_ / "blocker" / ProductAnalytics::kDeviceIdFileName)));
+    EXPECT_EQ(Count(services::LogLevel::Error), 1u);
+    // With no file an id lasts the run.
+    ProductAnalytics memory;
+    EXPECT_TRUE(valid(memory.DeviceId()));
+}
+
 TEST_F(AnalyticsTest, AttributionEventsAndAnUnwritableFile) {
     const auto file = dir_ / services::attribution::AttributionService::kFileName;
     services::attribution::AttributionService attribution(file);

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "baselib/DESCryptoHelper.h"
+#include "baselib/NetHttpClient.h"
 #include "baselib/RSACryptoHelper.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@
 #include "framework/MordaData.h"
 #include "services/ads/AdPlaceholder.h"
 #include "services/ads/MediationService.h"
+#include "services/analytics/ProductAnalytics.h"
 #include "services/android/AndroidSide.h"
 #include "services/attribution/AttributionService.h"
 #include "services/settings/GameSettings.h"
@@ -65,7 +67,8 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
         "ads": {"outcome": "close-early", "rewardedFill": false, "loadSeconds": 0.5, "ecpm": "3.25",
                 "appKey": "00000000000000000000000000000000"},
         "android": {"apiLevel": 29, "storagePermission": false, "appId": "com.example.game"},
-        "analytics": {"dependencyStatus": "missing"}})"));
+        "analytics": {"dependencyStatus": "missing"},
+        "http": {"maxBodyBytes": 1024, "connectTimeoutMs": 500, "timeoutMs": 2000}})"));
     EXPECT_TRUE(g.isDebug);
     EXPECT_TRUE(g.isGM);
     EXPECT_EQ(g.matchMode, "Horizontal");
@@ -79,6 +82,9 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
     EXPECT_EQ(g.android.apiLevel, 29);
     EXPECT_FALSE(g.android.storagePermission);
     EXPECT_EQ(g.analytics.dependencyStatus, "missing");
+    EXPECT_EQ(g.http.maxBodyBytes, 1024);
+    EXPECT_EQ(g.http.connectTimeoutMs, 500);
+    EXPECT_EQ(g.http.timeoutMs, 2000);
     EXPECT_TRUE(log_.empty());
     EXPECT_EQ(GameSettings::FromJson(g.ToJson()).ToJson(), g.ToJson());
 
@@ -103,6 +109,10 @@ TEST_F(GameSettingsTest, GivenValuesAreReadAndBadOnesKeepTheirDefaults) {
         R"({"analytics": {"dependencyStatus": "broken"}})",
         R"({"unknownKey": 1})",
         R"({"ads": {"typo": 1}})",
+        R"({"http": {"maxBodyBytes": 0}})",
+        R"({"http": {"maxBodyBytes": 2147483647}})",
+        R"({"http": {"timeoutMs": -1}})",
+        R"({"http": {"connectTimeoutMs": "fast"}})",
     };
     for (const char* text : bad) {
         log_.clear();
@@ -124,11 +134,43 @@ TEST_F(GameSettingsTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
     }
 }
 
+TEST_F(GameSettingsTest, AFileThatCannotBeReadIsReportedAsSuchAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const auto locked = dir_ / "locked" / GameSettings::kFileName;
+    fs::create_directories(locked.parent_path());
+    WriteText(locked, R"({"isDebug": true})");
+    fs::permissions(locked, fs::perms::none);
+    const auto folder = dir_ / "folder" / GameSettings::kFileName;
+    fs::create_directories(folder);
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* reason;
+    };
+    std::vector<Case> cases{{"a folder in its place", folder, "Is a directory"},
+                            // Open for reading, but a read at its start fails, for root too.
+                            {"a file whose read fails", "/proc/self/mem", "Input/output error"}};
+    // Root reads a file of mode 000 all the same.
+    if (::geteuid() != 0) cases.push_back({"a file of mode 000", locked, "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_.clear();
+        EXPECT_EQ(GameSettings::LoadOrCreate(c.file).ToJson(), GameSettings{}.ToJson());
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_EQ(log_[0].first, services::LogLevel::Error);
+        EXPECT_EQ(log_[0].second,
+                  "settings: cannot read " + c.file.string() + " (" + c.reason + "); using the defaults");
+    }
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all, fs::perms::none) << "left for the player to mend";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadText(locked), R"({"isDebug": true})");
+}
+
 TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     WriteText(dir_ / "custom.json", R"({"isDebug": true, "language": "10",
         "ads": {"rewardedFill": false, "outcome": "auto", "loadSeconds": 0},
         "android": {"apiLevel": 28, "appId": "com.example.game", "splashAdEcpm": "2.5"},
-        "crypto": {"desKey": "abcdefgh"}})");
+        "crypto": {"desKey": "abcdefgh"}, "http": {"maxBodyBytes": 2048}})");
     app::Options options;
     options.headless = true;
     options.dataDir = (dir_ / "data").string();
@@ -169,6 +211,16 @@ TEST_F(GameSettingsTest, StartServicesHandsTheValuesToTheLibraries) {
     EXPECT_NE(Vantor::Base::Crypto::RSACryptoHelper::GetInstance()->PublicKey().find("<RSAKeyValue>"),
               std::string::npos);
     EXPECT_FALSE(Logged("default crypto keys"));
+    EXPECT_EQ(NetHttpClient::maxBodyBytes(), 2048u);
+    // The device id lives in the data folder, so a later start reports the same one.
+    const std::string id = app.Service<services::analytics::ProductAnalytics>().DeviceId();
+    EXPECT_EQ(ReadText(dir_ / "data" / services::analytics::ProductAnalytics::kDeviceIdFileName), id + "\n");
+    {
+        engine::App later(config);
+        app::StartServices(later, options);
+        EXPECT_EQ(later.Service<services::analytics::ProductAnalytics>().DeviceId(), id);
+    }
+    NetHttpClient::SetMaxBodyBytes(NetHttpClient::kDefaultMaxBodyBytes);
     Zel::MordaData::Reset();
     Zel::LanguageManager::SetSystemLanguageSource({});
 }

@@ -42,7 +42,9 @@ for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "window run: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$out/display")
 
-(cd "$out/headless" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
+# The headless run sees no display, as in CI: with one, SDL's D-Bus client would start and keep
+# allocations that the leak check reports.
+(cd "$out/headless" && env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$vestro" --headless --size $size --dpi 96 \
   --data-dir data --script "$out/script.txt" --screenshot "$out/headless.png" >game.log 2>&1) || {
   echo "window run: the headless run failed"
   tail -n 20 "$out/headless/game.log"
@@ -87,10 +89,15 @@ done
 
 xwd -silent -name Vestro -out "$out/window.xwd"
 
-# Closing the window the way the server does at shutdown: the game quits cleanly.
+# Closing the window the way the server does at shutdown: the game quits cleanly, writing its
+# saves on the way out as closing the window does.
+saves="$out/window/data/prefs.json"
+written=$(stat -c %.9Y "$saves")
+sleep 0.05
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 game=
 [ "$status" -eq 0 ] || { echo "window run: the game exited with $status"; tail -n 20 game.log; exit 1; }
+[ "$(stat -c %.9Y "$saves")" != "$written" ] || { echo "window run: SIGTERM left the saves unwritten"; exit 1; }
 "$compare" "$out/window.xwd" "$out/headless.png" "$out/window.png"
