@@ -1,9 +1,9 @@
 # make run   builds and starts the game in a window
 # make test  builds and runs every test
 BUILD ?= build
-# One compile job per core, but no more than one per 2 GiB of memory: the heavier units need
-# about a gigabyte each, and the compiler is killed when memory runs out.
-JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
+# One compile job per core, but no more than one per 1.5 GiB of memory: the heavier units need up
+# to 0.9 GB each with line tables, and the compiler is killed when memory runs out.
+JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/1572864)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build run check test test-tsan asan-build test-asan test-fuzz fuzz monkey kill-test bench clean

@@ -13,6 +13,9 @@ cd "$(dirname "$0")/.."
 build=${1:-${BUILD:-build}}
 export JOBS=${JOBS:-$(nproc)}
 make=("${MAKE:-make}" --no-print-directory "BUILD=$build" "JOBS=$JOBS")
+# The two trees build at once: two thirds of the jobs each keep every core busy while one of them
+# links or waits, within the memory JOBS was sized for (clang's units need half of gcc's).
+build_jobs=$(((JOBS * 2 + 2) / 3))
 start=$SECONDS
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -55,12 +58,12 @@ echo "   first stage passed in $(minutes $((SECONDS - start)))"
 
 # --- 2. The long runs, side by side -------------------------------------------------------------
 plain() {
-  step "plain build" quiet nice -n 10 "${make[@]}" build || return 1
+  step "plain build" quiet nice -n 10 "${make[@]}" JOBS=$build_jobs build || return 1
   step "plain tests" scripts/run-tests.sh "$build" || return 1
   step "tsan build and tests" quiet "${make[@]}" test-tsan || return 1
 }
 sanitized() {
-  step "sanitized build" quiet nice -n 10 "${make[@]}" asan-build || return 1
+  step "sanitized build" quiet nice -n 10 "${make[@]}" JOBS=$build_jobs asan-build || return 1
   step "sanitized tests and monkey" quiet "${make[@]}" test-asan || return 1
   step "fuzz targets" quiet "${make[@]}" test-fuzz || return 1
 }
