@@ -132,6 +132,14 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           },
           "FILE: play a script of taps and checks"}},
+        {"--check-drawing",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.checkDrawing = v;
+              return std::string();
+          },
+          "ALLOWLIST: a script's screenshot fails on a missing picture or a cut text it shows, unless the "
+          "allow-list file names it"}},
         {"--monkey",
          {true,
           [](Options& o, const std::string& v) {
@@ -174,6 +182,10 @@ std::string RefusalOf(const Options& o, const std::string& resourcesRoot) {
     if (!o.script.empty()) {
         if (fs::is_directory(o.script, ec)) return "--script " + o.script + " is a folder, not a script";
         if (!fs::is_regular_file(o.script, ec)) return "--script " + o.script + ": no such file";
+    }
+    if (!o.checkDrawing.empty()) {
+        if (o.script.empty()) return "--check-drawing checks a script's screenshots; add --script";
+        if (!fs::is_regular_file(o.checkDrawing, ec)) return "--check-drawing " + o.checkDrawing + ": no such file";
     }
     if (!o.settingsFile.empty()) {
         const fs::path file = o.settingsFile;

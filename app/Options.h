@@ -19,6 +19,7 @@ struct Options {
     std::optional<float> dpi;           // --dpi N: screen density
     std::string screenshot;             // --screenshot FILE.png: picture of the last frame
     std::string script;                 // --script FILE: scripted taps and checks
+    std::string checkDrawing;           // --check-drawing ALLOWLIST: the script's screenshots are checked
     double monkey = 0;                  // --monkey SECONDS: random play for that long (0: none)
     bool help = false;                  // --help
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/GameLanuch.h"
@@ -184,6 +186,19 @@ int main(int argc, char** argv) {
     } else if (!opt.script.empty()) {
         engine::ScriptRunner runner(app);
         runner.SetRealInput(opt.realInput);
+        if (!opt.checkDrawing.empty()) {
+            auto checks = std::make_unique<engine::DrawChecks>();
+            std::ifstream list(opt.checkDrawing);
+            std::stringstream text;
+            text << list.rdbuf();
+            try {
+                checks->ReadAllowList(text.str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "vestro: %s: %s\n", opt.checkDrawing.c_str(), e.what());
+                return 1;
+            }
+            runner.CheckScreenshots(std::move(checks));
+        }
         engine::ScriptRunner::Result result = runner.RunFile(opt.script);
         if (!result.ok) {
             std::fprintf(stderr, "vestro: %s line %d: %s\n", opt.script.c_str(), result.line, result.message.c_str());

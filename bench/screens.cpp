@@ -2,13 +2,16 @@
 // 1920), beside the cost of an empty frame measured in the same run. Aim: each screen 8 ms or
 // less a frame. Counters: empty_ms, the empty frame; x_empty, this screen over it. Every screen
 // of the game has its entry, reached as a player reaches it (or opened by name where the way
-// there is long); the frames on the way are not drawn, the timed ones are.
+// there is long); the frames on the way are not drawn, the timed ones are. A screen that shows a
+// missing picture or a cut text (the playthroughs' draw checks) reports it instead of a time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/platform/AppBackends.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
@@ -87,6 +91,24 @@ void Play(engine::App& app, const std::string& steps) {
     if (!result.ok) failed = "line " + std::to_string(result.line) + ": " + result.message;
 }
 
+// What the playthroughs' draw checks find on the screen as reached (a missing picture, a cut text),
+// with their allow-list; empty when it passes.
+std::string DrawFaults(engine::App& app) {
+    static const std::string allowed = [] {
+        std::ifstream in(VESTRO_DRAWING_ALLOWED);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    engine::DrawChecks checks;
+    checks.ReadAllowList(allowed);
+    engine::Display& display = app.Service<engine::Display>();
+    display.SetChecks(&checks);
+    display.Capture();
+    display.SetChecks(nullptr);
+    return checks.Findings().empty() ? std::string() : "draw checks: " + checks.Report();
+}
+
 double Since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -113,11 +135,12 @@ void Report(benchmark::State& state, double ms) {
 }
 
 // The game with the screen `reach` leads to, drawing from now on; null (the benchmark skipped)
-// when the screen could not be reached.
+// when the screen could not be reached or fails the draw checks.
 std::unique_ptr<engine::App> Reached(benchmark::State& state, const std::function<void(engine::App&)>& reach) {
     auto app = StartGame(false);
     reach(*app);
     app->SetBackend(std::make_unique<engine::HeadlessBackend>(true));
+    if (failed.empty()) failed = DrawFaults(*app);
     if (failed.empty()) return app;
     state.SkipWithError(failed.c_str());
     failed.clear();

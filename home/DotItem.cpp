@@ -1,6 +1,8 @@
 #include "home/DotItem.h"
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +127,35 @@ void DotItem::SetGameModelLook(const TrophyRoad& row) {
     if (Reached(row)) {
         Enable(RewardStart_Img, true);
         Enable(Img_RewardNotStart, false);
+    }
+}
+
+void DotItem::PlaceLabels(float x) {
+    constexpr float kGap = 12;
+    const bool rightward = x < 0;
+    // A label standing with its inner edge `edge` units from the dot's centre, toward the middle.
+    auto beside = [rightward](engine::SceneObject& label, engine::Text* text, float edge, float from) {
+        engine::LayoutRect& r = label.rect();
+        r.SetPivot({rightward ? 0.0f : 1.0f, r.pivot().y});
+        r.SetAnchoredPosition({(rightward ? edge : -edge) - from, r.anchoredPosition().y});
+        if (text) text->alignment = rightward ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight;
+    };
+    const float dotHalf = rect().size().x / 2;
+    for (auto [bar, model, text] : {std::tuple{RT_UpBar.get(), upModel.get(), upmodelTxt.get()},
+                                    std::tuple{RT_DownBar.get(), downModel.get(), downmodelTxt.get()}}) {
+        if (!bar || !model || !model->activeSelf()) continue;
+        // Level with the trophy bar: past the bar when it stands on that side, else past the dot.
+        const float barX = bar->rect().anchoredPosition().x;
+        const bool barOnThatSide = rightward == (barX > 0);
+        const float edge = (barOnThatSide ? std::fabs(barX) + bar->rect().size().x / 2 : dotHalf) + kGap;
+        model->rect().SetAnchoredY(0);
+        beside(*model, text, edge, barX);
+    }
+    if (engine::SceneObject* name = Txt_CityName ? &Txt_CityName->object() : nullptr;
+        name && RT_City && RT_City->activeSelf()) {
+        const float picture = City_Img ? City_Img->rect().size().x / 2 : dotHalf;
+        name->rect().SetAnchoredY(0);
+        beside(*name, Txt_CityName.get(), picture + kGap, 0);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     void SetCityLook(const TrophyRoad& row);
     void SetGameModelLook(const TrophyRoad& row);
     void NONE(const TrophyRoad& row);
+    // Once the dot stands at `x` on the road: its mode or city name goes beside it on the side of
+    // the screen's middle, where the winding road leaves room, clear of the dots before and after.
+    void PlaceLabels(float x);
 
     static bool Reached(const TrophyRoad& row);
 };

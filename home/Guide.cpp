@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HoleMask.h"
 #include "home/GuideConfig.h"
@@ -57,8 +58,8 @@ void Guide::FocusOn(engine::Image& focus, Shape focusShape, std::function<void()
     action = std::move(onTap);
     shape = focusShape;
     if (Material) Material->SetFloat("_MaskType", static_cast<float>(static_cast<int>(shape)));
-    PlaceHole();
     if (shape != Shape::Rect) FillScreen();
+    PlaceHole();
 }
 
 void Guide::PlaceHole() {
@@ -68,6 +69,31 @@ void Guide::PlaceHole() {
     const engine::Vec2 centre{c[0].x + (c[3].x - c[0].x) * 0.5f, c[0].y + (c[1].y - c[0].y) * 0.5f};
     const engine::Vec2 local = ToCanvas(centre);
     Material->SetVector("_Center", {local.x, local.y, 0, 0});
+    // The hole opens only over a target a player can see: a screen opened over it (the matching
+    // screen over the home screen's start button) or its fading out closes the hole meanwhile.
+    const float open = shape == Shape::Rect ? 1.0f : 0.0f;
+    Material->SetFloat("_MaskType", Shows(focus->object(), centre) ? open : static_cast<float>(Shape::Null));
+}
+
+namespace {
+// Whether a touchable object draws something there: a clear catcher over a target hides nothing.
+bool Opaque(const engine::SceneObject& o) {
+    const engine::Graphic* g = o.GetComponent<engine::Graphic>();
+    float alpha = g && g->enabled() ? g->color.a : 0;
+    for (const engine::SceneObject* p = &o; p && alpha > 0; p = p->parent())
+        if (const auto* group = p->GetComponent<engine::CanvasGroup>(); group && group->enabled())
+            alpha *= group->alpha;
+    return alpha > 0.1f;
+}
+}  // namespace
+
+bool Guide::Shows(const engine::SceneObject& goal, engine::Vec2 at) const {
+    for (engine::SceneObject* hit : engine::App::Current().Service<engine::EventSystem>().RaycastAll(at)) {
+        if (hit->IsChildOf(object())) continue;  // the overlay's own mask, finger and glow
+        if (hit->IsChildOf(goal)) return true;
+        if (Opaque(*hit)) return false;
+    }
+    return false;
 }
 
 void Guide::FocusOn(engine::Image& focus, Shape focusShape) {

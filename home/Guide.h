@@ -56,6 +56,8 @@ protected:
 
 private:
     engine::Vec2 ToCanvas(engine::Vec2 world) const;
+    // Whether `goal` is the topmost touchable thing drawn at `at`, the overlay aside.
+    bool Shows(const engine::SceneObject& goal, engine::Vec2 at) const;
     bool DeliverTo(engine::SceneObject& goal, engine::PointerEvent& e,
                    const std::function<void(engine::Component&)>& call);
 

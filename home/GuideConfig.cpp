@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/LoaderManager.h"
 #include "framework/PanelController.h"
 #include "game/GameManager.h"
@@ -160,7 +161,9 @@ GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner
     rootButton = root.GetComponent<engine::Button>();
     listeners_ = {Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep),
                   Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger),
-                  Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip)};
+                  Zel::EventCenter::AddListener(GuideType::GuideHideFx, this, &GuideConfig::HideFxAndTip),
+                  // Like every screen's texts, the tip follows a change of language.
+                  Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &GuideConfig::InitText)};
 }
 
 GuideConfig::~GuideConfig() = default;
@@ -177,6 +180,11 @@ void GuideConfig::Start() {
         return;
     }
     if (!PlayerPrefsData::Guide_Story_Completed()) ShowStep(GuideType::story_Guide_LevelSelect);
+}
+
+void GuideConfig::InitText() {
+    if (engine::Text* text = tipText.get(); text && tipTextId_ != 0)
+        text->SetText(Zel::CommonData::Instance().LanguageData.at(tipTextId_).text);
 }
 
 void GuideConfig::OnUpdate() {
@@ -233,8 +241,8 @@ void GuideConfig::ShowStep(GuideType step) {
     if (!focus) return Drop(std::string("no ") + (found ? "image on " : "target at ") + row->path);
     target = focus;
     if (row->tip == Tip::Shown) {
-        if (engine::Text* text = tipText.get())
-            text->SetText(Zel::CommonData::Instance().LanguageData.at(row->text).text);
+        tipTextId_ = row->text;
+        InitText();
         if (engine::SceneObject* t = tip.get()) t->SetActive(true);
         PlaceTip(row->dx, row->dy);
     }

@@ -61,6 +61,8 @@ public:
     void EndGuide();
     void HideFxAndTip();
     void HideTipAndFinger();
+    // The tip's text again in the language now chosen.
+    void InitText();
 
 private:
     void CloseOverlay();
@@ -69,7 +71,8 @@ private:
     // The step goes on without a target: logged, and the screen under the overlay is free.
     void Drop(const std::string& why);
 
-    std::array<engine::Connection, 3> listeners_;
+    int tipTextId_ = 0;  // the language row the tip shows, 0 before any
+    std::array<engine::Connection, 4> listeners_;
     GuideType step_ = GuideType{};  // the step shown last
     float outOfReachFor_ = 0;       // unscaled seconds the target has been out of reach
 };

@@ -72,6 +72,7 @@ void HomeRoadPoint::Layout() {
                                  static_cast<float>(PI_2));
         const engine::Vec2 p = dot.anchoredPosition();
         dot.SetAnchoredPosition({p.x + s * offsetX, p.y});
+        if (DotItem* item = dot.object().GetComponent<DotItem>()) item->PlaceLabels(dot.anchoredPosition().x);
         if (i >= 2 * cycle) cycle = 3 * cycle;
     }
     engine::SceneObject* content = Content.get();

@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "services/story/Story.h"
 
@@ -28,6 +30,8 @@ bool GroupForm(const std::string& name) {
     const size_t underscore = name.find('_');
     return underscore != std::string::npos && underscore > 0 && underscore + 1 < name.size();
 }
+
+std::string Group(const std::string& name) { return name.substr(0, name.find('_')); }
 
 // What one way through the script met, in order.
 struct Way {
@@ -57,18 +61,32 @@ std::vector<std::string> Chapter(const std::string& scriptText, int flag) {
     }
     if (!faults.empty()) return {faults.begin(), faults.end()};
 
+    // Chapter 9004's partner is the one saved in 9003: each of the two the player can have chosen.
+    std::vector<std::pair<std::string, std::string>> partners{{}};
+    if (flag == 9004) partners = {{"John", "John_normal"}, {"Peter", "Peter_normal"}};
     std::vector<Way> ways;
-    std::deque<std::vector<int>> todo{{}};
+    std::deque<std::pair<std::size_t, std::vector<int>>> todo;
+    for (std::size_t p = 0; p < partners.size(); ++p) todo.push_back({p, {}});
     while (!todo.empty() && ways.size() < kMaxWays) {
-        const std::vector<int> picks = todo.front();
+        const std::size_t partner = todo.front().first;
+        const std::vector<int> picks = todo.front().second;
         todo.pop_front();
         services::story::Story story(scriptText);
-        story.BindExternalFunction("ShowPlayer", std::function<void(int)>([](int) {}));
+        if (!partners[partner].first.empty()) {
+            story.SetVariable("ManName", partners[partner].first);
+            story.SetVariable("ManImage", partners[partner].second);
+        }
+        // The speaking side and the portrait each side shows, as the story player keeps them: a
+        // line's tags are expressions of the speaker, found in the speaker's own picture group.
+        int side = 0;
+        std::string portraits[3];
+        story.BindExternalFunction("ShowPlayer", std::function<void(int)>([&side](int position) { side = position; }));
         story.BindExternalFunction("Name", std::function<void(const std::string&)>([](const std::string&) {}));
         story.BindExternalFunction("DefaultScene", std::function<void(const std::string&)>([](const std::string&) {}));
         story.BindExternalFunction("Icon", std::function<void(const std::string&)>([&](const std::string& icon) {
                                        if (!GroupForm(icon))
                                            fault("portrait \"" + icon + "\" is not of the form <group>_<name>");
+                                       if (side == 1 || side == 2) portraits[side] = icon;
                                    }));
         Way way;
         size_t used = 0;
@@ -78,6 +96,11 @@ std::vector<std::string> Chapter(const std::string& scriptText, int flag) {
                     way.lines.push_back(Trim(story.Continue()));
                     for (const std::string& tag : story.currentTags()) {
                         if (!GroupForm(tag)) fault("tag \"" + tag + "\" is not of the form <group>_<name>");
+                        const std::string& speaker = side == 1 || side == 2 ? portraits[side] : std::string();
+                        if (GroupForm(tag) && !speaker.empty() && Group(tag) != Group(speaker))
+                            fault("tag \"" + tag + "\" on the line \"" + way.lines.back() +
+                                  "\" is not in the picture group \"" + Group(speaker) + "\" of its speaker \"" +
+                                  speaker + "\"");
                     }
                 }
                 const auto choices = story.currentChoices();
@@ -100,7 +123,7 @@ std::vector<std::string> Chapter(const std::string& scriptText, int flag) {
                     for (const auto& c : choices) {
                         std::vector<int> next = picks;
                         next.push_back(c.index);
-                        todo.push_back(std::move(next));
+                        todo.push_back({partner, std::move(next)});
                     }
                 }
                 break;

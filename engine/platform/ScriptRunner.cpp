@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -131,7 +132,8 @@ const char* ScriptRunner::Help() {
            "                               more DX DY SECONDS legs go on from where the last ended;\n"
            "                               fails when the finger would leave the window\n"
            "  wait SECONDS                 run frames of 1/60 s\n"
-           "  screenshot FILE              save the screen as PNG\n"
+           "  screenshot FILE              save the screen as PNG (with --check-drawing, fail on a\n"
+           "                               missing picture or a cut text drawn on it)\n"
            "  expect PATH active|inactive  fail unless the object is (or is not) active\n"
            "  expect-text PATH TEXT        fail unless the object's text reads TEXT\n"
            "  expect-pixel X Y #RRGGBB TOL fail unless the screen's pixel at X, Y (canvas units from the top-left,\n"
@@ -146,6 +148,29 @@ const char* ScriptRunner::Help() {
            "a failing step ends the run with exit code 1, naming the script line.\n"
            "headless screens are 1080x1920 at 440 dpi unless --size and --dpi say otherwise;\n"
            "the desktop window opens at 540x960 and can be resized.\n";
+}
+
+ScriptRunner::ScriptRunner(App& app, float frameSeconds) : app_(app), dt_(frameSeconds) {}
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::CheckScreenshots(std::unique_ptr<DrawChecks> checks) { checks_ = std::move(checks); }
+
+std::string ScriptRunner::Screenshot(const std::string& file) {
+    Display& display = app_.Service<Display>();
+    if (checks_) checks_->Clear();
+    display.SetChecks(checks_.get());
+    std::unique_ptr<Texture> picture;
+    try {
+        picture = display.Capture();
+    } catch (...) {
+        display.SetChecks(nullptr);
+        throw;
+    }
+    display.SetChecks(nullptr);
+    // Saved first, so the picture of a failing check can be looked at.
+    picture->SavePNG(file);
+    if (!checks_ || checks_->Findings().empty()) return {};
+    return "screenshot " + file + " shows:\n" + checks_->Report();
 }
 
 void ScriptRunner::Frames(int n) {
@@ -415,8 +440,7 @@ std::string ScriptRunner::Step(const std::string& line) {
         std::string file;
         words >> file;
         if (file.empty()) return "screenshot needs FILE";
-        app_.Service<Display>().Capture()->SavePNG(file);
-        return {};
+        return Screenshot(file);
     }
     if (cmd == "expect") {
         std::string path, state;

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace engine {
 
 class App;
+class DrawChecks;
 
 // Plays a script against the running app, one step per line:
 //   tap PATH                      press and release where a finger would: the centre of the part
@@ -11,7 +13,8 @@ class App;
 //   drag PATH DX DY SECONDS       press there, move by (DX, DY) canvas units (y up), release;
 //        [DX DY SECONDS ...]      further legs go on from where the last one ended
 //   wait SECONDS                  run frames
-//   screenshot FILE               write the screen as PNG
+//   screenshot FILE               write the screen as PNG; with CheckScreenshots, fail on what the
+//                                 draw checks find on it
 //   expect PATH active|inactive   the object is (or is not) active in the scene
 //   expect-text PATH TEXT         the object's text reads TEXT
 //   expect-pixel X Y #RRGGBB TOL  the screen's pixel at (X, Y) canvas units from the top-left
@@ -33,7 +36,10 @@ public:
     // The step list, for --help.
     static const char* Help();
 
-    explicit ScriptRunner(App& app, float frameSeconds = 1.0f / 60.0f) : app_(app), dt_(frameSeconds) {}
+    explicit ScriptRunner(App& app, float frameSeconds = 1.0f / 60.0f);
+    ~ScriptRunner();
+    // From now on every screenshot is drawn through these checks (their allow-list set).
+    void CheckScreenshots(std::unique_ptr<DrawChecks> checks);
     Result RunFile(const std::string& path);
     Result Run(const std::string& script);
     // In a window driven from outside (xdotool in the window test): taps, drags and resizes are
@@ -44,10 +50,13 @@ public:
 private:
     std::string Step(const std::string& line);  // empty when the step passed
     void Frames(int n);
+    // Saves the screen to `file`; returns what the checks found on it, or empty.
+    std::string Screenshot(const std::string& file);
 
     bool realInput_ = false;
     App& app_;
     float dt_;
+    std::unique_ptr<DrawChecks> checks_;
 };
 
 }  // namespace engine

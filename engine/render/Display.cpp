@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Guard.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -57,7 +58,10 @@ void Display::DrawObject(SceneObject& o, UiDrawContext& ctx) {
     if (ctx.alpha > 0.0f) {
         auto* mask = o.GetComponent<RectMask>();
         const bool clips = mask && mask->enabled();
-        if (clips) ctx.renderer.PushClip(ScreenRectOf(o));
+        if (clips) {
+            ctx.renderer.PushClip(ScreenRectOf(o));
+            if (ctx.checks) ctx.checks->PushClip(ScreenRectOf(o));
+        }
         if (auto* gr = o.GetComponent<Graphic>(); gr && gr->enabled()) {
             try {
                 gr->Draw(ctx);
@@ -66,7 +70,10 @@ void Display::DrawObject(SceneObject& o, UiDrawContext& ctx) {
             }
         }
         for (std::size_t i = 0, n = o.childCount(); i < n; ++i) DrawObject(*o.child(i), ctx);
-        if (clips) ctx.renderer.PopClip();
+        if (clips) {
+            ctx.renderer.PopClip();
+            if (ctx.checks) ctx.checks->PopClip();
+        }
     }
     ctx.alpha = outer;
 }
@@ -79,13 +86,16 @@ std::uint64_t Display::RecordScene() {
     r.scaledPictures().FollowAppFrame(app_.time().frameCount());
     r.BeginRecording();
     r.Clear(clearColor);
-    UiDrawContext ctx{r, app_.Service<UiServices>().fonts(), static_cast<float>(r.Height()), 1};
+    UiDrawContext ctx{r, app_.Service<UiServices>().fonts(), static_cast<float>(r.Height()), 1, checks_};
+    if (checks_) checks_->BeginFrame(r.Width(), r.Height());
     try {
         for (SceneObject* root : app_.scene().roots()) DrawObject(*root, ctx);
     } catch (...) {
         r.EndRecording();
         throw;
     }
+    if (checks_)
+        for (const Renderer::Placeholder& p : r.Placeholders()) checks_->PlaceholderDrawn(p.picture, p.drawer);
     return r.EndRecording();
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class App;
+class DrawChecks;
 class Renderer;
 class SceneObject;
 class Texture;
@@ -41,6 +42,9 @@ public:
     // The same through an off-screen target of any size.
     std::unique_ptr<Texture> CaptureInto(int width, int height);
 
+    // While set, every frame drawn is checked into `checks` (null stops it).
+    void SetChecks(DrawChecks* checks) { checks_ = checks; }
+
     // The on-screen rectangle (y down) of an object's layout rectangle, bounding its corners.
     PixelRect ScreenRectOf(const SceneObject& o) const;
 
@@ -53,6 +57,7 @@ private:
     App& app_;
     std::unique_ptr<Renderer> renderer_;
     std::uint64_t shown_ = 0;  // fingerprint of the picture on screen, 0 when unknown
+    DrawChecks* checks_ = nullptr;
     std::size_t scaledBudget_;
 };
 

@@ -464,7 +464,12 @@ void Renderer::DoPopClip() {
     ApplyClip();
 }
 
+void Renderer::CountPlaceholder(std::string picture, std::string drawer) {
+    placeholders_.push_back({std::move(picture), std::move(drawer)});
+}
+
 void Renderer::Clear(Color c) {
+    placeholders_.clear();
     if (!recording_) {
         if (!recording_) unchanged_ = false;
         scaled_.NextFrame();

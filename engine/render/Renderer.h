@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -81,6 +82,14 @@ public:
     // Counts draw calls since the last Clear, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
 
+    // The missing-picture placeholders drawn on screen since the last Clear: the picture asked
+    // for and the path of the object that drew it.
+    struct Placeholder {
+        std::string picture, drawer;
+    };
+    void CountPlaceholder(std::string picture, std::string drawer);
+    const std::vector<Placeholder>& Placeholders() const { return placeholders_; }
+
     // Headless: the resampled copies of pictures drawn at another size, within a byte budget.
     ScaledPictures& scaledPictures() { return scaled_; }
 
@@ -122,6 +131,7 @@ private:
     std::vector<PixelRect> clips_;
     RenderTarget* target_ = nullptr;
     int drawCalls_ = 0;
+    std::vector<Placeholder> placeholders_;
     bool shortcuts_ = true;
     bool recording_ = false;
     std::vector<Command> commands_;

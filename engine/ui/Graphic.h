@@ -7,15 +7,18 @@
 
 namespace engine {
 
+class DrawChecks;
 class FontLibrary;
 class Material;
 
-// What a widget draws with: the renderer, the fonts, and the alpha of the canvas groups above.
+// What a widget draws with: the renderer, the fonts, the alpha of the canvas groups above, and
+// the checks of the frame when a test asks for them.
 struct UiDrawContext {
     Renderer& renderer;
     FontLibrary& fonts;
     float screenHeight;
     float alpha = 1;
+    DrawChecks* checks = nullptr;
 };
 
 // Base of everything that draws in a canvas and can catch touches (images, texts).

@@ -17,7 +17,7 @@ void Image::SetNativeSize() {
     if (sprite_) rect().SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
 }
 
-Texture* Image::PictureToDraw() {
+Texture* Image::PictureToDraw(Color& tint) {
     const auto& tex = sprite_->GetTexture();
     if (material()) {
         if (auto mask = material()->GetAlphaMask(Material::kMask)) return &alphaMasked_.Compose(tex, mask);
@@ -25,12 +25,16 @@ Texture* Image::PictureToDraw() {
     if (material() && material()->HasTexture(Material::kMask)) {
         if (auto mask = material()->GetTexture(Material::kMask)) return &masked_.Compose(tex, mask);
     }
-    if (material() && material()->Shader() == GreyPicture::kShader) return &grey_.Compose(tex);
+    if (material() && material()->Shader() == GreyPicture::kShader) {
+        Texture& grey = grey_.Compose(tex, tint);
+        tint = {1, 1, 1, tint.a};
+        return &grey;
+    }
     return tex.get();
 }
 
 void Image::Draw(UiDrawContext& ctx) {
-    const Color tint = Tinted(ctx);
+    Color tint = Tinted(ctx);
     if (tint.a <= 0) return;
     if (material() && material()->Shader() == HoleMask::kShader) return hole_.Draw(*this, *material(), ctx, tint);
     if (sprite_ && sprite_->IsMissing()) return DrawMissing(ctx);
@@ -39,7 +43,8 @@ void Image::Draw(UiDrawContext& ctx) {
     const bool filled = type == ImageType::Filled && amount < 1.0f;
     if (filled && amount <= 0.0f) return;
 
-    Texture* tex = sprite_ ? PictureToDraw() : nullptr;
+    Texture* tex = sprite_ ? PictureToDraw(tint) : nullptr;
+    if (!tex && material() && material()->Shader() == GreyPicture::kShader) tint = GreyPicture::Grey(tint);
     PixelRect src = sprite_ ? sprite_->Rect() : PixelRect{};
     ScreenPoint q[4];
     if (!filled || fillMethod != FillMethod::Radial360) {
@@ -101,6 +106,11 @@ void Image::Draw(UiDrawContext& ctx) {
 void Image::DrawMissing(UiDrawContext& ctx) {
     ScreenPoint q[4];
     ScreenQuad(ctx.screenHeight, q);
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const ScreenPoint& p : q)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    if (x1 > 0 && y1 > 0 && x0 < ctx.renderer.Width() && y0 < ctx.renderer.Height() && x1 > x0 && y1 > y0)
+        ctx.renderer.CountPlaceholder(sprite_->Name(), object().path());
     Color box = MissingSpriteColor(sprite_->Name());
     box.a *= color.a * ctx.alpha;
     ctx.renderer.FillQuad(q, box);

@@ -37,7 +37,8 @@ public:
 
 private:
     void DrawMissing(UiDrawContext& ctx);
-    Texture* PictureToDraw();
+    // The picture through the material; a grey one takes the tint in and leaves only its alpha.
+    Texture* PictureToDraw(Color& tint);
 
     std::shared_ptr<Sprite> sprite_;
     MaskedPicture masked_;

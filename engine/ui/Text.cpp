@@ -9,6 +9,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FontLibrary.h"
+#include "engine/render/DrawChecks.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiJson.h"
@@ -63,6 +64,7 @@ void Text::Draw(UiDrawContext& ctx) {
         style.outlineColor = outlineColor;
         picture_ = TextRenderer::Render(ctx.fonts, text, style, key.wrapWidth);
         key_ = key;
+        lettersFound_ = false;
     }
     if (!picture_) return;
     // The block in own units, placed in the rectangle by the alignment.
@@ -75,6 +77,7 @@ void Text::Draw(UiDrawContext& ctx) {
     for (auto& c : object().components())
         if (auto* m = dynamic_cast<MeshModifier*>(c.get()); m && c->isActiveAndEnabled()) modifiers.push_back(m);
     if (modifiers.empty()) {
+        if (ctx.checks) Check(ctx, block, scale, 0);
         ScreenPoint q[4];
         ScreenQuadOf(block, ctx.screenHeight, q);
         ctx.renderer.DrawTexture(*picture_, picture_->Bounds(), q, {1, 1, 1, tint.a});
@@ -84,6 +87,26 @@ void Text::Draw(UiDrawContext& ctx) {
 }
 
 namespace {
+
+// The bounds of a picture's pixels that show more than faintly.
+PixelRect Inked(const Texture& picture) {
+    const int w = picture.Width(), h = picture.Height();
+    const Color32* px = picture.Data();
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (px[static_cast<std::size_t>(y) * w + x].a > 48)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+PixelRect Bounding(const ScreenPoint q[4]) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (int i = 1; i < 4; ++i)
+        x0 = std::min(x0, q[i].x), x1 = std::max(x1, q[i].x), y0 = std::min(y0, q[i].y), y1 = std::max(y1, q[i].y);
+    const int l = static_cast<int>(std::floor(x0)), t = static_cast<int>(std::floor(y0));
+    return {l, t, static_cast<int>(std::ceil(x1)) - l, static_cast<int>(std::ceil(y1)) - t};
+}
 
 // The glyph block on a clear margin of `pad` pixels, with every pixel within `pad` of a glyph
 // painted in `colour` beneath it (a square reach, taken one axis at a time).
@@ -131,6 +154,22 @@ std::shared_ptr<Texture> Outlined(const Texture& glyphs, int pad, Color colour) 
 
 }  // namespace
 
+void Text::Check(UiDrawContext& ctx, const Rect& block, float scale, float pad) {
+    if (!lettersFound_) {
+        letters_ = Inked(*picture_);
+        lettersFound_ = true;
+    }
+    if (letters_.Empty()) return;
+    // The inked part of the block in own units (y up), with the outline a mesh effect adds.
+    const Rect inked{block.x + letters_.x / scale - pad,
+                     block.y + block.height - (letters_.y + letters_.h) / scale - pad, letters_.w / scale + 2 * pad,
+                     letters_.h / scale + 2 * pad};
+    ScreenPoint q[4], own[4];
+    ScreenQuadOf(inked, ctx.screenHeight, q);
+    ScreenQuadOf(rect().rect(), ctx.screenHeight, own);
+    ctx.checks->TextDrawn(object(), Bounding(q), Bounding(own));
+}
+
 void Text::DrawMesh(UiDrawContext& ctx, const Rect& block, float scale, float alpha,
                     const std::vector<MeshModifier*>& modifiers) {
     // The block as two triangles in own units, y up; uv0 has v down, as the texture.
@@ -153,6 +192,7 @@ void Text::DrawMesh(UiDrawContext& ctx, const Rect& block, float scale, float al
     const UIVertex& first = mesh.front();
     const int pad = first.normal.z > 0 ? std::max(1, static_cast<int>(std::lround(first.normal.z * scale))) : 0;
     const Color outline{first.uv3.x, first.uv3.y, first.tangent.z, first.tangent.w};
+    if (ctx.checks) Check(ctx, block, scale, std::max(0.0f, first.normal.z));
     Texture* drawn = picture_.get();
     if (pad > 0) {
         if (!outlined_ || outlinedFrom_ != picture_ || outlinedPad_ != pad || !(outlinedColor_ == outline)) {

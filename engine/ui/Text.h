@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/LayoutInput.h"
+#include "engine/render/PixelRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlign.h"
 #include "engine/ui/VertexHelper.h"
@@ -48,8 +49,13 @@ private:
     void DrawMesh(UiDrawContext& ctx, const Rect& block, float scale, float alpha,
                   const std::vector<MeshModifier*>& modifiers);
 
+    // Reports where the letters land to the frame's checks.
+    void Check(UiDrawContext& ctx, const Rect& block, float scale, float pad);
+
     Key key_;
     std::shared_ptr<Texture> picture_;
+    PixelRect letters_;  // the inked pixels of picture_, found when a check first asks
+    bool lettersFound_ = false;
     std::shared_ptr<Texture> outlined_;  // picture_ with the mesh's outline, made when either changes
     std::shared_ptr<Texture> outlinedFrom_;
     int outlinedPad_ = 0;

@@ -189,6 +189,12 @@ TEST_F(ScreenFixture, GreyMaterialAndCameraRenderIntoAPicture) {
     EXPECT_EQ(p.r, p.g);
     EXPECT_EQ(p.g, p.b);
     EXPECT_GT(p.r, 40);
+    // A coloured image stays grey: its colour goes into the grey, it does not tint it again.
+    image.color = {1, 0.8f, 0.2f, 1};
+    const Color32 tinted = At(*Camera::Render(*app, 540, 960), app->Service<Display>().ScreenRectOf(o));
+    EXPECT_EQ(tinted.r, tinted.g);
+    EXPECT_EQ(tinted.g, tinted.b);
+    image.color = kWhite;
     image.SetMaterial(nullptr);
     EXPECT_EQ(At(*Camera::Render(*app, 540, 960), app->Service<Display>().ScreenRectOf(o)),
               (Color32{230, 20, 20, 255}));

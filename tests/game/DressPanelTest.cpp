@@ -43,6 +43,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -153,6 +154,25 @@ protected:
                 ids.push_back(item->ID);
         }
         return ids;
+    }
+
+    // Taps the first locked dress on the strip, which opens the unlock window; null when none shows.
+    ::LittleItem* TapLockedDress() {
+        ::LittleItem* locked = nullptr;
+        engine::UiLayout::Run(app->scene());
+        for (auto& [id, cell] : Game().dic_LittleItem)
+            if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
+                cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
+                (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
+                locked = cell.get();
+        if (!locked) return nullptr;
+        auto tapped = Script("tap " + locked->object().path() + "\n");
+        if (!tapped.ok) {
+            ADD_FAILURE() << tapped.message;
+            return nullptr;
+        }
+        Wait(0.5f);
+        return locked;
     }
 
     RecordingAds* ads = nullptr;
@@ -506,17 +526,8 @@ TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
     };
     tabState(false);
     // A locked cell opens the unlock window; the closet tab closes it before switching.
-    ::LittleItem* locked = nullptr;
-    engine::UiLayout::Run(app->scene());
-    for (auto& [id, cell] : Game().dic_LittleItem)
-        if (cell && !cell->isUnlocked && cell->object().activeInHierarchy() &&
-            cell->gameItemBase->BigEquipTypeID == BigEquipType::Dress &&
-            (!locked || locked->object().rect().worldRect().x > cell->object().rect().worldRect().x))
-            locked = cell.get();
+    ::LittleItem* locked = TapLockedDress();
     ASSERT_NE(locked, nullptr);
-    auto tapped = Script("tap " + locked->object().path() + "\n");
-    ASSERT_TRUE(tapped.ok) << tapped.message;
-    Wait(0.5f);
     EXPECT_GT(c.unlockPanel_CG->alpha, 0.5f);
     Tap(c.closetButton->object());
     Wait(0.3f);
@@ -535,6 +546,48 @@ TEST_F(DressScreen, TabsShowTheirStateAndCloseTheUnlockWindowFirst) {
     Wait(1.2f);
     tabState(false);
     EXPECT_EQ(Game().currentBigtype, Game().CurrentDefaultMakeBigEquipType);
+}
+
+// Every button label of the screen stands in the middle of its button, as a player reads it: the
+// tabs, the preview and submit buttons, the unlock window's price and video buttons.
+TEST_F(DressScreen, ButtonLabelsStandInTheMiddleOfTheirButtons) {
+    StartToHome();
+    DressPanel& panel = Open();
+    DressPanelComponent& c = *panel._Component;
+    engine::Display& display = app->Service<engine::Display>();
+    auto centred = [&](engine::Text* label, const std::string& words) {
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->object().path());
+        if (words.empty())
+            EXPECT_NE(label->text, "");
+        else
+            EXPECT_EQ(label->text, words);
+        engine::UiLayout::Run(app->scene());
+        const auto shot = display.Capture();
+        const engine::PixelRect area = display.ScreenRectOf(label->object());
+        const auto middle = testsupport::LettersMiddle(*shot, area, label->color);
+        ASSERT_TRUE(middle) << "no letters drawn";
+        EXPECT_NEAR(middle->x, area.x + area.w / 2.0f, area.w * 0.06f);
+        EXPECT_NEAR(middle->y, area.y + area.h / 2.0f, area.h * 0.15f);
+    };
+    centred(c.storeButtonTxt.get(), "Store");
+    centred(c.closetButtonTxt.get(), "Closet");
+    // Where the preview button stands once enough is worn.
+    panel.PreViewRect->rect().SetAnchoredPosition({-132, panel.PreViewRect->rect().anchoredPosition().y});
+    centred(panel.PreViewBtnTxt.get(), Language(10023));
+
+    ::LittleItem* locked = TapLockedDress();
+    ASSERT_NE(locked, nullptr);
+    ASSERT_GT(c.unlockPanel_CG->alpha, 0.9f);
+    centred(c.coin_txt.get(), "");
+    centred(c.watch_ad_txt.get(), Language(10134));
+    Tap(c.closeButton->object());
+    Wait(0.5f);
+
+    panel.PreViewButtonOnClick();
+    Wait(1.5f);
+    centred(panel.SubmitLookTxt.get(), Language(10022));
+    Shot("dress-labels-submit.png");
 }
 
 TEST_F(DressScreen, PreviewAndBackMoveTheControlsAndCountTimeOnce) {
@@ -575,10 +628,7 @@ TEST_F(DressScreen, TopLeftControlsStayClearOfTheTopBanner) {
     engine::UiLayout::Run(app->scene());
     engine::SceneObject* canvas = Zel::GameLanuch::MainCanvas.get();
     ASSERT_NE(canvas, nullptr);
-    const auto screen = canvas->rect().worldCorners();
-    const float perUnit = (screen[1].y - screen[0].y) / canvas->rect().size().y;
-    // 50 dp high, on the 440-dpi phone the canvas stands for.
-    const float bannerBottom = screen[1].y - 50 * 440.0f / 160.0f * perUnit;
+    const float bannerBottom = testsupport::TopBannerBottom(*canvas);
     auto clear = [&](engine::SceneObject& o) {
         engine::UiLayout::Run(app->scene());
         EXPECT_LT(o.rect().worldCorners()[1].y, bannerBottom) << o.name();

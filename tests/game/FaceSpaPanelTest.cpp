@@ -22,6 +22,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Display.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -47,6 +48,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "support/GameRun.h"
+#include "support/ScreenParts.h"
 
 namespace fs = std::filesystem;
 using engine::Vec2;
@@ -263,6 +265,25 @@ protected:
     fs::path dir;
     std::unique_ptr<engine::App> app;
 };
+
+// The screen asks for the top banner: the back button and the score bar with its markers stand
+// below it (50 dp high, on the 440-dpi phone the canvas stands for), inside the screen.
+TEST_F(FaceSpaScreen, TheTopBarStandsBelowTheBanner) {
+    Launch();
+    OpenSpa();
+    engine::UiLayout::Run(app->scene());
+    engine::SceneObject* canvas = Zel::GameLanuch::MainCanvas.get();
+    ASSERT_NE(canvas, nullptr);
+    const auto screen = canvas->rect().worldCorners();
+    const float bannerBottom = testsupport::TopBannerBottom(*canvas);
+    for (const char* part : {"Top/BackButton", "Top/Bar", "Top/Bar/Emoji1", "Top/Bar/Emoji2", "Top/Bar/Emoji3"}) {
+        const engine::Rect r =
+            app->scene().Find(std::string("CanvasRoot/Canvas/FaceSpaPanel(Clone)/") + part)->rect().worldRect();
+        EXPECT_LT(r.max().y, bannerBottom) << part;
+        EXPECT_GE(r.x, screen[0].x) << part;
+        EXPECT_LE(r.max().x, screen[2].x) << part;
+    }
+}
 
 TEST_F(FaceSpaScreen, PagesFollowTheTableAndTheBarCountsOnlyAdTools) {
     Launch();

@@ -201,6 +201,15 @@ TEST_F(GameStart, LoadingChainMovesItsPartsToTheirEnds) {
     EXPECT_FLOAT_EQ(root->Find("ENLogo")->rect().anchoredPosition().y, 702);
     EXPECT_FLOAT_EQ(root->Find("ENLogo/Star")->GetComponent<engine::Image>()->color.a, 1);
     EXPECT_NEAR(root->Find("SliderContent/Slider/Mask/Front")->rect().anchoredPosition().x, 500, 30);
+    // Nothing of it is cut by the screen's edges: the logo, the bar, the player figure beside it.
+    const engine::Rect screen = root->rect().worldRect();
+    for (const char* part : {"ENLogo/Vorla", "SliderContent/Slider", "SliderContent/Player"}) {
+        const engine::Rect r = root->Find(part)->rect().worldRect();
+        EXPECT_GE(r.x, screen.x) << part;
+        EXPECT_LE(r.max().x, screen.max().x) << part;
+        EXPECT_GE(r.y, screen.y) << part;
+        EXPECT_LE(r.max().y, screen.max().y) << part;
+    }
 }
 
 TEST_F(GameStart, PlayerWhoFinishedTheTutorialContestGetsNoOverlay) {

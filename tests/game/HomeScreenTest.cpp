@@ -30,6 +30,7 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAlign.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
@@ -432,6 +433,52 @@ TEST_F(HomeScreen, DotsLightUpOnceTheirTrophiesAreReached) {
         if (trophies == 60) Screenshot("home-returning.png");
         app.reset();
     }
+}
+
+// A mode's or a city's name stands beside its dot, toward the screen's middle: inside the screen and
+// clear of every other dot of the road, its picture and its trophy bar.
+TEST_F(HomeScreen, RoadLabelsStandInsideTheScreenClearOfTheOtherDots) {
+    LaunchAt(0, 9);
+    auto& dots = DotItemManager::Instance().allDotItem;
+    ASSERT_EQ(dots.size(), 32u);
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+    };
+    // The parts of a dot a player sees.
+    auto solid = [](DotItem& dot) {
+        std::vector<engine::Rect> parts;
+        for (engine::SceneObject* part :
+             {dot.RT_DotNotOpen.get(), dot.RT_RewardNotStart.get(), dot.RT_UpBar.get(), dot.RT_DownBar.get()})
+            if (part && part->activeSelf()) parts.push_back(part->rect().worldRect());
+        if (dot.RT_City->activeSelf()) parts.push_back(dot.City_Img->object().rect().worldRect());
+        return parts;
+    };
+    // Where a label's letters stand: its own width from the edge it is aligned to, a line high.
+    auto letters = [](engine::Text& text) {
+        const engine::Rect r = text.object().rect().worldRect();
+        const float scale = text.object().rect().lossyScale().x;
+        const float w = text.PreferredWidth() * scale, h = static_cast<float>(text.fontSize) * scale;
+        const int side = engine::HorizontalPart(text.alignment);
+        const float x = side == 0 ? r.x : side == 1 ? r.center().x - w / 2 : r.max().x - w;
+        return engine::Rect{x, r.center().y - h / 2, w, h};
+    };
+    const engine::Rect screen = Find("CanvasRoot/Canvas")->rect().worldRect();
+    int labels = 0;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        DotItem& dot = *dots[i];
+        for (engine::Text* text : {dot.upmodelTxt.get(), dot.downmodelTxt.get(), dot.Txt_CityName.get()}) {
+            if (!text || !text->object().activeInHierarchy() || text->text.empty()) continue;
+            SCOPED_TRACE(text->text);
+            ++labels;
+            const engine::Rect label = letters(*text);
+            EXPECT_GE(label.x, screen.x);
+            EXPECT_LE(label.max().x, screen.max().x);
+            for (std::size_t j = 0; j < dots.size(); ++j)
+                for (const engine::Rect& part : j == i ? std::vector<engine::Rect>{} : solid(*dots[j]))
+                    EXPECT_FALSE(overlap(label, part)) << "row " << j;
+        }
+    }
+    EXPECT_EQ(labels, 8);  // five cities, three modes
 }
 
 TEST_F(HomeScreen, AfterAContestTheRewardsComeOneByOneAndThenTheRatingPromptOnce) {

@@ -21,7 +21,9 @@
 #include "dressup/NPCRole.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -46,6 +48,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
+#include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -416,6 +419,7 @@ TEST_F(Judging, MainLineContestFromSubmitToTheHomeContent) {
     EXPECT_FLOAT_EQ(panel.PlayerRect->rect().anchoredPosition().x, -238);
     ASSERT_NE(panel.npcRole, nullptr);
     while (scoresAt < 0 && clock_ < 30) Step(1);  // the opponent's entrance
+    EXPECT_EQ(panel.NpcScoreTxt->text, "0") << "the opponent's box waits at 0 while the player's hearts fly";
     Shot("judging-main-line-hearts.png");
     Wait(6.5f);
     EXPECT_EQ(panel.playerScoreTxt->text, "60");
@@ -574,6 +578,33 @@ TEST_P(JudgingFaceSpa, TipsComeEveryHalfSecondWhileTheScoreCountsUpAndATapEndsBo
     }
 }
 INSTANTIATE_TEST_SUITE_P(Spa, JudgingFaceSpa, ::testing::Bool());
+
+// A tip's letters stand on its start point, wherever that is: "+ 15" does not run off to its left.
+TEST_F(Judging, FaceSpaTipsStandCentredOnTheirPoints) {
+    StartToHome();
+    const auto* prefab = engine::Resources::Load<engine::Template>("Vestro/Prefabs/FaceSpa/item/FaceSpaText");
+    ASSERT_NE(prefab, nullptr);
+    engine::Display& display = app->Service<engine::Display>();
+    for (int i = 0; i < 6; ++i) {
+        engine::SceneObject* tip = engine::Instantiate(*prefab, Find("CanvasRoot/CanvasWindows"));
+        auto* text = tip->Find("Text")->GetComponent<engine::Text>();
+        FaceSpaText* rising = tip->GetComponent<FaceSpaText>();
+        (rising ? *rising : tip->AddComponent<FaceSpaText>()).OnStart("15");
+        SCOPED_TRACE(tip->rect().anchoredPosition().x);
+        Step(1);
+        engine::UiLayout::Run(app->scene());
+        const engine::PixelRect area = display.ScreenRectOf(*tip);
+        const std::string shown = text->text;
+        text->SetText("");
+        const auto without = display.Capture();
+        text->SetText(shown);
+        const auto middle = testsupport::LettersMiddle(*display.Capture(), area, text->color, without.get());
+        ASSERT_TRUE(middle);
+        EXPECT_NEAR(middle->x, area.x + area.w / 2.0f, 3);
+        engine::Destroy(*tip);
+        Step(1);
+    }
+}
 
 // --- after the result ---
 

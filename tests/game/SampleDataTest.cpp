@@ -318,6 +318,13 @@ TEST(SampleData, CheckerHoldsEachChapterScriptToWhatTheStoryPlayerNeeds) {
         {"tag without its group", "Story1_9002", "\"Grace_smile\"", "\"smile\"", "tag \"smile\""},
         {"portrait without its group", "Story1_9003", "\"Icon\", \"John_normal\"", "\"Icon\", \"John\"",
          "portrait \"John\""},
+        {"tag from another speaker's group", "Story1_9003", "\"John_smile\"", "\"Peter_smile\"",
+         "tag \"Peter_smile\" on the line \"I am John. I design the shoes everybody here is wearing.\" is not in the "
+         "picture group \"John\" of its speaker \"John_normal\""},
+        {"the heroine's tag on the partner's line", "Story1_9004",
+         "\"Perfect. Now the star of the show needs her dress.\"",
+         "\"Perfect. Now the star of the show needs her dress.\", \"tags\": [\"Pemrose_shy\"]",
+         "is not in the picture group \"John\" of its speaker \"John_normal\""},
     };
     for (const Case& c : cases) {
         BrokenCopy copy;

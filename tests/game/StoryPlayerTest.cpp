@@ -251,6 +251,7 @@ TEST_F(StoryPlayer, Chapter9004ChangesTheSceneDressesUpAndGoesHome) {
     Play(9004);
     EXPECT_EQ(Speaker(), "John");
     EXPECT_EQ(SpriteOf(Player()->_Component->rightPlayerBody.get()), "John_normal");
+    EXPECT_FALSE(Player()->_Component->rightPlayerEmo->enabled()) << "no face of the heroine's over the partner";
     ReadOn();
 
     // The scene strip: only the scenes, and a pick changes only the background.
@@ -292,6 +293,20 @@ TEST_F(StoryPlayer, Chapter9004ChangesTheSceneDressesUpAndGoesHome) {
     EXPECT_TRUE(Active("NextDressButton"));
     Tap(std::string(kPlayer) + "/NextDressButton");
     ExpectCompleted(9004);
+}
+
+// The portraits stand behind the dialog: their feet end within its height, not below it.
+TEST_F(StoryPlayer, PortraitsEndBehindTheDialogNotBelowIt) {
+    Launch();
+    Play(9003);
+    StoryComponent& c = *Player()->_Component;
+    engine::UiLayout::Run(app->scene());
+    const engine::Rect dialog = c.StoryDialog->rect().worldRect();
+    for (engine::SceneObject* side : {c.leftPlayer.get(), c.rightPlayer.get()}) {
+        const engine::Rect portrait = side->rect().worldRect();
+        EXPECT_GE(portrait.y, dialog.y) << side->name();
+        EXPECT_LT(portrait.y, dialog.max().y) << side->name();
+    }
 }
 
 TEST_F(StoryPlayer, TheHeroinesClothFollowsTheChapterAndTheStrips) {

@@ -411,9 +411,24 @@ TEST_F(TrophyRoadRewards, FiveStarCardGrantsItsRewardForAnyStarsAndSendsHappyPla
 
         Tap(card + "/StarContent/Star5");
         Tap(card + "/StarContent/Star" + std::to_string(c.stars));
+        // Lit stars show their yellow, unlit ones grey: the look, not only the material.
+        const auto shot = app->Service<engine::Display>().Capture();
+        std::vector<engine::Color32> centres;
         for (int s = 1; s <= 5; ++s) {
-            auto* image = Find(card + "/StarContent/Star" + std::to_string(s))->GetComponent<engine::Image>();
-            EXPECT_EQ(image->material() == nullptr, s <= c.stars) << "star " << s;
+            engine::SceneObject* star = Find(card + "/StarContent/Star" + std::to_string(s));
+            EXPECT_EQ(star->GetComponent<engine::Image>()->material() == nullptr, s <= c.stars) << "star " << s;
+            const auto corners = star->rect().worldCorners();
+            const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+            const int y = shot->Height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2);
+            const engine::Color32 px = shot->GetPixel(x, y);
+            centres.push_back(px);
+            if (s <= c.stars)
+                EXPECT_GT(px.r - px.b, 80) << "star " << s << " lit";
+            else
+                EXPECT_LE(std::max({px.r, px.g, px.b}) - std::min({px.r, px.g, px.b}), 6) << "star " << s << " grey";
+        }
+        if (c.stars < 5) {
+            EXPECT_NE(centres.front(), centres.back());
         }
         if (c.stars == 4) Screenshot("rating-stars.png");
         Tap(card + "/SubmitButton");

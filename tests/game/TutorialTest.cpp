@@ -31,9 +31,11 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
+#include "framework/FrameworkEvents.h"
 #include "framework/GameLanuch.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
+#include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/GameManager.h"
@@ -708,6 +710,55 @@ TEST_F(Tutorial, HoleFollowsATargetThatMovesAfterItsStepIsShown) {
     const engine::Material& m = *Overlay()->Material;
     EXPECT_NEAR(m.GetVector("_Center").x, -150, 0.01f);
     EXPECT_NEAR(m.GetVector("_Center").y, 300, 0.01f);
+}
+
+// Once the home screen's start is tapped, the matching screen lies over that button: the hole does
+// not stand open over the empty window meanwhile, and opens on the window's own start button.
+TEST_F(Tutorial, HoleClosesWhileAScreenLiesOverItsTargetAndOpensOnTheNextOne) {
+    SceneObject& start = HomeStart();
+    GuideCtr::Instance().Guide_HomeButton();
+    Step(1);
+    const engine::Material& m = *Overlay()->Material;
+    EXPECT_FLOAT_EQ(m.GetFloat("_MaskType"), 0);
+    ASSERT_TRUE(Play("tap CanvasRoot/Canvas/HomePanel(Clone)/StartButton\n").ok);
+    engine::Display& display = app->Service<engine::Display>();
+    auto brightness = [&](int x, int y) {
+        const engine::Color32 p = display.Capture()->GetPixel(x, y);
+        return p.r + p.g + p.b;
+    };
+    SceneObject* matchStart = nullptr;
+    for (int frame = 0; frame < 600 && !(matchStart && matchStart->activeInHierarchy()); ++frame) {
+        matchStart = Find("CanvasRoot/Canvas/MatchPanel(Clone)/BG/StartButton");
+        if (frame % 60 == 30) {
+            SCOPED_TRACE(frame);
+            EXPECT_FLOAT_EQ(m.GetFloat("_MaskType"), static_cast<float>(Guide::Shape::Null));
+            // Where the home screen's button lies beneath the window: as dark as the rest.
+            EXPECT_LT(std::abs(brightness(540, 960 + 500) - brightness(540 - 300, 960 - 600)), 60);
+        }
+        Step(1);
+    }
+    ASSERT_TRUE(matchStart && matchStart->activeInHierarchy());
+    Wait(0.5f);
+    EXPECT_EQ(Focus(), matchStart);
+    EXPECT_FLOAT_EQ(m.GetFloat("_MaskType"), 0);
+    (void)start;
+}
+
+// A change of language reaches the tip on screen, as it reaches every screen's texts.
+TEST_F(Tutorial, TipFollowsAChangeOfLanguage) {
+    HomeStart();
+    GuideCtr::Instance().Guide_HomeButton();
+    engine::Text* tip = Find(std::string(kOverlay) + "/tip/tipText")->GetComponent<engine::Text>();
+    auto& texts = Zel::CommonData::Instance().LanguageData;
+    EXPECT_EQ(tip->text, texts.at(10037).text);
+    const std::string english = tip->text;
+    texts.Clear();
+    Zel::TableManager::Instance().LoadTable("Table/language_Chinese", texts);
+    Zel::EventCenter::Broadcast(MutiLanguageType::UpdateMutiLanguage);
+    EXPECT_EQ(tip->text, texts.at(10037).text);
+    EXPECT_NE(tip->text, english);
+    texts.Clear();
+    Zel::TableManager::Instance().LoadTable("Table/language_English", texts);
 }
 
 // --- the hooks ---

@@ -4,6 +4,8 @@
 # must end by SIGKILL (the restart after it is the test); any other must end with code 0.
 # Screenshots named in the scripts land in OUTDIR. A warning or error line of the game's own log
 # fails the session unless allowed-log-lines.txt beside this script allows it.
+# Each screenshot is checked for missing pictures and cut texts (drawing-allowed.txt lists what may
+# show).
 #   playthrough.sh VESTRO FOLDER OUTDIR
 set -euo pipefail
 allowed=${PLAYTHROUGH_ALLOWED_LOG:-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/allowed-log-lines.txt}
@@ -13,6 +15,8 @@ unexpected_log_lines() {
 }
 # The game is named from where the caller stands; the sessions run inside OUTDIR.
 vestro=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") folder=$(cd "$2" && pwd) out=$3
+# Every screenshot is checked: no missing picture, no cut text, but for this list's entries.
+drawing_allowed=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/drawing-allowed.txt
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -23,7 +27,8 @@ for script in $(ls "$folder"/*.txt | sort -V); do
   name=$(basename "$script")
   last=$(grep -v -E '^[[:space:]]*(#|$)' "$script" | tail -n1 | tr -d '[:space:]')
   status=0
-  "$vestro" --headless --size "$size" --data-dir data --script "$script" >"${name%.txt}.log" 2>&1 || status=$?
+  "$vestro" --headless --size "$size" --data-dir data --script "$script" --check-drawing "$drawing_allowed" \
+    >"${name%.txt}.log" 2>&1 || status=$?
   if [ "$last" = kill ]; then
     want=137  # 128 + SIGKILL
   else
