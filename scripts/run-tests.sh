@@ -17,22 +17,16 @@ ctest_reports() {
        /SUMMARY: [A-Za-z]+Sanitizer|runtime error:|^==[0-9]+==ERROR: / { if (!seen[test]++) print "   " test ": " substr($0, 1, 300) }' \
     "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 }
-if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 300 ${2:+-R "$2"}; then
-  found=$(ctest_reports)
-  [ -z "$found" ] || printf 'Sanitizer reports in the failed tests of %s:\n%s\n' "$build" "$found"
-  echo "FAILED: tests of $build (the list above; each one's output is above it)"
-  exit 1
-fi
-
 # ctest starts every test in a process of its own, which hides a test that leaves state behind
 # for the next. So each whole program runs once more in shuffled order, split into a few shards
 # (each shard one process holding a share of the program's tests); the shards of every program
-# run side by side, then each program's are reported in turn. The seed is printed so a failing
-# order can be replayed with --gtest_random_seed and the shard's variables.
+# run side by side, and beside ctest, whose last minutes hold only a few long tests; each program's
+# are reported in turn after it. The seed is printed so a failing order can be replayed with
+# --gtest_random_seed and the shard's variables.
+programs=() logs=() pids=()
 if [ -z "${2:-}" ]; then
   seed=${VESTRO_TEST_SEED:-$(( $(date +%s) % 100000 ))}
   shards=${TEST_SHARDS:-4}
-  programs=() logs=() pids=()
   for program in "$build"/tests/*_tests; do
     [ -x "$program" ] || continue
     programs+=("$program")
@@ -43,7 +37,17 @@ if [ -z "${2:-}" ]; then
       logs+=("$log") pids+=($!)
     done
   done
-  failed=0
+fi
+
+failed=0
+if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 300 ${2:+-R "$2"}; then
+  found=$(ctest_reports)
+  [ -z "$found" ] || printf 'Sanitizer reports in the failed tests of %s:\n%s\n' "$build" "$found"
+  echo "FAILED: tests of $build (the list above; each one's output is above it)"
+  failed=1
+fi
+
+if [ ${#programs[@]} -gt 0 ]; then
   for ((p = 0; p < ${#programs[@]}; p++)); do
     program=${programs[p]}
     echo "== $program --gtest_shuffle --gtest_random_seed=$seed, $shards shards"
@@ -64,5 +68,5 @@ if [ -z "${2:-}" ]; then
     done
   done
   rm -f "${logs[@]}"
-  [ "$failed" -eq 0 ] || exit 1
 fi
+[ "$failed" -eq 0 ] || exit 1
