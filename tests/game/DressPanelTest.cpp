@@ -40,9 +40,9 @@
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "support/FakeAds.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
@@ -51,22 +51,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
 const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
-
-// Records what the screen asks of the ad service.
-struct RecordingAds : Zel::IAds {
-    std::vector<std::string> interstitials;
-    int banners = 0;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()>, const std::string&) override { return false; }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string& scene) override {
-        interstitials.push_back(scene);
-        if (done) done();
-    }
-    void ShowBanner(int) override { ++banners; }
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 // Writes down the set-up steps as Inited runs them.
 class WatchedDressPanel : public DressPanel {
@@ -114,10 +98,8 @@ protected:
         });
         Wait(5);
         ASSERT_TRUE(IsOpen("HomePanel"));
-        auto fake = std::make_unique<RecordingAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);
+        ads->ready = false;
     }
     DressPanel& Open(DressSceneType scene = DressSceneType::MainLine, int theme = 101) {
         Game().dressSceneType = scene;
@@ -175,7 +157,7 @@ protected:
         return locked;
     }
 
-    RecordingAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
 };
 
 // --- opening, the order of the set-up, and closing ---

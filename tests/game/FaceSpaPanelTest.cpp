@@ -45,8 +45,8 @@
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
+#include "support/FakeAds.h"
 #include "support/GameRun.h"
 #include "support/ScreenParts.h"
 
@@ -56,23 +56,6 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* kSpa = "CanvasRoot/Canvas/FaceSpaPanel(Clone)";
-
-// Rewarded videos that wait for the player to watch them.
-struct Videos : Zel::IAds {
-    static inline std::function<void()> pending;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string&) override {
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 struct Row {
     SPAType type;
@@ -97,11 +80,11 @@ protected:
         Forget();
         fs::remove_all(dir);
     }
-    static void Forget() {
+    void Forget() {
         testsupport::ForgetGameRun();
         Zel::LocalDataManager::Reset();
         Zel::Tools::Reset();
-        Videos::pending = nullptr;
+        ads->pending = nullptr;
     }
     // The game at its home screen; `tutorialDone`: the studio tutorial was played before.
     void Launch(bool tutorialDone = true) {
@@ -115,7 +98,7 @@ protected:
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app = std::make_unique<engine::App>(config);
-        Zel::AdsController::Instance().Init(std::make_unique<Videos>());
+        testsupport::FakeAds::Install(ads);
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
         Zel::GameLanuch::Register({});
         app::BuildStartScene(*app);
@@ -264,6 +247,8 @@ protected:
 
     fs::path dir;
     std::unique_ptr<engine::App> app;
+    // Rewarded videos wait for the player to watch them.
+    std::shared_ptr<testsupport::FakeAds> ads = std::make_shared<testsupport::FakeAds>();
 };
 
 // The screen asks for the top banner: the back button and the score bar with its markers stand
@@ -414,8 +399,8 @@ TEST_F(FaceSpaScreen, TheBestToolOfAStepCountsAndABetterOneLaterAddsTheDifferenc
     FaceSpaDrag& better = Tool("facial", 2);
     ASSERT_TRUE(better.isNeedUnlock);
     Tap(std::string(kSpa) + "/Tray/viewPort/facial/facial2");
-    ASSERT_TRUE(Videos::pending);
-    Videos::pending();
+    ASSERT_TRUE(ads->pending);
+    ads->pending();
     Wait(0.5f);
     EXPECT_FALSE(better.isNeedUnlock);
     EXPECT_EQ(Panel().currentScore, 15);

@@ -47,7 +47,6 @@
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "game/ScreenShootUti.h"
@@ -55,26 +54,13 @@
 #include "services/analytics/ProductAnalytics.h"
 #include "services/android/AndroidSide.h"
 #include "services/settings/GameSettings.h"
+#include "support/FakeAds.h"
 #include "support/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zel::RewardType;
-
-// Rewarded videos whose outcome the test chooses.
-struct FakeAds : Zel::IAds {
-    static inline std::function<bool(std::function<void()>)> play;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        return play ? play(std::move(onRewarded)) : false;
-    }
-    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 class GameStart : public ::testing::Test {
 protected:
@@ -101,7 +87,6 @@ protected:
     static void ResetAll() {
         testsupport::ForgetGameRun();
         Zel::Tools::Reset();
-        FakeAds::play = nullptr;
     }
 
     // The launcher's first two frames: FrameWorkInit (tables, texts, panels, services, game) and FrameWorkLanuch.
@@ -155,6 +140,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
+    std::shared_ptr<testsupport::FakeAds> ads = std::make_shared<testsupport::FakeAds>();
     fs::path temp;
 };
 
@@ -247,7 +233,10 @@ protected:
         GameStart::SetUp();
         Zel::GameData::Instance().Gold(100);
         Zel::GameData::Instance().Diamond(20);
-        Zel::AdsController::Instance().Init(std::make_unique<FakeAds>());
+        ads->ready = false;  // until a test says what a video does
+        ads->video = testsupport::FakeAds::Video::Completes;
+        ads->interstitialsEnd = false;
+        testsupport::FakeAds::Install(ads);
         StartToHome();
         bars().ShowCurrencyGroup(CurrencyBarShowType::All, false);
         bar = bars().currencyBarGroup();
@@ -403,12 +392,8 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         SCOPED_TRACE("case " + std::to_string(n++));
         const int gold0 = Zel::GameData::Instance().Gold(), diamonds0 = Zel::GameData::Instance().Diamond();
         const int doubles0 = CountEvents("vorla_rwddouble");
-        int videos = 0;
-        FakeAds::play = [&](std::function<void()> reward) {
-            ++videos;
-            if (c.video == Video::Pays) reward();
-            return c.video == Video::Pays;
-        };
+        const int asked0 = ads->asked;
+        ads->ready = c.video == Video::Pays;
         int closedRuns = 0;
         std::function<void()> onClosed = [&] { ++closedRuns; };
         Zel::PanelController::Instance().Open("RewardCurrencyWindow",
@@ -435,7 +420,7 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         EXPECT_EQ(IsOpen("RewardCurrencyWindow"), !c.closed);
         EXPECT_EQ(closedRuns, c.closed ? 1 : 0);
         EXPECT_EQ(CountEvents("vorla_rwddouble") - doubles0, c.doubleEvents);
-        EXPECT_EQ(videos, c.video == Video::NotAsked ? 0 : 1);
+        EXPECT_EQ(ads->asked - asked0, c.video == Video::NotAsked ? 0 : 1);
         if (!c.closed) {
             // No video: the player switches the toggle off and takes the plain amounts.
             window->B->Find("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
@@ -459,12 +444,8 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
 
 TEST_F(CurrencyBar, RewardWindowTickShowsWhetherOKPlaysTheVideo) {
     // The player reads the x2 box: a box left ticked after a tap would promise a double it no longer pays.
-    int videos = 0;
-    FakeAds::play = [&](std::function<void()> reward) {
-        ++videos;
-        reward();
-        return true;
-    };
+    const int asked0 = ads->asked;
+    ads->ready = true;
     const RewardCurrencyWindow::Rewards both{{RewardType::Gold, 100}, {RewardType::Diamond, 5}};
     Zel::PanelController::Instance().Open("RewardCurrencyWindow",
                                           {both, 2, std::function<void()>(), std::string("home")});
@@ -480,7 +461,7 @@ TEST_F(CurrencyBar, RewardWindowTickShowsWhetherOKPlaysTheVideo) {
     const int gold0 = Zel::GameData::Instance().Gold();
     Tap("CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)/Content/B/OKBtn");
     Step(2);
-    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(ads->asked - asked0, 0);
     EXPECT_EQ(Zel::GameData::Instance().Gold() - gold0, 100);
 }
 

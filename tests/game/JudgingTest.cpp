@@ -45,9 +45,9 @@
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
+#include "support/FakeAds.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
@@ -56,20 +56,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
 const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
-
-struct RecordingAds : Zel::IAds {
-    std::vector<std::string> interstitials;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()>, const std::string&) override { return false; }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string& scene) override {
-        interstitials.push_back(scene);
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 // Stands in for a result screen that is not built yet (or whose arguments a test reads): records
 // its openings with their arguments. The game-over double sends the home content's event as the
@@ -125,10 +111,8 @@ protected:
             },
             config);
         Wait(5);
-        auto fake = std::make_unique<RecordingAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);
+        ads->ready = false;
     }
     // Records the windows a test reads the arguments of instead of opening them.
     void RecordRankingAndReward() {
@@ -187,7 +171,7 @@ protected:
         }
     }
 
-    RecordingAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
     std::function<void()> onFrame;
 };
 

@@ -48,9 +48,9 @@
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
+#include "support/FakeAds.h"
 #include "support/GameRun.h"
 
 namespace fs = std::filesystem;
@@ -263,23 +263,6 @@ TEST(FaceSpaTables, SampleLinesOfTheToolAndCustomerTablesParse) {
     EXPECT_THROW(ReadLines<StudioData>("[\n{\"ID\":1,\"dress\":\"1001\"}\n]"), Zel::TableLoadError);
 }
 
-// Holds on to the rewarded video's callback, as a player still watching it.
-struct VideoAds : Zel::IAds {
-    static inline std::function<void()> pending;
-    static inline int asked = 0;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        ++asked;
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
-
 constexpr const char* kStudio = "CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)";
 constexpr const char* kOver = "CanvasRoot/CanvasEffect/FaceSpaOverPanel(Clone)";
 
@@ -300,12 +283,12 @@ protected:
         Forget();
         fs::remove_all(dir);
     }
-    static void Forget() {
+    void Forget() {
         testsupport::ForgetGameRun();
         Zel::LocalDataManager::Reset();
         Zel::Tools::Reset();
-        VideoAds::pending = nullptr;
-        VideoAds::asked = 0;
+        ads->pending = nullptr;
+        ads->asked = 0;
     }
     // The studio's clock: a fixed noon, moved on by the game's own time and by `skipped`.
     system_clock::time_point Now() const {
@@ -328,7 +311,7 @@ protected:
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;
         app = std::make_unique<engine::App>(config);
-        Zel::AdsController::Instance().Init(std::make_unique<VideoAds>());
+        testsupport::FakeAds::Install(ads);
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
         Zel::GameLanuch::Register({});
         app::BuildStartScene(*app);
@@ -419,6 +402,9 @@ protected:
 
     fs::path dir;
     std::unique_ptr<engine::App> app;
+    // Rewarded videos wait for the player to watch them.
+    std::shared_ptr<testsupport::FakeAds> ads =
+        std::make_shared<testsupport::FakeAds>(testsupport::FakeAds::Video::Deferred, false);
     system_clock::duration skipped{};
     bool studioTutorialDone = true;  // the flag can only be set, never cleared
 };
@@ -689,14 +675,14 @@ TEST_F(FaceSpaOver, CoinsCountUpToTheScoresRewardThenThePlayerClaimsOnceOrTwice)
         EXPECT_EQ(Panel().isDouble, c.toggleOn);
         Tap(std::string(kOver) + "/Content/ButtonContent/OkButton");
         if (c.toggleOn) {
-            EXPECT_EQ(VideoAds::asked, 1);
+            EXPECT_EQ(ads->asked, 1);
             EXPECT_TRUE(IsOpen("FaceSpaOverPanel")) << "nothing is paid before the video's reward";
             EXPECT_EQ(Zel::GameData::Instance().Gold(), gold);
-            ASSERT_TRUE(VideoAds::pending);
-            VideoAds::pending();
+            ASSERT_TRUE(ads->pending);
+            ads->pending();
             Wait(0.5f);
         } else {
-            EXPECT_EQ(VideoAds::asked, 0);
+            EXPECT_EQ(ads->asked, 0);
         }
         EXPECT_EQ(Zel::GameData::Instance().Gold(), gold + c.paid);
         EXPECT_EQ(CountEvents("vorla_get_gold", "gold_get_value", c.paid), 1);
