@@ -8,6 +8,7 @@
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
+#include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
@@ -32,6 +33,7 @@ void ForgetGameManagers() {
     Zel::AdsController::Reset();
     Zel::PanelController::Reset();
     Zel::CommonData::Reset();
+    Zel::LocalDataManager::Reset();
     Zel::MordaData::Reset();
     Zel::GameData::Reset();
     Zel::LoaderManager::Reset();

@@ -44,7 +44,6 @@ struct ContestDataInGame : gameservices::StartedGame {
         app.reset();
         ResetSingletons();
         RedPointManager::Reset();
-        Zel::LocalDataManager::Reset();
         if (newInstall) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);

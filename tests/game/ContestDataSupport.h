@@ -18,10 +18,10 @@
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/TableText.h"
+#include "game/GameManagers.h"
 #include "game/RedPointManager.h"
 #include "services/IsoTime.h"
 #include "services/savefile/SaveFile.h"
-#include "support/GameRun.h"
 
 namespace contestdata {
 
@@ -96,7 +96,7 @@ protected:
         Zel::SetTableRoot(previousRoot_);
     }
     static void Forget() {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         RedPointManager::Reset();
         engine::Log::Clear();
     }

@@ -28,8 +28,8 @@
 #include "framework/LoaderManager.h"
 #include "framework/PoolManager.h"
 #include "game/GameManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
-#include "support/GameRun.h"
 
 namespace dolltest {
 
@@ -145,7 +145,7 @@ inline GameItemBase Item(int id, BigEquipType type, int layer) {
 
 // Every manager forgotten before the app starts, so the start-up loads the tables afresh.
 struct ForgetFirst {
-    ForgetFirst() { testsupport::ForgetGameRun(); }
+    ForgetFirst() { ForgetGameManagers(); }
 };
 
 class DollRun {
@@ -170,7 +170,7 @@ public:
     }
     ~DollRun() {
         Zel::PoolManager::DestroyAllPools();
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
     }
 
     GameManager& game() { return *GameManager::Instance(); }

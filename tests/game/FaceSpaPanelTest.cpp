@@ -44,10 +44,10 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "support/FakeAds.h"
-#include "support/GameRun.h"
 #include "support/ScreenParts.h"
 
 namespace fs = std::filesystem;
@@ -81,9 +81,7 @@ protected:
         fs::remove_all(dir);
     }
     void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
+        ForgetGameManagers();
         ads->pending = nullptr;
     }
     // The game at its home screen; `tutorialDone`: the studio tutorial was played before.

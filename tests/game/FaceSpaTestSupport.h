@@ -17,6 +17,7 @@
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "home/GuideType.h"
 #include "support/FakeAds.h"
@@ -87,7 +88,7 @@ public:
         Zel::LoaderManager::Instance().loader = std::move(owned);
         ads = testsupport::FakeAds::Install(true);
     }
-    ~SpaRun() { testsupport::ForgetGameRun(); }
+    ~SpaRun() { ForgetGameManagers(); }
 
     engine::SceneObject* Canvas() { return Zel::PanelController::Instance().Layer(Zel::PanelOrder::Canvas); }
     engine::EventSystem& pointer() { return run.app->Service<engine::EventSystem>(); }

@@ -24,6 +24,7 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "game/GameManagers.h"
 #include "services/android/AndroidSide.h"
 
 using engine::LogLevel;
@@ -97,9 +98,7 @@ struct Launcher : ::testing::Test {
     void SetUp() override {
         g_steps = &steps;
         Zel::Tools::ClearTypes<Zel::IGame>();
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::PanelController::Reset();
+        ForgetGameManagers();
         engine::RegisterUiComponents();
         GameLanuch::Register({});
         engine::Log::Clear();

@@ -46,6 +46,7 @@
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
@@ -55,7 +56,6 @@
 #include "services/android/AndroidSide.h"
 #include "services/settings/GameSettings.h"
 #include "support/FakeAds.h"
-#include "support/GameRun.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ protected:
         fs::remove_all(temp);
     }
     static void ResetAll() {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         Zel::Tools::Reset();
     }
 

@@ -18,8 +18,8 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
-#include "support/GameRun.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct LongRun : ::testing::Test {
         Forget();
     }
     static void Forget() {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         Zel::Tools::Reset();
     }
 };

@@ -53,7 +53,6 @@ struct OfflineAcrossRestarts : gameservices::StartedGame {
         app.reset();
         ResetSingletons();
         TIO_TimeManager::Reset();
-        Zel::LocalDataManager::Reset();
         MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;

@@ -24,6 +24,7 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "game/GameManagers.h"
 
 namespace paneltest {
 
@@ -79,10 +80,7 @@ public:
         FakeLoader::inits = 0;
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::Tools::RegisterType<Zel::IGame, TestGame>("TestGame");
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::PanelController::Reset();
-        Zel::LoaderManager::Reset();
+        ForgetGameManagers();
         engine::RegisterUiComponents();
         Zel::GameLanuch::Register({});
         engine::Log::Clear();

@@ -14,6 +14,7 @@
 #include "framework/MordaData.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "game/GameManagers.h"
 #include "services/savefile/SaveLibrary.h"
 
 namespace fs = std::filesystem;
@@ -34,18 +35,12 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        ForgetRun();
+        ForgetGameManagers();
         Zel::SetTableRoot(previousRoot);
         fs::remove_all(folder);
     }
-    void ForgetRun() {
-        Zel::CommonData::Reset();
-        Zel::GameData::Reset();
-        Zel::LocalDataManager::Reset();
-        Zel::MordaData::Reset();
-    }
     void StartRun() {
-        ForgetRun();
+        ForgetGameManagers();
         app = std::make_unique<engine::App>();
         app->Service<services::savefile::SaveLibrary>().SetStorageFolder(folder);
         app::BuildStartScene(*app);

@@ -21,9 +21,9 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/RewardCurrencyWindow.h"
-#include "support/GameRun.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct GameScreen {
         Forget();
     }
     static void Forget() {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         Zel::Tools::Reset();
     }
     void Frames(int n, float dt = 1.0f / 60) {

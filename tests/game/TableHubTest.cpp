@@ -14,6 +14,7 @@
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/TableTools.h"
+#include "game/GameManagers.h"
 
 namespace fs = std::filesystem;
 using Zel::CommonData;
@@ -92,8 +93,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& HubTables()
 
 class TableHub : public ::testing::Test {
 protected:
-    void SetUp() override { CommonData::Reset(); }
-    void TearDown() override { CommonData::Reset(); }
+    void SetUp() override { ForgetGameManagers(); }
+    void TearDown() override { ForgetGameManagers(); }
     void WriteHubTables() const {
         for (const auto& [name, rows] : HubTables()) folder.Rows(name, rows);
     }

@@ -39,6 +39,7 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/GameManager.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "home/Guide.h"
@@ -46,7 +47,6 @@
 #include "home/GuideCtr.h"
 #include "home/GuidePanel.h"
 #include "home/GuideType.h"
-#include "support/GameRun.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ struct LipTool : engine::Component,
 class Tutorial : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         Zel::Tools::Reset();
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
         engine::RegisterUiComponents();
@@ -102,7 +102,7 @@ protected:
         hideListener = {};
         tipListener = {};
         app.reset();
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         Zel::Tools::Reset();
     }
 

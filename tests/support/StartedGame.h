@@ -32,10 +32,10 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
+#include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
 
 namespace testsupport {
 
@@ -75,11 +75,7 @@ protected:
         Zel::SetTableRoot(previousTables_);
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
-    static void Forget() {
-        ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-    }
+    static void Forget() { ForgetGameManagers(); }
 
     // --- a game on the data folder ---
 
