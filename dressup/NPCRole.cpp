@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "dressup/GameEventType.h"
 #include "dressup/Role.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
@@ -17,6 +16,7 @@
 #include "framework/PoolManager.h"
 #include "framework/Utility.h"
 #include "game/GameManager.h"
+#include "records/GameEventType.h"
 
 void LogOutfitFallback(const std::string& message) { engine::Log::Warning(message); }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
@@ -13,6 +12,7 @@
 #include "game/GameManager.h"
 #include "home/RewardManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 

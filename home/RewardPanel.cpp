@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
@@ -19,6 +18,7 @@
 #include "home/RewardItem.h"
 #include "home/RewardManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 

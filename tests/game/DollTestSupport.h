@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "dressup/GameEventType.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
 #include "dressup/MakeUpToolsItemState.h"
@@ -30,6 +29,7 @@
 #include "game/GameManager.h"
 #include "game/GameManagers.h"
 #include "game/GameTypes.h"
+#include "records/GameEventType.h"
 
 namespace dolltest {
 
