@@ -97,7 +97,6 @@ protected:
     }
     static void Forget() {
         ForgetGameManagers();
-        RedPointManager::Reset();
         engine::Log::Clear();
     }
     void UseTables(const std::filesystem::path& root) {

@@ -44,12 +44,13 @@
 #include "records/GameEventType.h"
 #include "support/FakeAds.h"
 #include "support/ScreenParts.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60;
+constexpr float kDressFrame = 1.0f / 60;
 const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
 
 // Writes down the set-up steps as Inited runs them.
@@ -88,7 +89,7 @@ public:
 
 class DressScreen : public testsupport::StartedGame {
 protected:
-    DressScreen() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
+    DressScreen() : StartedGame(nullptr, kDressFrame, kDressFrame) { coverChecked = false; }
 
     // The game up to its home screen; a returning player unless the tutorial is asked for.
     void StartToHome(bool tutorial = false) {
@@ -464,7 +465,7 @@ TEST_F(DressScreen, PreviewComesOnlyOnceThePlayerHasPutOnWhatTheRuleCounts) {
         Wait(1);
         EXPECT_FALSE(panel.modle) << "the preview began";
         app.reset();
-        Forget();
+        ForgetGameManagers();
     }
 }
 
@@ -722,7 +723,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/Right/MakeUpButton\n"
                        "wait 1.5\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-make-up.png").string() +
+                       testsupport::ScreenshotPath("dress-make-up.png").string() +
                        "\n"
                        "tap " +
                        kPanel +
@@ -733,7 +734,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/PreViewButton\n"
                        "wait 1.5\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-preview.png").string() +
+                       testsupport::ScreenshotPath("dress-preview.png").string() +
                        "\n"
                        "tap " +
                        kPanel +
@@ -744,7 +745,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/BackButton\n"
                        "wait 0.6\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-exit-window.png").string() +
+                       testsupport::ScreenshotPath("dress-exit-window.png").string() +
                        "\n"
                        "tap " +
                        kPanel +

@@ -88,7 +88,7 @@ struct NoGame : Zel::IGame {
 
 // The start scene on the sample resources, with the preferences and the global save file kept
 // in a throw-away data folder: the launcher's start-up runs the services as the game does.
-struct StartedGame : ServicesTest {
+struct StartedServices : ServicesTest {
     std::filesystem::path dir;
     std::string previousTables;
 

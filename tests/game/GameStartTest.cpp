@@ -56,6 +56,7 @@
 #include "services/android/AndroidSide.h"
 #include "services/settings/GameSettings.h"
 #include "support/FakeAds.h"
+#include "support/GameStart.h"
 
 namespace {
 
@@ -65,15 +66,9 @@ using Zel::RewardType;
 class GameStart : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
+        testsupport::PrepareGameStart();
         engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+        app = std::make_unique<engine::App>(testsupport::GameConfig());
         static int counter = 0;
         temp =
             fs::temp_directory_path() / ("game-start-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -81,17 +76,13 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        ResetAll();
-        fs::remove_all(temp);
-    }
-    static void ResetAll() {
         ForgetGameManagers();
-        Zel::Tools::Reset();
+        fs::remove_all(temp);
     }
 
     // The launcher's first two frames: FrameWorkInit (tables, texts, panels, services, game) and FrameWorkLanuch.
     void Start() {
-        app::BuildStartScene(*app);
+        testsupport::BuildGame(*app);
         Step(2);
     }
     void Step(int frames, float dt = 0.05f) {

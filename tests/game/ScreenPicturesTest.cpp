@@ -24,6 +24,8 @@
 #include "game/GameManagers.h"
 #include "game/GameTypes.h"
 #include "game/RewardCurrencyWindow.h"
+#include "support/GameStart.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -34,24 +36,14 @@ struct GameScreen {
     std::unique_ptr<engine::App> app;
 
     explicit GameScreen(bool drawEveryFrame) {
-        Forget();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+        testsupport::PrepareGameStart();
+        app = std::make_unique<engine::App>(testsupport::GameConfig());
         app->SetBackend(std::make_unique<engine::HeadlessBackend>(drawEveryFrame));
-        app::BuildStartScene(*app);
+        testsupport::BuildGame(*app);
     }
     ~GameScreen() {
         app.reset();
-        Forget();
-    }
-    static void Forget() {
         ForgetGameManagers();
-        Zel::Tools::Reset();
     }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) app->Step(dt);
@@ -60,7 +52,7 @@ struct GameScreen {
 };
 
 fs::path PictureFolder() {
-    fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screen-pictures";
+    const fs::path dir = testsupport::ScreenshotFolder() / "screen-pictures";
     fs::create_directories(dir);
     return dir;
 }

@@ -32,6 +32,7 @@
 #include "game/GameConst.h"
 #include "game/PlayerPrefsData.h"
 #include "support/FakeAds.h"
+#include "support/Screenshots.h"
 
 namespace wardrobetest {
 
@@ -120,10 +121,7 @@ public:
         Press(target);
         Frames(20);
     }
-    void Shot(const std::string& name) {
-        run.app->Service<engine::Display>().Capture()->SavePNG(
-            (std::filesystem::path(VESTRO_BINARY_DIR) / name).string());
-    }
+    void Shot(const std::string& name) { testsupport::SaveScreenshot(*run.app, name); }
 };
 
 }  // namespace wardrobetest
