@@ -12,13 +12,13 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/TableText.h"
-#include "game/GameManagers.h"
 #include "game/RedPointManager.h"
 #include "services/IsoTime.h"
 #include "services/savefile/SaveFile.h"

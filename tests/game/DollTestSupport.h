@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
 #include "dressup/MakeUpToolsItemState.h"
@@ -27,8 +29,6 @@
 #include "framework/LoaderManager.h"
 #include "framework/PoolManager.h"
 #include "game/GameManager.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "records/GameEventType.h"
 
 namespace dolltest {

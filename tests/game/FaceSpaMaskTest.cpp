@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,6 @@
 #include "facespa/FaceSpaMaskCanvas.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
-#include "game/GameManagers.h"
 #include "support/HeadlessUi.h"
 
 using engine::Vec2;

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -44,8 +46,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "support/FakeAds.h"
 #include "support/ScreenParts.h"

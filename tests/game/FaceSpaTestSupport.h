@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "DollTestSupport.h"
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "engine/core/Scene.h"
 #include "facespa/FaceSpaDrag.h"
 #include "facespa/FaceSpaMask.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "home/GuideType.h"
 #include "support/FakeAds.h"
 

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameManagers.h"
 #include "services/android/AndroidSide.h"
 
 using engine::LogLevel;

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,6 @@
 #include "game/AttributionSDK.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
-#include "game/GameManagers.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "services/attribution/AttributionService.h"
 

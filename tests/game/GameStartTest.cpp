@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/BezierFx.h"
 #include "dressup/BezierPath.h"
@@ -46,8 +48,6 @@
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "game/ScreenShootUti.h"

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
@@ -18,8 +20,6 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "support/GameStart.h"
 
 namespace {

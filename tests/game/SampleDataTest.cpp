@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@
 #include "framework/LanguageManager.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameManagers.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "framework/MordaData.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameManagers.h"
 #include "services/savefile/SaveLibrary.h"
 
 namespace fs = std::filesystem;

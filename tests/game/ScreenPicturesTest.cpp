@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -21,8 +23,6 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "game/RewardCurrencyWindow.h"
 #include "support/GameStart.h"
 #include "support/Screenshots.h"

@@ -8,13 +8,13 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/LanguageManager.h"
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/TableTools.h"
-#include "game/GameManagers.h"
 
 namespace fs = std::filesystem;
 using Zel::CommonData;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/ui/UiComponents.h"
@@ -12,8 +14,6 @@
 #include "framework/LocalDataManager.h"
 #include "framework/TableText.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 
 namespace testsupport {
 

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -32,8 +34,6 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "support/GameStart.h"
