@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/BezierFx.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressStage.h"
@@ -40,6 +39,7 @@
 #include "game/GameManager.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
+#include "game/ThemeAndPractiseData.h"
 #include "home/GuideCtr.h"
 #include "records/GameEventType.h"
 
@@ -546,6 +546,7 @@ void DressPanel::BuildWardrobe() {
         rest.insert(rest.begin(), first);
         return rest;
     };
+    const auto wear = [](GameItemBase& item) { DressUpMananger::Instance().OnClickItem(item, false); };
     // Dress categories in their build order, then make-up.
     for (BigEquipType type : DressBigType)
         if (auto it = game.dic_DressItemData.find(type); it != game.dic_DressItemData.end()) {
@@ -553,7 +554,7 @@ void DressPanel::BuildWardrobe() {
             for (DressUpData* item : order(it->second)) {
                 engine::SceneObject& cell = SpawnUnder(*LittleItem, *content);
                 ForgetOld<::LittleItem>(cell);
-                ::LittleItem::Create(cell, *item);
+                ::LittleItem::Create(cell, *item, wear);
             }
         }
     for (BigEquipType type : MakeBigType)
@@ -562,7 +563,7 @@ void DressPanel::BuildWardrobe() {
             for (MakeUpData* item : order(it->second)) {
                 engine::SceneObject& cell = SpawnUnder(*LittleItem, *content);
                 ForgetOld<::LittleItem>(cell);
-                ::LittleItem::Create(cell, *item);
+                ::LittleItem::Create(cell, *item, wear);
             }
         }
 

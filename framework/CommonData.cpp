@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "contests/ContestTableChecks.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
 
@@ -28,6 +27,12 @@ int CommonData::GlobalInt(const std::string& key) const {
     const int value = std::stoi(text, &used);
     if (used != text.size()) throw std::invalid_argument("global value \"" + key + "\" is not a whole number: " + text);
     return value;
+}
+
+const GameBigTypeDataBase* CommonData::CategoryRow(BigEquipType type) const {
+    const int key = static_cast<int>(type);
+    if (const auto* make = dic_MakeUpEquipTypeData.Find(key)) return make;
+    return dic_DressUpEquipTypeData.Find(key);
 }
 
 void CommonData::Init() {
@@ -58,10 +63,21 @@ void CommonData::LoadTables() {
     tables.LoadTable("Table/story_script", dic_PlotData);
     IndexNPCDress();
     IndexCountries();
-    ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(*this));
     IndexItems();
     IndexChapters();
     IndexPlots();
+    for (LoadCheck check : LoadChecks()) check(*this);
+}
+
+// Kept for the process, as the component registry is: a forgotten hub is checked as the first was.
+std::vector<CommonData::LoadCheck>& CommonData::LoadChecks() {
+    static std::vector<LoadCheck> checks;
+    return checks;
+}
+
+void CommonData::AddLoadCheck(LoadCheck check) {
+    std::vector<LoadCheck>& checks = LoadChecks();
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
 }
 
 void CommonData::InitSaves() { LocalDataManager::Instance().init(); }

@@ -11,8 +11,8 @@
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/GuideType.h"
 #include "home/RewardManager.h"
+#include "records/GuideType.h"
 
 namespace {
 

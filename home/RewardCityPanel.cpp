@@ -9,9 +9,9 @@
 #include "framework/PanelController.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
+#include "framework/WindowParts.h"
 #include "game/GameManager.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

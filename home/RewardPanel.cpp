@@ -13,11 +13,11 @@
 #include "framework/PoolManager.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
+#include "framework/WindowParts.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "home/RewardItem.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

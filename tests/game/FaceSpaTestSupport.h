@@ -19,7 +19,7 @@
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 #include "support/FakeAds.h"
 
 namespace spatest {

@@ -15,7 +15,6 @@
 
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "dressup/FaceSpaText.h"
 #include "dressup/NPCRole.h"
@@ -46,6 +45,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
+#include "game/ThemeAndPractiseData.h"
 #include "records/GameEventType.h"
 #include "support/FakeAds.h"
 #include "support/ScreenParts.h"
