@@ -49,31 +49,23 @@
 #include "records/GameEventType.h"
 #include "records/StoryTables.h"
 #include "records/TrophyRoad.h"
+#include "support/GameStart.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-void ForgetGame() { ForgetGameManagers(); }
-
 // The game from its start scene, drawing every frame as the desktop window does (or, while a
 // screen is being reached, only its updates).
 std::unique_ptr<engine::App> StartGame(bool draw = true) {
-    ForgetGame();
-    Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-    engine::RegisterUiComponents();
-    RegisterGameTypes();
-    Zel::GameLanuch::Register({});
-    engine::AppConfig config;
-    config.resourcesRoot = VESTRO_RESOURCES_DIR;
-    auto app = std::make_unique<engine::App>(config);
+    testsupport::PrepareGameStart();
+    auto app = std::make_unique<engine::App>(testsupport::GameConfig());
     // Each start a new player on an empty data folder of its own, in the build tree.
     const std::filesystem::path data = std::filesystem::path(VESTRO_BINARY_DIR) / "bench-screens-data";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    Zel::LocalDataManager::Instance().Library().SetStorageFolder(data);
     app->SetBackend(std::make_unique<engine::HeadlessBackend>(draw));
-    app::BuildStartScene(*app);
+    testsupport::BuildGame(*app, data);
     return app;
 }
 
@@ -145,7 +137,7 @@ std::unique_ptr<engine::App> Reached(benchmark::State& state, const std::functio
     state.SkipWithError(failed.c_str());
     failed.clear();
     app.reset();
-    ForgetGame();
+    ForgetGameManagers();
     return nullptr;
 }
 
@@ -171,7 +163,7 @@ void RunScreen(benchmark::State& state, const std::function<void(engine::App&)>&
         ms += Since(t0);
     }
     app.reset();
-    ForgetGame();
+    ForgetGameManagers();
     Report(state, ms);
 }
 
@@ -279,7 +271,6 @@ void BM_DressScreenDraggingMakeUp(benchmark::State& state) {
     }
     pointer.PointerUp(a);
     app.reset();
-    ForgetGame();
     ForgetGameManagers();
     Report(state, ms);
 }
@@ -444,7 +435,7 @@ void BM_GameOverScreenSettled(benchmark::State& state) {
         state.ResumeTiming();
     }
     app.reset();
-    ForgetGame();
+    ForgetGameManagers();
     Report(state, dirty);
     const double n = static_cast<double>(state.iterations());
     state.counters["dirty_ms"] = n ? dirty / n : 0;

@@ -3,6 +3,7 @@
 #include "framework/CommonData.h"
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
+#include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
@@ -19,6 +20,7 @@ void RegisterTypes() {
 void ForgetManagers() {
     Zel::PanelController::Reset();
     Zel::CommonData::Reset();
+    Zel::LocalDataManager::Reset();
     Zel::MordaData::Reset();
     Zel::GameData::Reset();
     Zel::LoaderManager::Reset();

@@ -27,7 +27,7 @@ using Vantor::Base::MD5API::MD5Helper;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> AsBytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
 std::vector<uint8_t> Hex(const std::string& hex) {
     std::vector<uint8_t> out;
@@ -79,7 +79,7 @@ TEST(MD5Helper, Rfc1321TestSuite) {
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& [text, digest] : suite) EXPECT_EQ(MD5Helper::ToHex(MD5Helper::ComputeMd5(Bytes(text))), digest);
+    for (const auto& [text, digest] : suite) EXPECT_EQ(MD5Helper::ToHex(MD5Helper::ComputeMd5(AsBytes(text))), digest);
     EXPECT_EQ(MD5Helper::ToHex({0x00, 0x0f, 0xab}), "000fab");
 }
 
@@ -100,7 +100,7 @@ TEST_F(TempDir, FileAndFolderDigests) {
 
     // The folder digest is the digest of the file digests' text.
     EXPECT_EQ(MD5Helper::BuildDirectoryMd5((root_ / "one").string(), md5), 0);
-    EXPECT_EQ(md5, MD5Helper::ToHex(MD5Helper::ComputeMd5(Bytes("900150983cd24fb0d6963f7d28e17f72"))));
+    EXPECT_EQ(md5, MD5Helper::ToHex(MD5Helper::ComputeMd5(AsBytes("900150983cd24fb0d6963f7d28e17f72"))));
     fs::create_directories(root_ / "empty/inner");
     EXPECT_EQ(MD5Helper::BuildDirectoryMd5((root_ / "empty").string(), md5), 0);
     EXPECT_EQ(md5, "d41d8cd98f00b204e9800998ecf8427e");
@@ -117,12 +117,12 @@ TEST_F(TempDir, FileAndFolderDigests) {
 TEST(DESCryptoHelper, PublishedVectors) {
     // FIPS 81, CBC mode example (the padding block after the 24 bytes is ours).
     auto ct = DESCryptoHelper::TransformCbc(Block("0123456789abcdef"), Block("1234567890abcdef"),
-                                            Bytes("Now is the time for all "), true);
+                                            AsBytes("Now is the time for all "), true);
     ASSERT_EQ(ct.size(), 32u);
     EXPECT_EQ(MD5Helper::ToHex(std::vector<uint8_t>(ct.begin(), ct.begin() + 24)),
               "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
     EXPECT_EQ(DESCryptoHelper::TransformCbc(Block("0123456789abcdef"), Block("1234567890abcdef"), ct, false),
-              Bytes("Now is the time for all "));
+              AsBytes("Now is the time for all "));
     // The classic single-block answer; a zero IV makes the first CBC block a plain DES block.
     auto one = DESCryptoHelper::TransformCbc(Block("133457799bbcdff1"), Block("0000000000000000"),
                                              Hex("0123456789abcdef"), true);
@@ -134,7 +134,7 @@ TEST(DESCryptoHelper, KeyTextIsKeyAndIv) {
     des->KeyValue("12345678");
     std::vector<uint8_t> out;
     // Reference values from the openssl command-line tool with key and IV 3132333435363738.
-    EXPECT_EQ(des->Encrypt(Bytes("hello"), out), 0);
+    EXPECT_EQ(des->Encrypt(AsBytes("hello"), out), 0);
     EXPECT_EQ(MD5Helper::ToHex(out), "b31a98651ab0abe4");
     EXPECT_EQ(des->Encrypt({}, out), 0);
     EXPECT_EQ(MD5Helper::ToHex(out), "4431cc0267954866");
@@ -152,13 +152,13 @@ TEST(DESCryptoHelper, KeyTextIsKeyAndIv) {
 
     des->KeyValue("");
     out = {1};
-    EXPECT_EQ(des->Encrypt(Bytes("x"), out), CErrCode::ERR_BASE_DES_PARAMETER_ERROR);
+    EXPECT_EQ(des->Encrypt(AsBytes("x"), out), CErrCode::ERR_BASE_DES_PARAMETER_ERROR);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(des->Decrypt(Bytes("12345678"), out), CErrCode::ERR_BASE_DES_PARAMETER_ERROR);
+    EXPECT_EQ(des->Decrypt(AsBytes("12345678"), out), CErrCode::ERR_BASE_DES_PARAMETER_ERROR);
     des->KeyValue("1234567");
-    EXPECT_THROW(des->Encrypt(Bytes("x"), out), std::runtime_error);
+    EXPECT_THROW(des->Encrypt(AsBytes("x"), out), std::runtime_error);
     des->KeyValue(std::string(8, '\x01'));
-    EXPECT_THROW(des->Encrypt(Bytes("x"), out), std::runtime_error);  // a weak key
+    EXPECT_THROW(des->Encrypt(AsBytes("x"), out), std::runtime_error);  // a weak key
 
     des->KeyValue("12345678");
     EXPECT_THROW(des->Decrypt(std::vector<uint8_t>(10, 0), out), std::runtime_error);
@@ -168,9 +168,9 @@ TEST(DESCryptoHelper, KeyTextIsKeyAndIv) {
     const std::string key = des->KeyValue();
     ASSERT_EQ(key.size(), 8u);
     for (char c : key) EXPECT_LE(static_cast<unsigned char>(c), 127);
-    EXPECT_EQ(des->Encrypt(Bytes("round trip"), out), 0);
+    EXPECT_EQ(des->Encrypt(AsBytes("round trip"), out), 0);
     EXPECT_EQ(des->Decrypt(out, back), 0);
-    EXPECT_EQ(back, Bytes("round trip"));
+    EXPECT_EQ(back, AsBytes("round trip"));
 }
 
 TEST(RSACryptoHelper, DefaultKeysAndBlockLimits) {
@@ -240,7 +240,7 @@ TEST(RSACryptoHelper, XmlKeyTextsRoundTrip) {
     auto* rsa = RSACryptoHelper::GetInstance();
     DefaultKeys().Apply();
     std::vector<uint8_t> old, back;
-    ASSERT_EQ(rsa->Encrypt(Bytes("before"), old), 0);
+    ASSERT_EQ(rsa->Encrypt(AsBytes("before"), old), 0);
     ASSERT_EQ(rsa->GenerateKey(), 0);
     const std::string priv = rsa->PrivateKey(), pub = rsa->PublicKey();
     check(priv);
@@ -252,13 +252,13 @@ TEST(RSACryptoHelper, XmlKeyTextsRoundTrip) {
 
     // Texts set back through the setters work as the generated ones did.
     std::vector<uint8_t> ct;
-    ASSERT_EQ(rsa->Encrypt(Bytes("after"), ct), 0);
+    ASSERT_EQ(rsa->Encrypt(AsBytes("after"), ct), 0);
     rsa->PrivateKey("");
     rsa->PublicKey("");
     rsa->PrivateKey(priv);
     rsa->PublicKey(pub);
     EXPECT_EQ(rsa->Decrypt(ct, back), 0);
-    EXPECT_EQ(back, Bytes("after"));
+    EXPECT_EQ(back, AsBytes("after"));
 }
 
 TEST(CryptoKeySettings, FileMustHoldAllThreeKeys) {
@@ -287,7 +287,7 @@ TEST(CryptoKeys, ConcurrentUseSeesWholeKeys) {
         users.emplace_back([&] {
             for (int i = 0; i < 200 && !stop; ++i) {
                 std::vector<uint8_t> out;
-                if (des->Encrypt(Bytes("payload"), out) != 0 || out.size() != 8) ++failures;
+                if (des->Encrypt(AsBytes("payload"), out) != 0 || out.size() != 8) ++failures;
                 std::string k = des->KeyValue();
                 if (k != "AAAAAAAA" && k != "BBBBBBBB" && k != keys.desKey) ++failures;
             }
@@ -299,7 +299,7 @@ TEST(CryptoKeys, ConcurrentUseSeesWholeKeys) {
     std::thread rsaUser([&] {
         for (int i = 0; i < 3; ++i) {
             std::vector<uint8_t> out;
-            rsa->Encrypt(Bytes("x"), out);
+            rsa->Encrypt(AsBytes("x"), out);
             if (rsa->GenerateKey() != 0) ++failures;
         }
     });
@@ -309,7 +309,7 @@ TEST(CryptoKeys, ConcurrentUseSeesWholeKeys) {
     for (auto& u : users) u.join();
     EXPECT_EQ(failures.load(), 0);
     std::vector<uint8_t> ct, back;
-    EXPECT_EQ(rsa->Encrypt(Bytes("x"), ct), 0);
+    EXPECT_EQ(rsa->Encrypt(AsBytes("x"), ct), 0);
     EXPECT_EQ(rsa->Decrypt(ct, back), 0);
 }
 

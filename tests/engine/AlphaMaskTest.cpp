@@ -7,7 +7,7 @@
 using namespace engine;
 
 namespace {
-std::shared_ptr<Texture> Solid(int w, int h, Color32 c) {
+std::shared_ptr<Texture> SolidTexture(int w, int h, Color32 c) {
     auto t = std::make_shared<Texture>(w, h);
     t->Fill(c);
     return t;
@@ -16,7 +16,7 @@ std::shared_ptr<Texture> Solid(int w, int h, Color32 c) {
 
 TEST(AlphaMask, EditsPublishOnceAsOneRectangleAndTheComposedPictureResendsOnlyThat) {
     auto renderer = Renderer::CreateHeadless(64, 64);
-    auto source = Solid(64, 32, {200, 40, 120, 255});
+    auto source = SolidTexture(64, 32, {200, 40, 120, 255});
     auto mask = std::make_shared<AlphaMask>(64, 32, 0);
     AlphaMaskedPicture picture;
     Texture& out = picture.Compose(source, mask);
@@ -50,7 +50,7 @@ TEST(AlphaMask, EditsPublishOnceAsOneRectangleAndTheComposedPictureResendsOnlyTh
 }
 
 TEST(AlphaMask, AMaskOfAnotherSizeStretchesOverThePicture) {
-    auto source = Solid(40, 40, {0, 0, 255, 200});
+    auto source = SolidTexture(40, 40, {0, 0, 255, 200});
     auto mask = std::make_shared<AlphaMask>(4, 4, 0);
     AlphaMaskedPicture picture;
     picture.Compose(source, mask);

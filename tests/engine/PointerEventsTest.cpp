@@ -19,13 +19,13 @@ using namespace engine;
 
 namespace {
 
-struct Recorder : Component,
-                  PointerDownHandler,
-                  PointerUpHandler,
-                  PointerClickHandler,
-                  BeginDragHandler,
-                  DragHandler,
-                  EndDragHandler {
+struct PointerRecorder : Component,
+                         PointerDownHandler,
+                         PointerUpHandler,
+                         PointerClickHandler,
+                         BeginDragHandler,
+                         DragHandler,
+                         EndDragHandler {
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEvent&) override { log->push_back("down"); }
     void OnPointerUp(PointerEvent&) override { log->push_back("up"); }
@@ -120,7 +120,7 @@ TEST_F(UiFixture, DragAndClickSequences) {
     SceneObject& o = app.scene().Create("Target", &canvas);
     o.rect().SetSizeDelta({600, 600});
     o.AddComponent<Image>();
-    o.AddComponent<Recorder>().log = &log;
+    o.AddComponent<PointerRecorder>().log = &log;
     const Vec2 c{540, 960};
 
     events.PointerDown(c);
@@ -140,8 +140,8 @@ TEST_F(UiFixture, DragAndClickSequences) {
     EXPECT_EQ(log[log.size() - 2], "end");
     EXPECT_EQ(log.back(), "up");
     EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 0);
-    EXPECT_EQ(o.GetComponent<Recorder>()->pressAtBegin, c);
-    EXPECT_EQ(o.GetComponent<Recorder>()->lastDelta, (Vec2{40, 10}));
+    EXPECT_EQ(o.GetComponent<PointerRecorder>()->pressAtBegin, c);
+    EXPECT_EQ(o.GetComponent<PointerRecorder>()->lastDelta, (Vec2{40, 10}));
 
     log.clear();
     events.PointerDown(c);

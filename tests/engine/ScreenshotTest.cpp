@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAssets.h"
 #include "engine/ui/UiComponents.h"
+#include "support/Screenshots.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -278,8 +279,7 @@ TEST_F(ScreenFixture, GuideMaskDarkensEverythingButItsHole) {
         mask.SetMaterial(material);
         app->Step(1 / 60.f);
         auto shot = app->Service<Display>().Capture();
-        if (c.type == 0 && c.centred && c.centre.x == 0)
-            shot->SavePNG((fs::path(VESTRO_BINARY_DIR) / "guide-mask.png").string());
+        if (c.type == 0 && c.centred && c.centre.x == 0) testsupport::SaveScreenshot(*shot, "guide-mask.png");
         for (const Probe& p : c.probes) {
             const Color32 px = shot->GetPixel(static_cast<int>(270 + p.at.x / 2), static_cast<int>(480 - p.at.y / 2));
             EXPECT_EQ(px.r > 128, p.lit) << c.what << " at " << p.at.x << ", " << p.at.y << ": " << int(px.r);

@@ -21,7 +21,7 @@ using services::ads::MediationService;
 
 namespace {
 
-struct Ads : gameservices::StartedGame {
+struct Ads : gameservices::StartedServices {
     int granted = 0;
 
     MediationService& service() { return app->Service<MediationService>(); }

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Screen : Zel::PanelBase {
+struct BundlePanel : Zel::PanelBase {
     void OnInit() override { templatePath = "Test/Panel"; }
 };
 
@@ -51,7 +51,7 @@ struct Loader : ::testing::Test {
     GameRun game{false};
     AssetBundleLoader loader;
     fs::path bundles() { return game.root() / "StreamingAssets"; }
-    void SetUp() override { Zel::PanelController::Register<Screen>("Tests.Screen"); }
+    void SetUp() override { Zel::PanelController::Register<BundlePanel>("Tests.Screen"); }
 };
 
 }  // namespace
@@ -94,7 +94,7 @@ TEST_F(Loader, DestroyingAScreenReleasesTheBundlesAndTheNextRequestReadsTheFileA
     Zel::LoaderManager::Instance().Init(std::make_unique<AssetBundleLoader>());
     auto& installed = static_cast<AssetBundleLoader&>(*Zel::LoaderManager::Instance().loader);
     auto& pc = game.panels();
-    pc.Open<Screen>();
+    pc.Open<BundlePanel>();
     auto shown = installed.GetGroupAssetsFromAB("Road", "Point");
     ASSERT_NE(shown, nullptr);
     installed.LoadPrefab("Test/Item");

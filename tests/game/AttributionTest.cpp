@@ -12,7 +12,7 @@ using namespace std::chrono;
 
 namespace {
 
-sys_seconds At(int y, unsigned m, unsigned d, int hour, int minute) {
+sys_seconds LocalTime(int y, unsigned m, unsigned d, int hour, int minute) {
     return sys_days{year{y} / month{m} / day{d}} + hours{hour} + minutes{minute};
 }
 
@@ -53,7 +53,7 @@ TEST_F(FirstDayRevenue, LevelsFollowTheThresholdsOfTenthsOfTheSum) {
 }
 
 TEST_F(FirstDayRevenue, EveryReportOfTheFirstDaySendsTheLevelReachedAgain) {
-    Clock(At(2026, 12, 30, 8, 0));
+    Clock(LocalTime(2026, 12, 30, 8, 0));
     arpu().InitArpu();
     arpu().ecpm(9.5f);
     arpu().Arpu();
@@ -77,10 +77,10 @@ TEST_F(FirstDayRevenue, TheFirstDayIsTheWholeUtcCalendarDateOfTheFirstStart) {
         bool stillFirstDay;
     };
     for (const Case& c : std::vector<Case>{
-             {At(2026, 3, 10, 0, 5), At(2026, 3, 10, 23, 59), true},
-             {At(2026, 3, 10, 23, 50), At(2026, 3, 11, 0, 10), false},
-             {At(2026, 3, 10, 9, 0), At(2026, 4, 10, 9, 0), false},  // same day of the month, a month on
-             {At(2026, 3, 10, 9, 0), At(2027, 3, 10, 9, 0), false},
+             {LocalTime(2026, 3, 10, 0, 5), LocalTime(2026, 3, 10, 23, 59), true},
+             {LocalTime(2026, 3, 10, 23, 50), LocalTime(2026, 3, 11, 0, 10), false},
+             {LocalTime(2026, 3, 10, 9, 0), LocalTime(2026, 4, 10, 9, 0), false},  // same day of the month, a month on
+             {LocalTime(2026, 3, 10, 9, 0), LocalTime(2027, 3, 10, 9, 0), false},
          }) {
         Zel::MordaData::Instance().Delete("ArpuTime");
         Zel::MordaData::Instance().Delete("IsFirstDayArpu");

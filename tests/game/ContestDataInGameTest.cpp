@@ -21,18 +21,13 @@ using contestdata::kNow;
 // The started game on the sample data in its own data folder, with the holder on the game's
 // random source and global save file and only the clock in the test's hand. A restart is a new
 // process on the same folder.
-struct ContestDataInGame : gameservices::StartedGame {
+struct ContestDataInGame : gameservices::StartedServices {
     std::chrono::system_clock::time_point now = kNow;
 
     void SetUp() override {
-        StartedGame::SetUp();
-        RedPointManager::Reset();
+        StartedServices::SetUp();
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
         Start();
-    }
-    void TearDown() override {
-        RedPointManager::Reset();
-        StartedGame::TearDown();
     }
     // What the home screen does on its first visit, with the test's clock.
     ThemeAndPractiseData& Data() {
@@ -43,8 +38,6 @@ struct ContestDataInGame : gameservices::StartedGame {
     void Restart(bool newInstall = false) {
         app.reset();
         ResetSingletons();
-        RedPointManager::Reset();
-        Zel::LocalDataManager::Reset();
         if (newInstall) {
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);

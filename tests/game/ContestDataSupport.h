@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/CommonData.h"
@@ -22,7 +23,6 @@
 #include "game/ThemeAndPractiseData.h"
 #include "services/IsoTime.h"
 #include "services/savefile/SaveFile.h"
-#include "support/GameRun.h"
 
 namespace contestdata {
 
@@ -97,8 +97,7 @@ protected:
         Zel::SetTableRoot(previousRoot_);
     }
     static void Forget() {
-        testsupport::ForgetGameRun();
-        RedPointManager::Reset();
+        ForgetGameManagers();
         engine::Log::Clear();
     }
     void UseTables(const std::filesystem::path& root) {

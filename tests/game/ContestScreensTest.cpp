@@ -41,6 +41,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -68,11 +69,11 @@ public:
     }
 };
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kContestFrame = 1.0f / 60;
 
 class ContestScreens : public testsupport::StartedGame {
 protected:
-    ContestScreens() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
+    ContestScreens() : StartedGame(nullptr, kContestFrame, kContestFrame) { coverChecked = false; }
     void SetUp() override {
         StartedGame::SetUp();
         FreshRoot();
@@ -211,7 +212,7 @@ TEST_F(ContestScreens, CountryFollowsTheTrophiesAndTheTutorialForcesItsFirstCont
         }
         EXPECT_GT(shown, 0);
         app.reset();
-        Forget();
+        ForgetGameManagers();
     }
 }
 
@@ -310,7 +311,7 @@ TEST_F(ContestScreens, RouletteThenSlideThenWheelThenStartButtonOnTime) {
     EXPECT_FLOAT_EQ(middle->image->color.a, 1);
     ASSERT_TRUE(alive.get());
 
-    const fs::path shot = fs::path(VESTRO_BINARY_DIR) / "screenshots" / "contest-match.png";
+    const fs::path shot = testsupport::ScreenshotPath("contest-match.png");
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(Script("screenshot " + shot.string()).ok);
 }
@@ -341,7 +342,7 @@ TEST_F(ContestScreens, WheelStopsWhereItsStepsLead) {
         ASSERT_NE(MiddleBanner(match), nullptr);
         EXPECT_EQ(MiddleBanner(match)->Index(), c.stopsAt);
         app.reset();
-        Forget();
+        ForgetGameManagers();
         FreshRoot();
     }
 }
@@ -413,7 +414,7 @@ TEST_F(ContestScreens, StartOpensTheVersusScreenWhoseEventsHandOverToTheDressUpS
     EXPECT_TRUE(IsOpen("HomePanel"));
     EXPECT_TRUE(IsOpen("MatchPanel"));
     EXPECT_EQ(DressPanelDouble::shown, 0);
-    const fs::path shot = fs::path(VESTRO_BINARY_DIR) / "screenshots" / "contest-versus.png";
+    const fs::path shot = testsupport::ScreenshotPath("contest-versus.png");
     fs::create_directories(shot.parent_path());
     EXPECT_TRUE(Script("screenshot " + shot.string()).ok);
     Wait(0.2f);
@@ -457,7 +458,7 @@ TEST_F(ContestScreens, DeveloperPanelAndConsoleComeOnlyWithTheDeveloperSwitch) {
             EXPECT_TRUE(engine::Log::Contains("GetDeviceId: --- >" + id)) << "the id the analytics service reports";
         }
         app.reset();
-        Forget();
+        ForgetGameManagers();
     }
 }
 
@@ -561,8 +562,7 @@ TEST_F(ContestScreens, LogConsoleShowsTheLatestLinesWhenOpened) {
 }
 
 TEST_F(ContestScreens, ScriptPlaysFromTheMatchingScreenThroughTheVersusScreenIntoTheDressUpScreen) {
-    const fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-    fs::create_directories(dir);
+    const fs::path dir = testsupport::ScreenshotFolder();
     StartToHome(true);
     OpenMatch();
     const std::string match = "CanvasRoot/Canvas/MatchPanel(Clone)";

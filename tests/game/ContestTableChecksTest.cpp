@@ -17,12 +17,12 @@ namespace {
 
 using namespace contestdata;
 
-struct CheckerRun {
+struct ContestCheckerRun {
     int status;
     std::string output;
 };
 
-CheckerRun RunChecker(const std::filesystem::path& resources) {
+ContestCheckerRun RunChecker(const std::filesystem::path& resources) {
     const std::string command = std::string(VESTRO_CHECKDATA) + " --resources '" + resources.string() +
                                 "' --text-ids '" + VESTRO_TEXT_IDS + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -158,7 +158,7 @@ TEST_F(ContestTablesLoad, DataThatWouldBreakAReaderStopsTheGameAndTheChecker) {
         EXPECT_NE(error->Reason().find(c.reason), std::string::npos) << error->what();
         EXPECT_FALSE(ThemeAndPractiseData::HasInstance());
 
-        const CheckerRun run = RunChecker(tables.Root());
+        const ContestCheckerRun run = RunChecker(tables.Root());
         EXPECT_EQ(run.status, 1) << run.output;
         const std::string where = tables.File(c.table).string() + ":" + std::to_string(c.line) + ":";
         bool found = false;

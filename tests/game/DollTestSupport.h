@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
@@ -29,7 +30,6 @@
 #include "framework/PoolManager.h"
 #include "game/GameManager.h"
 #include "records/GameEventType.h"
-#include "support/GameRun.h"
 
 namespace dolltest {
 
@@ -145,7 +145,7 @@ inline GameItemBase Item(int id, BigEquipType type, int layer) {
 
 // Every manager forgotten before the app starts, so the start-up loads the tables afresh.
 struct ForgetFirst {
-    ForgetFirst() { testsupport::ForgetGameRun(); }
+    ForgetFirst() { ForgetGameManagers(); }
 };
 
 class DollRun {
@@ -170,7 +170,7 @@ public:
     }
     ~DollRun() {
         Zel::PoolManager::DestroyAllPools();
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
     }
 
     GameManager& game() { return *GameManager::Instance(); }

@@ -16,13 +16,14 @@
 #include "engine/render/Texture.h"
 #include "framework/AssetBundle.h"
 #include "framework/AssetBundleLoader.h"
+#include "support/Screenshots.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBodyW = 600, kBodyH = 1300;  // the body frame
-constexpr float kFaceScale = 0.335f;        // the face frame on the body frame
+constexpr int kArtBodyW = 600, kArtBodyH = 1300;  // the body frame
+constexpr float kFaceScale = 0.335f;              // the face frame on the body frame
 constexpr engine::Vec2 kFaceAt{-31, 468};
 
 struct Layer {
@@ -32,7 +33,7 @@ struct Layer {
 };
 
 // Body-frame pixel (x right, y down) to screen pixel, with the doll's centre at the screen's.
-struct Probe {
+struct PixelProbe {
     const char* what;
     int x, y;
     engine::Color32 want;
@@ -58,7 +59,7 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
     auto& stage = w.Box("Stage", {0, 0}, {1080, 1920}).AddComponent<engine::Image>();
     stage.SetSprite(loader.GetABAsset("bg_101"));
     ASSERT_TRUE(stage.sprite()) << "no built background";
-    engine::SceneObject& doll = w.Box("Doll", {0, 0}, {kBodyW, kBodyH});
+    engine::SceneObject& doll = w.Box("Doll", {0, 0}, {kArtBodyW, kArtBodyH});
     // Given out of order: the scene sorts them as the doll does, lowest number first.
     std::vector<Layer> layers = {{40, "11002", true},
                                  {33, "2004", false},
@@ -96,13 +97,12 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
         image.SetNativeSize();
     }
     w.Step(2);
-    const fs::path file = fs::path(VESTRO_BINARY_DIR) / "screenshots" / "doll.png";
-    fs::create_directories(file.parent_path());
+    const fs::path file = testsupport::ScreenshotPath("doll.png");
     auto shot = w.app->Service<engine::Display>().Capture();
     shot->SavePNG(file.string());
 
-    const int left = 540 - kBodyW / 2, top = 960 - kBodyH / 2;
-    const std::vector<Probe> probes = {
+    const int left = 540 - kArtBodyW / 2, top = 960 - kArtBodyH / 2;
+    const std::vector<PixelProbe> probes = {
         {"the jacket at the chest", 220, 450, {0x3f, 0x4a, 0x6e, 255}},
         {"the jacket over the skirt's waistband", 232, 560, {0x3f, 0x4a, 0x6e, 255}},
         {"the skirt above the legs", 240, 660, {0x4b, 0x6a, 0xa8, 255}},
@@ -117,7 +117,7 @@ TEST(DrawnArt, DollLayersLineUpAndStackInLayerOrder) {
         {"the glasses' rim above the eye", 234, 169, {0x2e, 0x2b, 0x3f, 255}},
         {"the tattoo on the right ankle, over the skin", 297, 1150, {0x5a, 0x7e, 0x9f, 255}},
     };
-    for (const Probe& p : probes) {
+    for (const PixelProbe& p : probes) {
         const engine::Color32 got = shot->GetPixel(left + p.x, top + p.y);
         EXPECT_TRUE(Near(got, p.want, 24))
             << p.what << " at (" << p.x << ", " << p.y << "): " << Hex(got) << ", want " << Hex(p.want);
@@ -161,7 +161,7 @@ TEST(DrawnArt, DressesAndSkirtsCoverTheUnderwearAtTheHips) {
     const engine::Sprite* body = engine::Resources::Load<engine::Sprite>("Vestro/UI/Role/body");
     ASSERT_TRUE(body && !body->IsMissing());
     const engine::Texture& b = *body->GetTexture();
-    ASSERT_EQ(b.Width(), kBodyW);
+    ASSERT_EQ(b.Width(), kArtBodyW);
     const engine::Color32 underwear{0xf4, 0xe7, 0xee, 255};
     std::vector<std::string> garments;
     for (int id = 1001; id <= 1008; ++id) garments.push_back(std::to_string(id));
@@ -176,15 +176,15 @@ TEST(DrawnArt, DressesAndSkirtsCoverTheUnderwearAtTheHips) {
         auto sprite = bundle->LoadSprite(id);
         ASSERT_TRUE(sprite);
         const engine::Texture& g = *sprite->GetTexture();
-        ASSERT_EQ(g.Width(), kBodyW);
+        ASSERT_EQ(g.Width(), kArtBodyW);
         int shown = 0, first = -1;
         for (int y = 560; y < 720; ++y)
             for (int x = 150; x < 400; ++x)
                 if (Near(b.GetPixel(x, y), underwear, 6) && b.GetPixel(x, y).a > 200 && g.GetPixel(x, y).a < 200) {
-                    if (first < 0) first = y * kBodyW + x;
+                    if (first < 0) first = y * kArtBodyW + x;
                     ++shown;
                 }
-        EXPECT_EQ(shown, 0) << "underwear shows beside it, first at (" << first % kBodyW << ", " << first / kBodyW
+        EXPECT_EQ(shown, 0) << "underwear shows beside it, first at (" << first % kArtBodyW << ", " << first / kArtBodyW
                             << ")";
     }
 }

@@ -39,34 +39,19 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 #include "records/GameEventType.h"
+#include "support/FakeAds.h"
 #include "support/ScreenParts.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60;
+constexpr float kDressFrame = 1.0f / 60;
 const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
-
-// Records what the screen asks of the ad service.
-struct RecordingAds : Zel::IAds {
-    std::vector<std::string> interstitials;
-    int banners = 0;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()>, const std::string&) override { return false; }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string& scene) override {
-        interstitials.push_back(scene);
-        if (done) done();
-    }
-    void ShowBanner(int) override { ++banners; }
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 // Writes down the set-up steps as Inited runs them.
 class WatchedDressPanel : public DressPanel {
@@ -104,7 +89,7 @@ public:
 
 class DressScreen : public testsupport::StartedGame {
 protected:
-    DressScreen() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
+    DressScreen() : StartedGame(nullptr, kDressFrame, kDressFrame) { coverChecked = false; }
 
     // The game up to its home screen; a returning player unless the tutorial is asked for.
     void StartToHome(bool tutorial = false) {
@@ -114,10 +99,8 @@ protected:
         });
         Wait(5);
         ASSERT_TRUE(IsOpen("HomePanel"));
-        auto fake = std::make_unique<RecordingAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);
+        ads->ready = false;
     }
     DressPanel& Open(DressSceneType scene = DressSceneType::MainLine, int theme = 101) {
         Game().dressSceneType = scene;
@@ -175,7 +158,7 @@ protected:
         return locked;
     }
 
-    RecordingAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
 };
 
 // --- opening, the order of the set-up, and closing ---
@@ -482,7 +465,7 @@ TEST_F(DressScreen, PreviewComesOnlyOnceThePlayerHasPutOnWhatTheRuleCounts) {
         Wait(1);
         EXPECT_FALSE(panel.modle) << "the preview began";
         app.reset();
-        Forget();
+        ForgetGameManagers();
     }
 }
 
@@ -740,7 +723,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/Right/MakeUpButton\n"
                        "wait 1.5\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-make-up.png").string() +
+                       testsupport::ScreenshotPath("dress-make-up.png").string() +
                        "\n"
                        "tap " +
                        kPanel +
@@ -751,7 +734,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/PreViewButton\n"
                        "wait 1.5\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-preview.png").string() +
+                       testsupport::ScreenshotPath("dress-preview.png").string() +
                        "\n"
                        "tap " +
                        kPanel +
@@ -762,7 +745,7 @@ TEST_F(DressScreen, MainLineContestFromHomeThroughMakeUpAndPreviewBackToHome) {
                        "/UI/BackButton\n"
                        "wait 0.6\n"
                        "screenshot " +
-                       (fs::path(VESTRO_BINARY_DIR) / "screenshots" / "dress-exit-window.png").string() +
+                       testsupport::ScreenshotPath("dress-exit-window.png").string() +
                        "\n"
                        "tap " +
                        kPanel +

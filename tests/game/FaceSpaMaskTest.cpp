@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,6 @@
 #include "facespa/FaceSpaMaskCanvas.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
-#include "support/GameRun.h"
 #include "support/HeadlessUi.h"
 
 using engine::Vec2;
@@ -229,7 +229,7 @@ struct SpaMasks : testsupport::HeadlessUi {
     engine::SceneObject* tool = nullptr;
 
     SpaMasks() {
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
         for (auto key :
              {FaceSpaStepType::Lip_Complete, FaceSpaStepType::EyeBrow_Complete, FaceSpaStepType::Mask_Complete})
             listening.push_back(
@@ -243,7 +243,7 @@ struct SpaMasks : testsupport::HeadlessUi {
     }
     ~SpaMasks() override {
         listening.clear();
-        testsupport::ForgetGameRun();
+        ForgetGameManagers();
     }
 
     template <class M>

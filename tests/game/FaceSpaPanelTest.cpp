@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
@@ -45,10 +46,11 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
-#include "support/GameRun.h"
+#include "support/FakeAds.h"
 #include "support/ScreenParts.h"
+#include "support/Screenshots.h"
+#include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
 using engine::Vec2;
@@ -57,77 +59,33 @@ namespace {
 
 constexpr const char* kSpa = "CanvasRoot/Canvas/FaceSpaPanel(Clone)";
 
-// Rewarded videos that wait for the player to watch them.
-struct Videos : Zel::IAds {
-    static inline std::function<void()> pending;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string&) override {
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
-
-struct Row {
+struct ToolRow {
     SPAType type;
     bool ad;
     int score;
 };
 
-class FaceSpaScreen : public ::testing::Test {
+class FaceSpaScreen : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() / ("facespa-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-    }
-    void TearDown() override {
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-        Videos::pending = nullptr;
-    }
+    FaceSpaScreen() : StartedGame("facespa", 0.05f, 0.5f) {}
     // The game at its home screen; `tutorialDone`: the studio tutorial was played before.
     void Launch(bool tutorialDone = true) {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
-        if (tutorialDone) PlayerPrefsData::Guide_Studio_Completed(true);
+        studioTutorialDone_ = tutorialDone;
+        StartedGame::Launch();
+    }
+    void SavedBeforeLaunch() override {
+        ads->pending = nullptr;
+        if (studioTutorialDone_) PlayerPrefsData::Guide_Studio_Completed(true);
         PlayerPrefsData::TrophyCount(150);
         PlayerPrefsData::GetRewardID(31);
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::AdsController::Instance().Init(std::make_unique<Videos>());
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
     }
+    void AppMade() override { testsupport::FakeAds::Install(ads); }
     // The tool table replaced by `rows` (ids from 1), as the screen reads it when it opens.
-    static void Tools(const std::vector<Row>& rows) {
+    static void Tools(const std::vector<ToolRow>& rows) {
         auto& table = Zel::CommonData::Instance().dic_FaceSpaData;
         table = {};
         int id = 0;
-        for (const Row& r : rows) {
+        for (const ToolRow& r : rows) {
             FaceSpaData row;
             row.ID = ++id;
             row.Tool = std::string(SpaTypeName(r.type)) + std::to_string(id);
@@ -147,28 +105,11 @@ protected:
         Wait(0.2f);
         ASSERT_TRUE(IsOpen("FaceSpaPanel"));
     }
-    void Wait(float seconds, float dt = 0.05f) {
+    using StartedGame::Wait;
+    // Time in frames of `dt` instead of the fixture's step.
+    void Wait(float seconds, float dt) {
         for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
     }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.5f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    bool Shown(const std::string& path) {
-        engine::SceneObject* o = app->scene().Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = app->scene().Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    static std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
     FaceSpaPanel& Panel() {
         return *static_cast<FaceSpaPanel*>(Zel::PanelController::Instance().GetPanel("FaceSpaPanel"));
     }
@@ -185,11 +126,7 @@ protected:
         return lit;
     }
     float Fill() { return Panel()._Component->slider_Img->fillAmount; }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / ("facespa-screen-" + name + ".png")).string());
-    }
+    void Screenshot(const std::string& name) { testsupport::SaveScreenshot(*app, "facespa-screen-" + name + ".png"); }
 
     // --- the player's hand ---
     engine::EventSystem& pointer() { return app->Service<engine::EventSystem>(); }
@@ -257,13 +194,14 @@ protected:
         Drag(tool, Sweep(tool, lip, {Area(lip)}), hold);
     }
     void Next() {
-        ASSERT_TRUE(Shown(std::string(kSpa) + "/NextButton"));
+        ASSERT_TRUE(Shows(std::string(kSpa) + "/NextButton"));
         Tap(std::string(kSpa) + "/NextButton");
         Wait(0.6f);
     }
 
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
+    bool studioTutorialDone_ = true;
+    // Rewarded videos wait for the player to watch them.
+    std::shared_ptr<testsupport::FakeAds> ads = std::make_shared<testsupport::FakeAds>();
 };
 
 // The screen asks for the top banner: the back button and the score bar with its markers stand
@@ -414,8 +352,8 @@ TEST_F(FaceSpaScreen, TheBestToolOfAStepCountsAndABetterOneLaterAddsTheDifferenc
     FaceSpaDrag& better = Tool("facial", 2);
     ASSERT_TRUE(better.isNeedUnlock);
     Tap(std::string(kSpa) + "/Tray/viewPort/facial/facial2");
-    ASSERT_TRUE(Videos::pending);
-    Videos::pending();
+    ASSERT_TRUE(ads->pending);
+    ads->pending();
     Wait(0.5f);
     EXPECT_FALSE(better.isNeedUnlock);
     EXPECT_EQ(Panel().currentScore, 15);
@@ -427,7 +365,7 @@ TEST_F(FaceSpaScreen, TheBubblesComeUpAsTheCleanserLeavesThemAndTheStepEndsOnThe
     FaceSpaPlayer& customer = Customer();
     const int total = customer.paomoTOtalCount;
     ASSERT_GE(total, 5);
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/Finger")) << "the tutorial points at the cleanser";
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/Finger")) << "the tutorial points at the cleanser";
     FaceSpa_PaoMo& first = *customer.paomoList[0];
     EXPECT_FLOAT_EQ(first.rect().localScale().x, first.targetScale.x * 0.7f);
 
@@ -438,7 +376,7 @@ TEST_F(FaceSpaScreen, TheBubblesComeUpAsTheCleanserLeavesThemAndTheStepEndsOnThe
     Wait(0.05f, 1 / 60.f);
     pointer().PointerMove(on);
     Wait(0.1f, 1 / 60.f);
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/Finger")) << "the cleanser's drag hides the finger";
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/Finger")) << "the cleanser's drag hides the finger";
     EXPECT_EQ(customer.currentPaomo, 0);
     EXPECT_EQ(first.targetScale.x * 0.7f, first.rect().localScale().x);
     pointer().PointerMove(on + Vec2{-150, 0});
@@ -457,36 +395,36 @@ TEST_F(FaceSpaScreen, TheBubblesComeUpAsTheCleanserLeavesThemAndTheStepEndsOnThe
     // The others, all but the last, change nothing but the count.
     for (int i = 1; i < total - 1; ++i) customer.paomoList[static_cast<std::size_t>(i)]->Trigger();
     EXPECT_EQ(customer.currentPaomo, total - 1);
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/customer/face/cleanHint"));
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/customer/face/cleanHint"));
     EXPECT_FALSE(PlayerPrefsData::Guide_Studio_Completed());
 
     // The last: the hint goes and the tutorial ends at once; 0.3 s later the foam and the dirt
     // fade and the points come; 0.5 s later Next shows.
     customer.paomoList.back()->Trigger();
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/customer/face/cleanHint"));
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/customer/face/cleanHint"));
     EXPECT_TRUE(PlayerPrefsData::Guide_Studio_Completed());
     Wait(0.25f);
     EXPECT_EQ(Panel().currentScore, 0);
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/StarFx"));
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/StarFx"));
     Wait(0.1f);
     EXPECT_EQ(Panel().currentScore, 10);
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/StarFx"));
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/NextButton"));
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/StarFx"));
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/NextButton"));
     Wait(0.15f);
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/NextButton"));
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/NextButton"));
     Wait(0.5f);
     EXPECT_FLOAT_EQ(customer.Dirty_face->color.a, 0);
     EXPECT_FLOAT_EQ(first.img->color.a, 0);
     Screenshot("cleansed");
     Wait(3);
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/StarFx")) << "the star shows for 3 s";
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/StarFx")) << "the star shows for 3 s";
 }
 
 TEST_F(FaceSpaScreen, EveryStepPlayedScoresOnceAndTheLastPageHandsOverToTheMakeUp) {
     Launch();
     OpenSpa(2);
     const std::string next = std::string(kSpa) + "/NextButton";
-    EXPECT_FALSE(Shown(next)) << "Next waits for the step";
+    EXPECT_FALSE(Shows(next)) << "Next waits for the step";
     EXPECT_EQ(TextAt(next + "/Text"), Language(10091));
     EXPECT_TRUE(app->scene().Find(next + "/Arrow")->activeSelf());
 
@@ -496,7 +434,7 @@ TEST_F(FaceSpaScreen, EveryStepPlayedScoresOnceAndTheLastPageHandsOverToTheMakeU
     Next();
     EXPECT_EQ(Panel().index, 1);
     EXPECT_FLOAT_EQ(Panel()._Component->viewPort->rect().anchoredPosition().x, -Panel().UIWidth);
-    EXPECT_FALSE(Shown(next)) << "every slide hides Next";
+    EXPECT_FALSE(Shows(next)) << "every slide hides Next";
 
     Acne();
     Wait(1);
@@ -568,8 +506,8 @@ TEST_F(FaceSpaScreen, SwitchingLipToolsClearsTheOtherAndOnlyTheFirstLipCompletio
     // A one-step table: the first press of Next already hands over.
     EXPECT_TRUE(Panel().pendingPages.empty());
     EXPECT_EQ(TextAt(std::string(kSpa) + "/NextButton/Text"), Language(10091));
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/NextButton/Arrow"));
-    EXPECT_TRUE(Shown(std::string(kSpa) + "/NextButton"));
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/NextButton/Arrow"));
+    EXPECT_TRUE(Shows(std::string(kSpa) + "/NextButton"));
     Tap(std::string(kSpa) + "/NextButton");
     Wait(0.5f);
     EXPECT_TRUE(IsOpen("DressPanel"));
@@ -581,14 +519,14 @@ TEST_F(FaceSpaScreen, BackWaitsForTheStudioTutorialAndNoDelayOutlivesTheScreen) 
     // Without a cleanser the tutorial's finger has nothing to point at: the screen goes on.
     Tools({{SPAType::acne_removing, false, 10}, {SPAType::mask, true, 10}});
     OpenSpa();
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/Finger"));
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/Finger"));
     Tap(std::string(kSpa) + "/Top/BackButton");
     EXPECT_TRUE(IsOpen("FaceSpaPanel")) << "Back does nothing during the studio tutorial";
     app.reset();
 
     Launch();
     OpenSpa();
-    EXPECT_FALSE(Shown(std::string(kSpa) + "/Finger"));
+    EXPECT_FALSE(Shows(std::string(kSpa) + "/Finger"));
     Tap(std::string(kSpa) + "/Top/BackButton");
     EXPECT_FALSE(IsOpen("FaceSpaPanel"));
     EXPECT_TRUE(IsOpen("StudioPlayerPanel"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DollTestSupport.h"
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "engine/core/Scene.h"
 #include "facespa/FaceSpaDrag.h"
@@ -18,38 +19,12 @@
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
-#include "game/IAds.h"
 #include "records/GuideType.h"
+#include "support/FakeAds.h"
 
 namespace spatest {
 
 using engine::Vec2;
-
-// Rewarded videos on demand: `ready` decides whether one shows; the reward waits for Watch.
-struct SpaAds : Zel::IAds {
-    bool ready = true;
-    int asked = 0;
-    std::function<void()> pending;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        ++asked;
-        if (!ready) return false;
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string&) override {
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-    void Watch() {
-        auto fn = std::move(pending);
-        pending = nullptr;
-        if (fn) fn();
-    }
-};
 
 // Every face-spa event as a line ("Acne_BeginDrag 1"), with the last rect, lip tool and row heard.
 struct SpaEvents {
@@ -99,7 +74,7 @@ class SpaRun {
 public:
     paneltest::GameRun run;
     dolltest::DollLoader* loader = nullptr;
-    SpaAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
     std::deque<FaceSpaData> rows;  // the tools' rows live as long as the run
 
     SpaRun() {
@@ -111,12 +86,9 @@ public:
         auto owned = std::make_unique<dolltest::DollLoader>();
         loader = owned.get();
         Zel::LoaderManager::Instance().loader = std::move(owned);
-        auto fake = std::make_unique<SpaAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);
     }
-    ~SpaRun() { testsupport::ForgetGameRun(); }
+    ~SpaRun() { ForgetGameManagers(); }
 
     engine::SceneObject* Canvas() { return Zel::PanelController::Instance().Layer(Zel::PanelOrder::Canvas); }
     engine::EventSystem& pointer() { return run.app->Service<engine::EventSystem>(); }

@@ -2,7 +2,7 @@
 // the masks (three acne spots, stray brow hairs, the face mask, two lip colours) and a page of
 // tools from the sample tool table. Each tool is dragged over its mask through the input layer
 // until the step's mask completes; a stand-in for the customer turns the masks on and off from
-// the tools' events, as she will. Screenshots: build/facespa-*.png (before, cleansing, trimming,
+// the tools' events, as she will. Screenshots: build/screenshots/facespa-*.png (before, cleansing, trimming,
 // lips, treated, masking, masked).
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/render/Display.h"
 #include "framework/AssetBundleLoader.h"
 #include "framework/CommonData.h"
+#include "support/Screenshots.h"
 
 using namespace spatest;
 using engine::Color32;
@@ -93,7 +94,6 @@ struct Treatment : ::testing::Test {
     engine::SceneObject* scene = nullptr;
     std::vector<FaceSpaDrag*>
         tools;  // facial1, acne_removing1, eyebrow_trimmer1, mask1, labial_membrane1, labial_membrane2
-    std::filesystem::path dir = VESTRO_BINARY_DIR;
 
     void SetUp() override {
         Zel::LoaderManager::Instance().loader = std::make_unique<Zel::AssetBundleLoader>();
@@ -128,7 +128,7 @@ struct Treatment : ::testing::Test {
 
     std::unique_ptr<engine::Texture> Shot(const std::string& name) {
         auto shot = spa.run.app->Service<engine::Display>().Capture();
-        shot->SavePNG((dir / ("facespa-" + name + ".png")).string());
+        testsupport::SaveScreenshot(*shot, "facespa-" + name + ".png");
         return shot;
     }
     engine::SceneObject& Foam() { return *scene->Find("customer/face/foam"); }

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>* g_steps = nullptr;
+std::vector<std::string>* g_launchSteps = nullptr;
 
 // By the time the start sequence runs, the tables and the language texts are in.
 struct FakeGame : Zel::IGame {
@@ -44,17 +45,17 @@ struct FakeGame : Zel::IGame {
         std::size_t layers = 0;
         for (const auto& [order, layer] : Zel::PanelController::Instance().panelOrders)
             layers += layer.get() != nullptr;
-        g_steps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount()) + " tables " +
-                           std::to_string(data.GlobalTable.size()) + " texts " +
-                           std::to_string(data.LanguageData.size()) + " layers " + std::to_string(layers));
+        g_launchSteps->push_back("InitGame@" + std::to_string(engine::Time::Get().frameCount()) + " tables " +
+                                 std::to_string(data.GlobalTable.size()) + " texts " +
+                                 std::to_string(data.LanguageData.size()) + " layers " + std::to_string(layers));
     }
 };
 struct OtherGame : Zel::IGame {
-    void InitGame() override { g_steps->push_back("OtherGame"); }
+    void InitGame() override { g_launchSteps->push_back("OtherGame"); }
 };
 
 // Owns the test's own listeners, so they go with the app.
-struct Probe : engine::Component {};
+struct ProbeComponent : engine::Component {};
 
 // The hub's tables, nearly empty, in a throw-away resources folder.
 class StartTables {
@@ -92,14 +93,12 @@ struct Launcher : ::testing::Test {
     StartTables tables;
     std::vector<std::string> steps;
     std::unique_ptr<engine::App> app;
-    Probe* probe = nullptr;
+    ProbeComponent* probe = nullptr;
 
     void SetUp() override {
-        g_steps = &steps;
+        g_launchSteps = &steps;
         Zel::Tools::ClearTypes<Zel::IGame>();
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::PanelController::Reset();
+        ForgetGameManagers();
         engine::RegisterUiComponents();
         GameLanuch::Register({});
         engine::Log::Clear();
@@ -107,12 +106,12 @@ struct Launcher : ::testing::Test {
     void TearDown() override {
         app.reset();
         Zel::Tools::ClearTypes<Zel::IGame>();
-        g_steps = nullptr;
+        g_launchSteps = nullptr;
     }
     // A probe made before the start scene, so its listeners come first.
     void MakeApp(engine::AppConfig config = {}) {
         app = std::make_unique<engine::App>(config);
-        probe = &app->scene().Create("Probe").AddComponent<Probe>();
+        probe = &app->scene().Create("Probe").AddComponent<ProbeComponent>();
         EventCenter::AddListener(FrameEventType::FrameWorkLanuch, probe, [this] {
             steps.push_back("Lanuch@" + std::to_string(engine::Time::Get().frameCount()));
         }).Release();

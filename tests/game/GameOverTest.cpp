@@ -38,11 +38,11 @@
 #include "framework/Tools.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/RewardManager.h"
 #include "records/GameEventType.h"
+#include "support/FakeAds.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -52,23 +52,6 @@ namespace fs = std::filesystem;
 constexpr const char* kGameOver = "CanvasRoot/Canvas/GameOverPanel(Clone)";
 constexpr const char* kReward = "CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)";
 constexpr const char* kBet = "CanvasRoot/Canvas/BetPanel(Clone)";
-
-// Rewarded videos that pay at once while `pays` is on.
-struct PayingAds : Zel::IAds {
-    static inline bool pays = true;
-    static inline int asked = 0;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        ++asked;
-        if (pays) onRewarded();
-        return pays;
-    }
-    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
 
 int g_homeContent = 0;
 void OnHomeContent() { ++g_homeContent; }
@@ -80,10 +63,10 @@ void OnBetSubmit() { ++g_betSubmits; }
 class GameOver : public testsupport::StartedGame {
 protected:
     GameOver() : StartedGame("game-over", 0.05f, 0.3f) {}
+    std::shared_ptr<testsupport::FakeAds> ads =
+        std::make_shared<testsupport::FakeAds>(testsupport::FakeAds::Video::Completes, false);
     void SetUp() override {
         StartedGame::SetUp();
-        PayingAds::pays = true;
-        PayingAds::asked = 0;
         g_homeContent = g_betSubmits = 0;
         Launch();
     }
@@ -91,7 +74,8 @@ protected:
         Disconnect();
         StartedGame::TearDown();
     }
-    void AppMade() override { Zel::AdsController::Instance().Init(std::make_unique<PayingAds>()); }
+    // Rewarded videos pay at once; the record holds across relaunches.
+    void AppMade() override { testsupport::FakeAds::Install(ads); }
     // The dress-up screen listens for these; it is not part of this test.
     void AtHome() override {
         homeContent_ = Zel::EventCenter::AddListener(GameEventType::HomeContentShowAni, &OnHomeContent);
@@ -210,7 +194,7 @@ TEST_F(GameOver, AWonContestSavesItsTrophiesAndHandsOverToTheRewardWindowAfterSe
     Wait(0.5f);
     Screenshot("game_over_reward_window.png");
     Tap(std::string(kReward) + "/Content/B/OKBtn");
-    EXPECT_EQ(PayingAds::asked, 1);
+    EXPECT_EQ(ads->asked, 1);
     EXPECT_FALSE(IsOpen("RewardCurrencyWindow"));
     EXPECT_EQ(Gold(), gold + 200);
     EXPECT_EQ(Diamonds(), diamonds + 10);
@@ -375,7 +359,7 @@ TEST_F(GameOver, AWonBetPaysTwiceTheStakeWithItsRateAndALostBetTakesTheStake) {
     EXPECT_FALSE(Shows(std::string(kReward) + "/Content/B"));
     Screenshot("game_over_bet_won.png");
     Tap(std::string(kReward) + "/Content/C/OKBtn");
-    EXPECT_EQ(PayingAds::asked, 0);
+    EXPECT_EQ(ads->asked, 0);
     EXPECT_EQ(Gold(), 13000);
 
     Wait(1);
@@ -460,7 +444,7 @@ TEST_F(Bet, VideosRaiseTheRateAndTheConfidentBetSubmitsTheLook) {
     EXPECT_FALSE(bet._Component->AdsButton->interactable);
     EXPECT_FALSE(GameManager::Instance()->_betExtraAds);
     TapBet("Content/AdsButton");  // disabled: no fourth video
-    EXPECT_EQ(PayingAds::asked, 3);
+    EXPECT_EQ(ads->asked, 3);
     Screenshot("bet_card.png");
 
     TapBet("Content/GoButton");

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,6 @@
 #include "game/GameManager.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "services/attribution/AttributionService.h"
-#include "support/GameRun.h"
 
 namespace gameservices {
 
@@ -52,7 +52,7 @@ protected:
         ResetSingletons();
         app.reset();
     }
-    static void ResetSingletons() { testsupport::ForgetGameRun(); }
+    static void ResetSingletons() { ForgetGameManagers(); }
 
     services::analytics::ProductAnalytics& analytics() { return app->Service<services::analytics::ProductAnalytics>(); }
     services::attribution::AttributionService& attribution() {
@@ -88,7 +88,7 @@ struct NoGame : Zel::IGame {
 
 // The start scene on the sample resources, with the preferences and the global save file kept
 // in a throw-away data folder: the launcher's start-up runs the services as the game does.
-struct StartedGame : ServicesTest {
+struct StartedServices : ServicesTest {
     std::filesystem::path dir;
     std::string previousTables;
 
@@ -101,10 +101,10 @@ struct StartedGame : ServicesTest {
         std::filesystem::create_directories(dir);
         previousTables = Zel::TableRoot();
         Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
+        engine::RegisterUiComponents();
+        ResetSingletons();  // what the app made at its start
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::Tools::RegisterType<Zel::IGame, NoGame>("NoGame");
-        engine::RegisterUiComponents();
-        Zel::LocalDataManager::Reset();
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
         Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
@@ -116,8 +116,6 @@ struct StartedGame : ServicesTest {
         ResetSingletons();
         app.reset();
         Zel::Tools::ClearTypes<Zel::IGame>();
-        Zel::LocalDataManager::Reset();
-        Zel::MordaData::Reset();
         Zel::SetTableRoot(previousTables);
         ServicesTest::TearDown();
         std::filesystem::remove_all(dir);

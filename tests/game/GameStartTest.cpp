@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/BezierFx.h"
@@ -47,7 +48,6 @@
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "game/ScreenShootUti.h"
@@ -55,39 +55,20 @@
 #include "services/analytics/ProductAnalytics.h"
 #include "services/android/AndroidSide.h"
 #include "services/settings/GameSettings.h"
-#include "support/GameRun.h"
+#include "support/FakeAds.h"
+#include "support/GameStart.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zel::RewardType;
 
-// Rewarded videos whose outcome the test chooses.
-struct FakeAds : Zel::IAds {
-    static inline std::function<bool(std::function<void()>)> play;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        return play ? play(std::move(onRewarded)) : false;
-    }
-    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
-
 class GameStart : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
+        testsupport::PrepareGameStart();
         engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+        app = std::make_unique<engine::App>(testsupport::GameConfig());
         static int counter = 0;
         temp =
             fs::temp_directory_path() / ("game-start-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -95,18 +76,13 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        ResetAll();
+        ForgetGameManagers();
         fs::remove_all(temp);
-    }
-    static void ResetAll() {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        FakeAds::play = nullptr;
     }
 
     // The launcher's first two frames: FrameWorkInit (tables, texts, panels, services, game) and FrameWorkLanuch.
     void Start() {
-        app::BuildStartScene(*app);
+        testsupport::BuildGame(*app);
         Step(2);
     }
     void Step(int frames, float dt = 0.05f) {
@@ -155,6 +131,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
+    std::shared_ptr<testsupport::FakeAds> ads = std::make_shared<testsupport::FakeAds>();
     fs::path temp;
 };
 
@@ -247,7 +224,10 @@ protected:
         GameStart::SetUp();
         Zel::GameData::Instance().Gold(100);
         Zel::GameData::Instance().Diamond(20);
-        Zel::AdsController::Instance().Init(std::make_unique<FakeAds>());
+        ads->ready = false;  // until a test says what a video does
+        ads->video = testsupport::FakeAds::Video::Completes;
+        ads->interstitialsEnd = false;
+        testsupport::FakeAds::Install(ads);
         StartToHome();
         bars().ShowCurrencyGroup(CurrencyBarShowType::All, false);
         bar = bars().currencyBarGroup();
@@ -403,12 +383,8 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         SCOPED_TRACE("case " + std::to_string(n++));
         const int gold0 = Zel::GameData::Instance().Gold(), diamonds0 = Zel::GameData::Instance().Diamond();
         const int doubles0 = CountEvents("vorla_rwddouble");
-        int videos = 0;
-        FakeAds::play = [&](std::function<void()> reward) {
-            ++videos;
-            if (c.video == Video::Pays) reward();
-            return c.video == Video::Pays;
-        };
+        const int asked0 = ads->asked;
+        ads->ready = c.video == Video::Pays;
         int closedRuns = 0;
         std::function<void()> onClosed = [&] { ++closedRuns; };
         Zel::PanelController::Instance().Open("RewardCurrencyWindow",
@@ -435,7 +411,7 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
         EXPECT_EQ(IsOpen("RewardCurrencyWindow"), !c.closed);
         EXPECT_EQ(closedRuns, c.closed ? 1 : 0);
         EXPECT_EQ(CountEvents("vorla_rwddouble") - doubles0, c.doubleEvents);
-        EXPECT_EQ(videos, c.video == Video::NotAsked ? 0 : 1);
+        EXPECT_EQ(ads->asked - asked0, c.video == Video::NotAsked ? 0 : 1);
         if (!c.closed) {
             // No video: the player switches the toggle off and takes the plain amounts.
             window->B->Find("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
@@ -459,12 +435,8 @@ TEST_F(CurrencyBar, RewardWindowPaysWhatItsChoicesSayOnce) {
 
 TEST_F(CurrencyBar, RewardWindowTickShowsWhetherOKPlaysTheVideo) {
     // The player reads the x2 box: a box left ticked after a tap would promise a double it no longer pays.
-    int videos = 0;
-    FakeAds::play = [&](std::function<void()> reward) {
-        ++videos;
-        reward();
-        return true;
-    };
+    const int asked0 = ads->asked;
+    ads->ready = true;
     const RewardCurrencyWindow::Rewards both{{RewardType::Gold, 100}, {RewardType::Diamond, 5}};
     Zel::PanelController::Instance().Open("RewardCurrencyWindow",
                                           {both, 2, std::function<void()>(), std::string("home")});
@@ -480,7 +452,7 @@ TEST_F(CurrencyBar, RewardWindowTickShowsWhetherOKPlaysTheVideo) {
     const int gold0 = Zel::GameData::Instance().Gold();
     Tap("CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)/Content/B/OKBtn");
     Step(2);
-    EXPECT_EQ(videos, 0);
+    EXPECT_EQ(ads->asked - asked0, 0);
     EXPECT_EQ(Zel::GameData::Instance().Gold() - gold0, 100);
 }
 

@@ -7,7 +7,7 @@
 using Zel::Helper;
 
 namespace {
-std::tm Day(int year, int month, int day) {
+std::tm CalendarDay(int year, int month, int day) {
     std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
@@ -23,16 +23,16 @@ TEST(HelperNewDay, ComparesWholeCalendarDates) {
         std::tm today;
         bool newDay;
     } cases[] = {
-        {"2025-12-31T23:59:59", Day(2026, 1, 1), true},
-        {"2026-04-30T00:00:00", Day(2026, 4, 30), false},  // earlier the same day
-        {"2026-04-30T23:59:59", Day(2026, 4, 30), false},  // later the same day
-        {"2026-05-05T08:00:00", Day(2026, 4, 30), false},  // a date still to come is not a new day
-        {"2026-04-29T08:00:00", Day(2026, 4, 30), true},
-        {"2026-03-31T08:00:00", Day(2026, 4, 1), true},
-        {"2026-04-29", Day(2026, 4, 30), true},
-        {"30/04/2026 08:00:00", Day(2026, 5, 1), true},  // unreadable text counts as a new day
-        {"", Day(2026, 5, 1), true},
-        {"2026-13-01T00:00:00", Day(2026, 5, 1), true},
+        {"2025-12-31T23:59:59", CalendarDay(2026, 1, 1), true},
+        {"2026-04-30T00:00:00", CalendarDay(2026, 4, 30), false},  // earlier the same day
+        {"2026-04-30T23:59:59", CalendarDay(2026, 4, 30), false},  // later the same day
+        {"2026-05-05T08:00:00", CalendarDay(2026, 4, 30), false},  // a date still to come is not a new day
+        {"2026-04-29T08:00:00", CalendarDay(2026, 4, 30), true},
+        {"2026-03-31T08:00:00", CalendarDay(2026, 4, 1), true},
+        {"2026-04-29", CalendarDay(2026, 4, 30), true},
+        {"30/04/2026 08:00:00", CalendarDay(2026, 5, 1), true},  // unreadable text counts as a new day
+        {"", CalendarDay(2026, 5, 1), true},
+        {"2026-13-01T00:00:00", CalendarDay(2026, 5, 1), true},
     };
     for (const auto& c : cases) EXPECT_EQ(Helper::IsNewDay(c.stored, c.today), c.newDay) << c.stored;
 }

@@ -61,19 +61,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHome = "CanvasRoot/Canvas/HomePanel(Clone)";
+constexpr const char* kHomeScreen = "CanvasRoot/Canvas/HomePanel(Clone)";
 constexpr const char* kSetting = "CanvasRoot/Canvas/SettingPanel(Clone)";
 constexpr int kLastRow = 31;  // the road's end in the sample data: nothing left to judge
 
-std::vector<GuideType> g_steps;
-void RecordStep(GuideType step) { g_steps.push_back(step); }
+std::vector<GuideType> g_guideSteps;
+void RecordStep(GuideType step) { g_guideSteps.push_back(step); }
 
 class HomeScreen : public testsupport::StartedGame {
 protected:
     HomeScreen() : StartedGame("home-screen") {}
     void SetUp() override {
         StartedGame::SetUp();
-        g_steps.clear();
+        g_guideSteps.clear();
         Zel::EventCenter::AddListener(GuideType::GuideStep, &RecordStep).Release();
     }
     void TearDown() override {
@@ -102,7 +102,7 @@ protected:
         Wait(0.1f);
     }
     engine::SceneObject& Home(const std::string& part) {
-        engine::SceneObject* o = Find(std::string(kHome) + "/" + part);
+        engine::SceneObject* o = Find(std::string(kHomeScreen) + "/" + part);
         if (!o) throw std::runtime_error("no home part " + part);
         return *o;
     }
@@ -134,11 +134,11 @@ TEST_F(HomeScreen, TheRankingButtonAndTheStudioTabOpenAtTheirTrophyCounts) {
         const std::string theme = RedPointManager::Instance().Theme();
         const int themeBadge = Count(theme);
         engine::Log::Clear();
-        Tap(std::string(kHome) + "/rightBtns/rankingBtn");
+        Tap(std::string(kHomeScreen) + "/rightBtns/rankingBtn");
         EXPECT_EQ(IsOpen("RankingWindow"), c.ranking);
         Zel::PanelController::Instance().Close("RankingWindow");
         Wait(0.1f);
-        Tap(std::string(kHome) + "/downToggles/studioToggle");
+        Tap(std::string(kHomeScreen) + "/downToggles/studioToggle");
         EXPECT_EQ(Sent("vorla_eventstart"), c.ranking);
         EXPECT_EQ(ThemeAndPractiseData::instance().IsTouchThemeBtn(), c.ranking);
         EXPECT_EQ(Count(theme), c.ranking ? 0 : themeBadge);
@@ -173,7 +173,7 @@ TEST_F(HomeScreen, ButtonsShowTheirIconAboveTheirLabelAndALockFollowsTheirCorner
         EXPECT_GE(icon.min().x, tile.min().x);
         EXPECT_LE(icon.max().x, tile.max().x);
         EXPECT_LE(icon.max().y, tile.max().y);
-        engine::SceneObject* lock = Find(std::string(kHome) + "/" + at + "/lock");
+        engine::SceneObject* lock = Find(std::string(kHomeScreen) + "/" + at + "/lock");
         if (!lock) continue;
         const engine::Sprite& cover = drawn(*lock);
         EXPECT_EQ(lock->rect().worldRect(), tile);
@@ -198,7 +198,7 @@ TEST_F(HomeScreen, TheRoadIsClippedBetweenTheTopBarAndTheTabs) {
         const engine::Rect r = Home(button).rect().worldRect();
         EXPECT_TRUE(r.max().y <= clip.min().y || r.min().y >= clip.max().y);  // outside the clip
     }
-    const engine::Rect screen = Find(kHome)->rect().worldRect();
+    const engine::Rect screen = Find(kHomeScreen)->rect().worldRect();
     EXPECT_EQ(Home("RoadScroll/Viewport").rect().worldRect(), screen);
 }
 
@@ -207,7 +207,7 @@ TEST_F(HomeScreen, TheStudioTabGlowsUntilItsFirstTapAndNeverAfter) {
     EXPECT_TRUE(Shown("downToggles/studioToggle/GuideFx"));
     ReopenHome();
     EXPECT_TRUE(Shown("downToggles/studioToggle/GuideFx"));
-    Tap(std::string(kHome) + "/downToggles/studioToggle");
+    Tap(std::string(kHomeScreen) + "/downToggles/studioToggle");
     EXPECT_FALSE(Shown("downToggles/studioToggle/GuideFx"));
     EXPECT_TRUE(GameManager::Instance()->isStuidoGuide);
     Restart();
@@ -253,14 +253,14 @@ TEST_F(HomeScreen, BadgesAtOpeningComeFromTheFreeGiftTheNewPostAndTheContestPeri
     WatchDynamicsData::Instance().IsNewPost(true);
     ReopenHome();
     EXPECT_TRUE(Shown("rightBtns/phoneBtn/red"));
-    Tap(std::string(kHome) + "/rightBtns/phoneBtn");
+    Tap(std::string(kHomeScreen) + "/rightBtns/phoneBtn");
     EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
     EXPECT_TRUE(Sent("vorla_poststart"));
     Restart();
     EXPECT_FALSE(Shown("rightBtns/phoneBtn/red"));
 
     // The practice button has no gate; its tap records the touch and lowers its badge.
-    Tap(std::string(kHome) + "/rightBtns/practiseBtn");
+    Tap(std::string(kHomeScreen) + "/rightBtns/practiseBtn");
     EXPECT_TRUE(ThemeAndPractiseData::instance().IsTouchPracticeBtn());
     EXPECT_FALSE(Shown("rightBtns/practiseBtn/red"));
     EXPECT_TRUE(Sent("vorla_practicestart"));
@@ -293,7 +293,7 @@ TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
         if (!IsOpen("HomePanel")) Zel::PanelController::Instance().Open("HomePanel");
         Wait(0.1f);
         engine::Log::Clear();
-        Tap(std::string(kHome) + "/" + c.button);
+        Tap(std::string(kHomeScreen) + "/" + c.button);
         if (Zel::PanelController::IsRegistered(c.screen)) {
             EXPECT_TRUE(IsOpen(c.screen));
             Zel::PanelController::Instance().Close(c.screen);
@@ -312,7 +312,7 @@ TEST_F(HomeScreen, EveryButtonOpensItsScreenOrSaysThatTheScreenIsMissing) {
     ReopenHome();
     engine::Log::Clear();
     const std::size_t events = EventNames().size();
-    Tap(std::string(kHome) + "/downToggles/homeToggle");
+    Tap(std::string(kHomeScreen) + "/downToggles/homeToggle");
     EXPECT_EQ(EventNames().size(), events);
     EXPECT_FALSE(engine::Log::Contains("is missing"));
 }
@@ -321,12 +321,13 @@ TEST_F(HomeScreen, TheStartButtonLocksAfterItsTapOnlyDuringTheTutorial) {
     for (const bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial);
         Fresh();
-        g_steps.clear();
+        g_guideSteps.clear();
         Launch({}, !tutorial);
         ASSERT_EQ(PlayerPrefsData::IsGuide(), tutorial);
-        EXPECT_EQ(g_steps, tutorial ? std::vector<GuideType>{GuideType::HomeStartButton} : std::vector<GuideType>{});
+        EXPECT_EQ(g_guideSteps,
+                  tutorial ? std::vector<GuideType>{GuideType::HomeStartButton} : std::vector<GuideType>{});
         if (tutorial) Screenshot("home-first-start.png");
-        Tap(std::string(kHome) + "/StartButton");
+        Tap(std::string(kHomeScreen) + "/StartButton");
         EXPECT_EQ(Home("StartButton").GetComponent<engine::Button>()->interactable, !tutorial);
         EXPECT_TRUE(PlayerPrefsData::GuideStepFlag(1));
         EXPECT_EQ(Sent("vorla_startmatch"), !tutorial);
@@ -347,13 +348,13 @@ TEST_F(HomeScreen, TheProfilePictureFollowsTheSavedChoice) {
 
 TEST_F(HomeScreen, BackFromTheTutorialContestTheScreenPointsAtThePhoneOnce) {
     Launch();
-    g_steps.clear();
+    g_guideSteps.clear();
     GameManager::Instance()->guide_mainLinebackHome = true;
     ReopenHome();
-    EXPECT_EQ(g_steps, std::vector<GuideType>{GuideType::HomePostButton});
+    EXPECT_EQ(g_guideSteps, std::vector<GuideType>{GuideType::HomePostButton});
     EXPECT_FALSE(GameManager::Instance()->guide_mainLinebackHome);
     ReopenHome();
-    EXPECT_EQ(g_steps.size(), 1u);
+    EXPECT_EQ(g_guideSteps.size(), 1u);
 }
 
 // Sample road: 32 rows, every betweenPoint 0; row 1 is Rome (0), 7 Paris (60), 2 clothes (10).
@@ -517,7 +518,7 @@ TEST_F(HomeScreen, AfterAContestTheRewardsComeOneByOneAndThenTheRatingPromptOnce
 class SettingScreen : public HomeScreen {
 protected:
     void OpenSettings() {
-        Tap(std::string(kHome) + "/LeftContent/SetButton");
+        Tap(std::string(kHomeScreen) + "/LeftContent/SetButton");
         ASSERT_TRUE(IsOpen("SettingPanel"));
     }
     std::string SwitchAt(const char* which) { return std::string(kSetting) + "/Content/" + which + "/background"; }

@@ -43,33 +43,19 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "game/ThemeAndPractiseData.h"
 #include "records/GameEventType.h"
+#include "support/FakeAds.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kFrame = 1.0f / 60;
-const std::string kPanel = "CanvasRoot/Canvas/DressPanel(Clone)";
-
-struct RecordingAds : Zel::IAds {
-    std::vector<std::string> interstitials;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()>, const std::string&) override { return false; }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string& scene) override {
-        interstitials.push_back(scene);
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
+constexpr float kJudgingFrame = 1.0f / 60;
+const std::string kDressScreen = "CanvasRoot/Canvas/DressPanel(Clone)";
 
 // Stands in for a result screen that is not built yet (or whose arguments a test reads): records
 // its openings with their arguments. The game-over double sends the home content's event as the
@@ -95,17 +81,17 @@ public:
         if (SendsHomeContent) Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
     }
 };
-constexpr char kGameOver[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kUp[] = "RankingUpWindow",
+constexpr char kGameOverName[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kUp[] = "RankingUpWindow",
                kNotUp[] = "RankingNotUpWindow", kReward[] = "RewardCurrencyWindow", kBet[] = "BetPanel";
 
 class Judging : public testsupport::StartedGame {
 protected:
-    Judging() : StartedGame(nullptr, kFrame, kFrame) { coverChecked = false; }
+    Judging() : StartedGame(nullptr, kJudgingFrame, kJudgingFrame) { coverChecked = false; }
     void SetUp() override {
         StartedGame::SetUp();
         // Doubles only for the screens the game does not have yet.
         // The game-over screen is recorded: these tests count its openings; its own tests play it.
-        Zel::PanelController::Register<RecordingPanel<kGameOver, true>>("GameOverPanel");
+        Zel::PanelController::Register<RecordingPanel<kGameOverName, true>>("GameOverPanel");
         if (!Zel::PanelController::IsRegistered("PostDynamicsWindow"))
             Zel::PanelController::Register<RecordingPanel<kPost>>("PostDynamicsWindow");
         if (!Zel::PanelController::IsRegistered("BetPanel"))
@@ -125,10 +111,8 @@ protected:
             },
             config);
         Wait(5);
-        auto fake = std::make_unique<RecordingAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);
+        ads->ready = false;
     }
     // Records the windows a test reads the arguments of instead of opening them.
     void RecordRankingAndReward() {
@@ -146,8 +130,8 @@ protected:
     DressPanel* Panel() { return dynamic_cast<DressPanel*>(Zel::PanelController::Instance().GetPanel("DressPanel")); }
     void Step(int frames) override {
         for (int i = 0; i < frames; ++i) {
-            app->Step(kFrame);
-            clock_ += kFrame;
+            app->Step(kJudgingFrame);
+            clock_ += kJudgingFrame;
             if (onFrame) onFrame();
         }
     }
@@ -187,7 +171,7 @@ protected:
         }
     }
 
-    RecordingAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
     std::function<void()> onFrame;
 };
 
@@ -411,7 +395,7 @@ TEST_F(Judging, MainLineContestFromSubmitToTheHomeContent) {
         Zel::EventCenter::AddListener(GameEventType::GameResult, [&](bool won) { results.emplace_back(won, clock_); });
     panel.PreViewButtonOnClick();
     Wait(1.5f);
-    Tap(*Find(kPanel + "/UI/SubmitLookButton"));
+    Tap(*Find(kDressScreen + "/UI/SubmitLookButton"));
     EXPECT_FALSE(panel.SubmitLookButton->enabled());
     float scoresAt = -1;
     auto stage = Zel::EventCenter::AddListener(GameEventType::PlayEffectScore, [&] { scoresAt = clock_; });
@@ -436,8 +420,8 @@ TEST_F(Judging, MainLineContestFromSubmitToTheHomeContent) {
     EXPECT_FLOAT_EQ(panel.npcRole->transform->rect().anchoredPosition().x, 400);
     EXPECT_FLOAT_EQ(panel.npcRole->transform->rect().localScale().x, 0.7f);
     Wait(1);
-    ASSERT_EQ(Count(kGameOver), 1);
-    EXPECT_TRUE(Last(kGameOver)->args.empty());
+    ASSERT_EQ(Count(kGameOverName), 1);
+    EXPECT_TRUE(Last(kGameOverName)->args.empty());
     Wait(0.5f);
     EXPECT_FLOAT_EQ(panel.homeContentCG->alpha, 1);
     EXPECT_TRUE(panel.homeContentCG->blocksRaycasts);
@@ -450,7 +434,7 @@ TEST_F(Judging, MainLineContestFromSubmitToTheHomeContent) {
     // A second result does nothing.
     panel.GameResult(true);
     Wait(2);
-    EXPECT_EQ(Count(kGameOver), 1);
+    EXPECT_EQ(Count(kGameOverName), 1);
     EXPECT_FALSE(engine::Log::Contains("DressPanel", engine::LogLevel::Error));
 }
 
@@ -505,7 +489,7 @@ TEST_P(JudgingSkip, TapsSkipTheSideWhoseHeartsArePlaying) {
         Wait(8);
         EXPECT_EQ(panel.NpcScoreTxt->text, DressPanel::StringFormat(panel.npcTotalScore));
         EXPECT_GT(panel.npcTotalScore, 60);
-        EXPECT_EQ(Count(kGameOver), 1);  // however often the result is sent
+        EXPECT_EQ(Count(kGameOverName), 1);  // however often the result is sent
         // The player lost: the doll stands aside, smaller.
         EXPECT_FLOAT_EQ(panel.PlayerRect->rect().anchoredPosition().x, -400);
         EXPECT_FLOAT_EQ(panel.npcRole->transform->rect().anchoredPosition().x, 45);

@@ -14,6 +14,7 @@
 #include "framework/AssetBundleLoader.h"
 #include "framework/CommonData.h"
 #include "game/PlayerPrefsData.h"
+#include "support/Screenshots.h"
 
 using namespace dolltest;
 using engine::Vec2;
@@ -100,10 +101,9 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
     const engine::Affine2D toWorld = lipstick.rect().localToWorld();
     const Lips lips{toWorld.Apply(kLipsCentre), kLipsRadii * role.kMakeUpScale};
     const engine::Rect dollRect = role.rect().worldRect();
-    const auto dir = std::filesystem::path(VESTRO_BINARY_DIR);
 
     auto before = doll.run.app->Service<engine::Display>().Capture();
-    before->SavePNG((dir / "doll-lipstick-before.png").string());
+    testsupport::SaveScreenshot(*before, "doll-lipstick-before.png");
     const Counts was = Read(*before, lips, dollRect);
     EXPECT_EQ(was.innerLipstick, 0) << "a tapped lipstick shows only where it is painted";
     EXPECT_GT(was.innerNatural, was.inner * 9 / 10) << "the default lips show fully";
@@ -128,7 +128,7 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
     doll.Frames(30);  // the tool has gone home
 
     auto after = doll.run.app->Service<engine::Display>().Capture();
-    after->SavePNG((dir / "doll-lipstick.png").string());
+    testsupport::SaveScreenshot(*after, "doll-lipstick.png");
     const Counts now = Read(*after, lips, dollRect);
     EXPECT_GT(now.innerLipstick, now.inner * 9 / 10) << "the lips carry the lipstick";
     EXPECT_LT(now.innerNatural, now.inner / 20) << "the stroke erased the default lips";
@@ -229,7 +229,7 @@ TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
     doll.Frames(30);
 
     const auto after = shot();
-    after->SavePNG((std::filesystem::path(VESTRO_BINARY_DIR) / "doll-lipstick-drawn-art.png").string());
+    testsupport::SaveScreenshot(*after, "doll-lipstick-drawn-art.png");
     int shownAfter = 0, changedOutside = 0;
     for (Vec2 p : inner) shownAfter += near(pixel(*after, p), colourAt(p));
     for (Vec2 p : outer) changedOutside += pixel(*after, p) != pixel(*before, p);

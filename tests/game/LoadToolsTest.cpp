@@ -21,9 +21,9 @@ constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kSeeThrough{0, 0, 255, 64};
 
 // The launcher running on the sample data, with pictures written into its data folder.
-struct LocalImages : gameservices::StartedGame {
+struct LocalImages : gameservices::StartedServices {
     void SetUp() override {
-        StartedGame::SetUp();
+        StartedServices::SetUp();
         LoadTools::Reset();
         // The save library is the app's own: it learns the data folder once the app exists.
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
@@ -31,7 +31,7 @@ struct LocalImages : gameservices::StartedGame {
     }
     void TearDown() override {
         LoadTools::Reset();
-        StartedGame::TearDown();
+        StartedServices::TearDown();
     }
     void WritePicture(const std::string& name, int width, int height) {
         engine::Texture picture(width, height);

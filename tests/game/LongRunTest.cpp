@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
@@ -19,7 +20,7 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "support/GameRun.h"
+#include "support/GameStart.h"
 
 namespace {
 
@@ -54,22 +55,12 @@ struct LongRun : ::testing::Test {
     std::unique_ptr<engine::App> app;
 
     void SetUp() override {
-        Forget();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+        testsupport::PrepareGameStart();
+        app = std::make_unique<engine::App>(testsupport::GameConfig());
     }
     void TearDown() override {
         app.reset();
-        Forget();
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
+        ForgetGameManagers();
     }
 };
 
@@ -77,7 +68,7 @@ struct LongRun : ::testing::Test {
 // unthrottled loop piled up frames in a software GL driver by the gigabyte.
 TEST_F(LongRun, WindowLoopKeepsToTheRefreshAndItsMemoryStaysFlat) {
     app->SetBackend(std::make_unique<engine::WindowBackend>(*app));
-    app::BuildStartScene(*app);
+    testsupport::BuildGame(*app);
     const double refresh = 1.0 / app->backend().FrameSeconds();
     int frames = 0;
     double warm = 0, warmAt = 0;
@@ -104,7 +95,7 @@ TEST_F(LongRun, WindowLoopKeepsToTheRefreshAndItsMemoryStaysFlat) {
 // must be given back.
 TEST_F(LongRun, HeadlessMemoryStaysFlatOverManyFramesAndCaptures) {
     app->SetBackend(std::make_unique<engine::HeadlessBackend>());
-    app::BuildStartScene(*app);
+    testsupport::BuildGame(*app);
     auto& display = app->Service<engine::Display>();
     double settled = 0;
     for (int frame = 1; frame <= 6000; ++frame) {

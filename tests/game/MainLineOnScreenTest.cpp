@@ -20,7 +20,7 @@ namespace {
 
 using namespace fingertest;
 
-const std::string kDress = "CanvasRoot/Canvas/DressPanel(Clone)";
+const std::string kDressPath = "CanvasRoot/Canvas/DressPanel(Clone)";
 
 class MainLineOnScreen : public FingerGame {
 protected:
@@ -44,13 +44,13 @@ TEST_P(MainLineOnScreen, EveryControlIsPressedInsideTheWindowAndTheTutorialEndsA
     ASSERT_TRUE(IsOpen("DressPanel"));
     Screenshot(ShotName("main-line-dress"));
 
-    Press(kDress + "/UI/BottomParent/ClosetButton");
+    Press(kDressPath + "/UI/BottomParent/ClosetButton");
     engine::SceneObject* dress = FirstWearable(BigEquipType::Dress, true);
     ASSERT_NE(dress, nullptr);
     Press(*dress);
     Resize();
-    Press(kDress + "/UI/Right/MakeUpButton", 1.5f);
-    Press(kDress + "/UI/Right/#3/Viewport/Content/#1");  // the lip tab
+    Press(kDressPath + "/UI/Right/MakeUpButton", 1.5f);
+    Press(kDressPath + "/UI/Right/#3/Viewport/Content/#1");  // the lip tab
     engine::SceneObject* lipstick = FirstWearable(BigEquipType::Lip, false);
     ASSERT_NE(lipstick, nullptr);
     Press(*lipstick, 1);
@@ -60,17 +60,17 @@ TEST_P(MainLineOnScreen, EveryControlIsPressedInsideTheWindowAndTheTutorialEndsA
     const auto& worn = GameManager::Instance()->dic_Tools.at(BigEquipType::Lip)->listItem;
     ASSERT_FALSE(worn.empty()) << "no lipstick was put on";
     MakeUpMask& mask = *worn.back();
-    engine::SceneObject& tool = *Find(kDress + "/UI/MakeUp/content/lip");
+    engine::SceneObject& tool = *Find(kDressPath + "/UI/MakeUp/content/lip");
     Vec2 finger = Grab(tool);
     Sweep(finger, mask.lastPoint, DrawnMiddle(*mask.M_Img()), tool, 40);
     Release(finger);
     EXPECT_GT(mask.DiscsPainted(), 0u) << "the lips were painted";
 
-    ASSERT_TRUE(WaitUntilPressable(kDress + "/UI/PreViewButton", 1)) << "Preview is not on the screen";
+    ASSERT_TRUE(WaitUntilPressable(kDressPath + "/UI/PreViewButton", 1)) << "Preview is not on the screen";
     Screenshot(ShotName("main-line-painted"));
-    Press(kDress + "/UI/PreViewButton", 1.5f);
+    Press(kDressPath + "/UI/PreViewButton", 1.5f);
     Screenshot(ShotName("main-line-preview"));
-    Press(kDress + "/UI/SubmitLookButton", 3);
+    Press(kDressPath + "/UI/SubmitLookButton", 3);
     Wait(20);
     ASSERT_TRUE(IsOpen("GameOverPanel"));
     Wait(3);  // the trophy bar has slid in
@@ -86,7 +86,7 @@ TEST_P(MainLineOnScreen, EveryControlIsPressedInsideTheWindowAndTheTutorialEndsA
     ASSERT_TRUE(WaitUntilPressable(reward, 10)) << "the reward window's OK is not on the screen";
     Screenshot(ShotName("main-line-reward"));
     Press(reward, 8);  // the rewarded video plays to its end
-    Press(kDress + "/UI/HomeContent/HomeButton", 1);
+    Press(kDressPath + "/UI/HomeContent/HomeButton", 1);
     EXPECT_TRUE(IsOpen("HomePanel"));
     EXPECT_FALSE(IsOpen("GuidePanel")) << "the tutorial's overlay is still up";
     EXPECT_FALSE(PlayerPrefsData::IsGuide());

@@ -34,11 +34,11 @@ struct HandClock {
 
 // The game started on the sample data in its own data folder; a restart is a new process on the
 // same folder, with every manager built anew.
-struct OfflineAcrossRestarts : gameservices::StartedGame {
+struct OfflineAcrossRestarts : gameservices::StartedServices {
     HandClock clock;
 
     void SetUp() override {
-        StartedGame::SetUp();
+        StartedServices::SetUp();
         TIO_TimeManager::Reset();
         clock.Install();
         Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
@@ -46,14 +46,13 @@ struct OfflineAcrossRestarts : gameservices::StartedGame {
     }
     void TearDown() override {
         TIO_TimeManager::Reset();
-        StartedGame::TearDown();
+        StartedServices::TearDown();
     }
     // The process is gone: whatever did not reach the disk is lost.
     void Restart() {
         app.reset();
         ResetSingletons();
         TIO_TimeManager::Reset();
-        Zel::LocalDataManager::Reset();
         MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         engine::AppConfig config;
         config.resourcesRoot = VESTRO_RESOURCES_DIR;

@@ -17,6 +17,7 @@
 #include "framework/AssetBundleLoader.h"
 #include "framework/CommonData.h"
 #include "game/GameConst.h"
+#include "support/Screenshots.h"
 
 using namespace dolltest;
 
@@ -356,12 +357,11 @@ TEST(ContestStage, TheOpponentWalksOnBesideThePlayersDollWithTheChatScrolling) {
     s.stage->StartChat();
     s.Tick(50, 0.02f);
     auto& display = s.run.app->Service<engine::Display>();
-    const auto dir = std::filesystem::path(VESTRO_BINARY_DIR);
     auto countdown = display.Capture();
-    countdown->SavePNG((dir / "stage-countdown.png").string());
+    testsupport::SaveScreenshot(*countdown, "stage-countdown.png");
     s.Tick(330, 0.02f);  // past the entrance and the score start
     auto shot = display.Capture();
-    shot->SavePNG((dir / "stage-opponent-chat.png").string());
+    testsupport::SaveScreenshot(*shot, "stage-opponent-chat.png");
 
     EXPECT_NEAR(npc->dollCG->alpha, 1, 0.01f);
     EXPECT_GT(s.stage->dialogContent->childCount(), 13u);

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -79,10 +80,7 @@ public:
         FakeLoader::inits = 0;
         Zel::Tools::ClearTypes<Zel::IGame>();
         Zel::Tools::RegisterType<Zel::IGame, TestGame>("TestGame");
-        Zel::CommonData::Reset();
-        Zel::MordaData::Reset();
-        Zel::PanelController::Reset();
-        Zel::LoaderManager::Reset();
+        ForgetGameManagers();
         engine::RegisterUiComponents();
         Zel::GameLanuch::Register({});
         engine::Log::Clear();

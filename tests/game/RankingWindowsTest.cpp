@@ -46,6 +46,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "game/ThemeAndPractiseData.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace {
@@ -72,7 +73,7 @@ public:
     }
 };
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kRankingFrame = 1.0f / 60;
 const std::string kWindows = "CanvasRoot/CanvasWindows/";
 const std::string kRanking = kWindows + "rankingWindow(Clone)";
 const std::string kPractise = kWindows + "practiseEventWindow(Clone)";
@@ -80,7 +81,7 @@ const std::string kUp = kWindows + "rankingUpWindow(Clone)";
 
 class RankingWindows : public testsupport::StartedGame {
 protected:
-    RankingWindows() : StartedGame(nullptr, kFrame) {}
+    RankingWindows() : StartedGame(nullptr, kRankingFrame) {}
     void SetUp() override {
         StartedGame::SetUp();
         static int counter = 0;
@@ -158,11 +159,7 @@ protected:
     }
     static ThemeAndPractiseData& Data() { return ThemeAndPractiseData::instance(); }
     static std::string Lang(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
-    static fs::path Shots() {
-        const fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(dir);
-        return dir;
-    }
+    static fs::path Shots() { return testsupport::ScreenshotFolder(); }
     RankingWindow& Ranking() {
         return *dynamic_cast<RankingWindow*>(Zel::PanelController::Instance().GetPanel("RankingWindow"));
     }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -118,7 +119,7 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
     for (auto [language, ok] :
          {Case{Zel::SystemLanguage::English, "OK"}, Case{Zel::SystemLanguage::ChineseSimplified, "确定"},
           Case{Zel::SystemLanguage::ChineseTraditional, "確定"}, Case{Zel::SystemLanguage::Unknown, "OK"}}) {
-        Zel::CommonData::Reset();
+        ForgetGameManagers();
         engine::Log::Clear();
         g_gameStarted = false;
         Zel::LanguageManager::SetSystemLanguageSource([language = language] { return language; });
@@ -136,7 +137,7 @@ TEST(SampleData, HeadlessStartUpLoadsItAllWithNoErrorLogged) {
     }
     Zel::LanguageManager::SetSystemLanguageSource(nullptr);
     Zel::Tools::ClearTypes<Zel::IGame>();
-    Zel::CommonData::Reset();
+    ForgetGameManagers();
     Zel::SetTableRoot(previous);
 }
 
@@ -148,7 +149,7 @@ TEST(SampleData, ABrokenLineStopsStartUpWithTableLineAndReasonInTheLog) {
     Zel::Tools::ClearTypes<Zel::IGame>();
     Zel::Tools::RegisterType<Zel::IGame, SampleGame>("SampleGame");
     Zel::GameLanuch::Register({});
-    Zel::CommonData::Reset();
+    ForgetGameManagers();
     engine::Log::Clear();
     g_gameStarted = false;
     {
@@ -161,7 +162,7 @@ TEST(SampleData, ABrokenLineStopsStartUpWithTableLineAndReasonInTheLog) {
     EXPECT_EQ(Zel::CommonData::Instance().dic_PlayerNameData.Count(), 0u);  // later tables are not read
     EXPECT_EQ(Zel::CommonData::Instance().LanguageData.Count(), 0u);
     Zel::Tools::ClearTypes<Zel::IGame>();
-    Zel::CommonData::Reset();
+    ForgetGameManagers();
     Zel::SetTableRoot(previous);
 }
 

@@ -24,7 +24,7 @@ using Zel::SingleTon;
 
 namespace {
 
-struct Row {
+struct SavedRow {
     int id = 0;
     std::string name;
     template <class V>
@@ -161,8 +161,8 @@ TEST_F(SaveFilesTest, ValuesOfEveryStoredTypeComeBack) {
     saves().SaveGlobleData<bool>("UnlockItem_5", true);
     saves().SaveGlobleData<std::string>("WatchDynamicsData_cumulativeTime", "2026-04-30T18:05:09");
     saves().SaveGlobleData<std::vector<int>>("ThemeAndPractiseData_PractiseIdListStr", {3, 1, 2});
-    saves().SaveGlobleData<std::vector<Row>>("rows", {{1, "Ann"}, {2, "Bo"}});
-    saves().SaveGlobleData<std::map<int, Row>>("map", {{7, {7, "Cy"}}});
+    saves().SaveGlobleData<std::vector<SavedRow>>("rows", {{1, "Ann"}, {2, "Bo"}});
+    saves().SaveGlobleData<std::map<int, SavedRow>>("map", {{7, {7, "Cy"}}});
     LoseFocus();
     Kill();
     Start();
@@ -170,10 +170,10 @@ TEST_F(SaveFilesTest, ValuesOfEveryStoredTypeComeBack) {
     EXPECT_EQ(saves().ReadGlobleData<std::string>("WatchDynamicsData_cumulativeTime", ""), "2026-04-30T18:05:09");
     EXPECT_EQ(saves().ReadGlobleData<std::vector<int>>("ThemeAndPractiseData_PractiseIdListStr", std::vector<int>{}),
               (std::vector<int>{3, 1, 2}));
-    auto rows = saves().ReadGlobleData<std::vector<Row>>("rows", std::vector<Row>{});
+    auto rows = saves().ReadGlobleData<std::vector<SavedRow>>("rows", std::vector<SavedRow>{});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].name, "Bo");
-    using RowMap = std::map<int, Row>;
+    using RowMap = std::map<int, SavedRow>;
     EXPECT_EQ(saves().ReadGlobleData<RowMap>("map", RowMap{}).at(7).name, "Cy");
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "app/GameManagers.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -34,18 +35,12 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        ForgetRun();
+        ForgetGameManagers();
         Zel::SetTableRoot(previousRoot);
         fs::remove_all(folder);
     }
-    void ForgetRun() {
-        Zel::CommonData::Reset();
-        Zel::GameData::Reset();
-        Zel::LocalDataManager::Reset();
-        Zel::MordaData::Reset();
-    }
     void StartRun() {
-        ForgetRun();
+        ForgetGameManagers();
         app = std::make_unique<engine::App>();
         app->Service<services::savefile::SaveLibrary>().SetStorageFolder(folder);
         app::BuildStartScene(*app);

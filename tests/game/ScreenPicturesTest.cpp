@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
@@ -23,7 +24,8 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/RewardCurrencyWindow.h"
-#include "support/GameRun.h"
+#include "support/GameStart.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -34,24 +36,14 @@ struct GameScreen {
     std::unique_ptr<engine::App> app;
 
     explicit GameScreen(bool drawEveryFrame) {
-        Forget();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
+        testsupport::PrepareGameStart();
+        app = std::make_unique<engine::App>(testsupport::GameConfig());
         app->SetBackend(std::make_unique<engine::HeadlessBackend>(drawEveryFrame));
-        app::BuildStartScene(*app);
+        testsupport::BuildGame(*app);
     }
     ~GameScreen() {
         app.reset();
-        Forget();
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
+        ForgetGameManagers();
     }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) app->Step(dt);
@@ -60,7 +52,7 @@ struct GameScreen {
 };
 
 fs::path PictureFolder() {
-    fs::path dir = fs::path(VESTRO_BINARY_DIR) / "screen-pictures";
+    const fs::path dir = testsupport::ScreenshotFolder() / "screen-pictures";
     fs::create_directories(dir);
     return dir;
 }

@@ -21,9 +21,9 @@
 namespace fs = std::filesystem;
 using gameservices::Json;
 
-using gameservices::StartedGame;
+using gameservices::StartedServices;
 
-TEST_F(StartedGame, FocusLossReportsThePropertiesAndTheFirstDayLevelThenWritesTheSaves) {
+TEST_F(StartedServices, FocusLossReportsThePropertiesAndTheFirstDayLevelThenWritesTheSaves) {
     Start();
     ARPUCtr::Instance().ecpm(25);
     app->Step(10);
@@ -40,7 +40,7 @@ TEST_F(StartedGame, FocusLossReportsThePropertiesAndTheFirstDayLevelThenWritesTh
     EXPECT_EQ(Ltv(), (std::vector<std::string>{"LTV1_Lv.2", "LTV1_Lv.4"}));
 }
 
-TEST_F(StartedGame, UnreadableSavedDatesNeverKeepTheSavesFromTheDisk) {
+TEST_F(StartedServices, UnreadableSavedDatesNeverKeepTheSavesFromTheDisk) {
     Start();
     PlayerPrefsData::IsCompleteAllLevel_MainLine(true);
     PlayerPrefsData::IsUnLockAllGameModel(true);

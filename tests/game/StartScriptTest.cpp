@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/render/Texture.h"
+#include "support/Screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +18,7 @@ TEST(VestroStartScript, ShowsTheLoadingScreenThenTheHomeScreen) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     // Kept in the build tree, so anyone can look at the two screens.
-    const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
+    const fs::path shots = testsupport::ScreenshotFolder();
     {
         std::ofstream s(dir / "start.txt");
         s << "wait 1\n"

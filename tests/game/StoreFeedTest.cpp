@@ -61,11 +61,11 @@ using Time = std::chrono::system_clock::time_point;
 
 constexpr const char* kHome = "CanvasRoot/Canvas/HomePanel(Clone)";
 constexpr const char* kStore = "CanvasRoot/CanvasWindows/storeWindow(Clone)";
-constexpr const char* kReward = "CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)";
+constexpr const char* kRewardWindow = "CanvasRoot/CanvasWindows/RewardCurrencyWindow(Clone)";
 constexpr const char* kPost = "CanvasRoot/CanvasWindows/postDynamicsWindow(Clone)";
 constexpr const char* kFeed = "CanvasRoot/Canvas/watchDynamicsPanel(Clone)";
 constexpr const char* kHeads = "CanvasRoot/Canvas/HeadSelectPanel(Clone)";
-constexpr int kLastRow = 31;  // the road's end in the sample data: no reward window stands over the screen
+constexpr int kRoadEnd = 31;  // the road's end in the sample data: no reward window stands over the screen
 
 Time Day(int y, unsigned m, unsigned d, int hour = 12) { return sys_days{std::chrono::year{y} / m / d} + hours{hour}; }
 
@@ -80,7 +80,7 @@ protected:
             StoreData::SetClock([this] { return now; });
             WatchDynamicsData::SetClock([this] { return now; });
             PlayerPrefsData::TrophyCount(trophies);
-            PlayerPrefsData::GetRewardID(kLastRow);
+            PlayerPrefsData::GetRewardID(kRoadEnd);
         });
     }
     bool Shown(const std::string& path) { return Shows(path); }
@@ -136,8 +136,8 @@ TEST_F(SideWindows, TheDailyGiftIsPaidOnceAndRenewsOnALaterDate) {
         Tap(std::string(kHome) + "/rightBtns/storeBtn");
         Tap(*Find(Row(0) + "/buyBtn"));
         ASSERT_TRUE(IsOpen("RewardCurrencyWindow"));
-        Tap(std::string(kReward) + "/Content/B/Toggle");  // no video: the plain amounts
-        Tap(std::string(kReward) + "/Content/B/OKBtn");
+        Tap(std::string(kRewardWindow) + "/Content/B/Toggle");  // no video: the plain amounts
+        Tap(std::string(kRewardWindow) + "/Content/B/OKBtn");
         ASSERT_FALSE(IsOpen("RewardCurrencyWindow"));
     };
 
@@ -279,11 +279,11 @@ TEST_F(SideWindows, APostedLookIsInTheFeedAfterARestartAndItsLikesGrowWithTime) 
     Tap(std::string(kHome) + "/rightBtns/phoneBtn");
     ASSERT_TRUE(IsOpen("WatchDynamicsPanel"));
     ASSERT_TRUE(IsOpen("RewardCurrencyWindow"));
-    EXPECT_EQ(TextAt(std::string(kReward) + "/Content/RewardContent/#0/Text"), "x10");
+    EXPECT_EQ(TextAt(std::string(kRewardWindow) + "/Content/RewardContent/#0/Text"), "x10");
     Screenshot("feed-reward.png");
     const int diamonds = Zel::GameData::Instance().Diamond();
-    Tap(std::string(kReward) + "/Content/B/Toggle");
-    Tap(std::string(kReward) + "/Content/B/OKBtn");
+    Tap(std::string(kRewardWindow) + "/Content/B/Toggle");
+    Tap(std::string(kRewardWindow) + "/Content/B/OKBtn");
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), diamonds + 10);
     EXPECT_EQ(WatchDynamicsData::Instance().SaveNewDynamicsCount(), 0);
 

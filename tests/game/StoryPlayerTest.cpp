@@ -43,6 +43,7 @@
 #include "story/StoryComponent.h"
 #include "story/StoryEvent.h"
 #include "story/StoryPanel.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kPlayer = "CanvasRoot/Canvas/StoryPanel(Clone)";
-constexpr const char* kDialog = "CanvasRoot/Canvas/UnLockPlotDressItemPanel(Clone)";
+constexpr const char* kItemDialog = "CanvasRoot/Canvas/UnLockPlotDressItemPanel(Clone)";
 
 TEST(StoryWhitespace, CompactWhitespaceSqueezesRunsInsideLinesAndDropsThemAtTheEnds) {
     struct Case {
@@ -490,9 +491,9 @@ TEST_F(StoryPlayer, ALockedChoiceIsBoughtWithDiamondsOnce) {
 
     Tap(*cells[2]);
     ASSERT_TRUE(IsOpen("UnLockPlotDressItemPanel"));
-    EXPECT_EQ(Find(std::string(kDialog) + "/Content/Diamond/Text")->GetComponent<engine::Text>()->text, "x20");
+    EXPECT_EQ(Find(std::string(kItemDialog) + "/Content/Diamond/Text")->GetComponent<engine::Text>()->text, "x20");
     Screenshot("story-unlock-choice.png");
-    Tap(std::string(kDialog) + "/Content/ConfirmButton");
+    Tap(std::string(kItemDialog) + "/Content/ConfirmButton");
     EXPECT_FALSE(IsOpen("UnLockPlotDressItemPanel"));
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 0) << "exactly the price leaves nothing";
     EXPECT_EQ(Events("vorla_cunsume_gems"),
@@ -519,13 +520,13 @@ TEST_F(StoryPlayer, TooFewDiamondsKeepTheDialogOpenAndCancelKeepsEverything) {
     Play(9001);
     ReadOn();
     Tap(*Cells().at(2));
-    Tap(std::string(kDialog) + "/Content/ConfirmButton");
+    Tap(std::string(kItemDialog) + "/Content/ConfirmButton");
     EXPECT_TRUE(IsOpen("UnLockPlotDressItemPanel"));
     EXPECT_EQ(TipShown(), Language(10141));
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 19);
     EXPECT_TRUE(PlayerPrefsData::GetPlotDressUnLockItem().empty());
     EXPECT_TRUE(Locked(Cells().at(2)));
-    Tap(std::string(kDialog) + "/Content/CancleButton");
+    Tap(std::string(kItemDialog) + "/Content/CancleButton");
     EXPECT_FALSE(IsOpen("UnLockPlotDressItemPanel"));
     EXPECT_EQ(PlayerPrefsData::Chapter1DressOnClothID(), 90011) << "nothing was picked";
     EXPECT_FALSE(Active("NextDressButton"));
@@ -562,8 +563,7 @@ TEST_F(StoryPlayer, ANewPlayersStoryTutorialPointsAtTheDialogAndEndsOnItsFirstTa
 
 TEST_F(StoryPlayer, FromTheHomeScreenAScriptPlaysChapter9001AndChapter9003WithAChoice) {
     Launch([] { PlayerPrefsData::SetChapterUnlock(1, 9003); });
-    const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
+    const fs::path shots = testsupport::ScreenshotFolder();
     const std::string content = "CanvasRoot/Canvas/ChapterSelectPanel(Clone)/LevelContent/Viewport/Content";
     const std::string player = kPlayer;
     std::string script;

@@ -41,6 +41,7 @@
 #include "story/LockAnimation.h"
 #include "story/StorySelectPanel.h"
 #include "story/UnLockStoryOrChapterPanel.h"
+#include "support/Screenshots.h"
 #include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ struct RecordingAds : ADS_TestSDK {
 
 constexpr const char* kStories = "CanvasRoot/Canvas/StorySelectPanel(Clone)";
 constexpr const char* kChapters = "CanvasRoot/Canvas/ChapterSelectPanel(Clone)";
-constexpr const char* kDialog = "CanvasRoot/Canvas/UnLockStoryOrChapterPanel(Clone)";
+constexpr const char* kUnlockDialog = "CanvasRoot/Canvas/UnLockStoryOrChapterPanel(Clone)";
 
 class StorySelection : public testsupport::StartedGame {
 protected:
@@ -197,14 +198,14 @@ TEST_F(StorySelection, ConfirmTakesThePriceSavesAndOpensOnlyThatLock) {
 
     Tap(*second);
     ASSERT_TRUE(IsOpen("UnLockStoryOrChapterPanel"));
-    EXPECT_EQ(TextOf(Find(kDialog), "Content/Diamond/Text"), "x30");
-    EXPECT_EQ(TextOf(Find(kDialog), "Content/TitleTxt"), Language(10049));
+    EXPECT_EQ(TextOf(Find(kUnlockDialog), "Content/Diamond/Text"), "x30");
+    EXPECT_EQ(TextOf(Find(kUnlockDialog), "Content/TitleTxt"), Language(10049));
     const std::string content = Language(10140);
-    EXPECT_EQ(TextOf(Find(kDialog), "Content/ContentStr"),
+    EXPECT_EQ(TextOf(Find(kUnlockDialog), "Content/ContentStr"),
               content.substr(0, content.find("{0}")) + "30" + content.substr(content.find("{0}") + 3));
     Screenshot("chapter-unlock.png");
 
-    Tap(std::string(kDialog) + "/Content/ConfirmButton");
+    Tap(std::string(kUnlockDialog) + "/Content/ConfirmButton");
     EXPECT_FALSE(IsOpen("UnLockStoryOrChapterPanel"));
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 70);
     EXPECT_TRUE(PlayerPrefsData::ChapterUnLockState(1, 9002));
@@ -231,7 +232,7 @@ TEST_F(StorySelection, ConfirmRefusesWhenTheBalanceFellSinceTheClick) {
     Tap(*Cell(kChapters, "ChapterItem", 2));
     ASSERT_TRUE(IsOpen("UnLockStoryOrChapterPanel"));
     Zel::GameData::Instance().Diamond(10);  // spent elsewhere while the dialog was up
-    Tap(std::string(kDialog) + "/Content/ConfirmButton");
+    Tap(std::string(kUnlockDialog) + "/Content/ConfirmButton");
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 10);
     EXPECT_FALSE(PlayerPrefsData::ChapterUnLockState(1, 9002));
     EXPECT_EQ(TipShown(), Language(10141));
@@ -242,7 +243,7 @@ TEST_F(StorySelection, CancelKeepsEverything) {
     Launch();
     OpenChapters(30);
     Tap(*Cell(kChapters, "ChapterItem", 2));
-    Tap(std::string(kDialog) + "/Content/CancleButton");
+    Tap(std::string(kUnlockDialog) + "/Content/CancleButton");
     EXPECT_FALSE(IsOpen("UnLockStoryOrChapterPanel"));
     EXPECT_EQ(Zel::GameData::Instance().Diamond(), 30);
     EXPECT_FALSE(PlayerPrefsData::ChapterUnLockState(1, 9002));
@@ -296,8 +297,7 @@ TEST_F(StorySelection, AScriptedPlayerBuysAndOpensAChapter) {
     OpenStories();
     const std::string stories = std::string(kStories) + "/LevelContent/Viewport/Content/CellGroup(Clone)";
     const std::string chapters = std::string(kChapters) + "/LevelContent/Viewport/Content/CellGroup(Clone)";
-    const fs::path shots = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
+    const fs::path shots = testsupport::ScreenshotFolder();
     const std::string script = "screenshot " + (shots / "story-script-1-books.png").string() +
                                "\n"
                                "tap " +
@@ -315,7 +315,7 @@ TEST_F(StorySelection, AScriptedPlayerBuysAndOpensAChapter) {
                                (shots / "story-script-2-dialog.png").string() +
                                "\n"
                                "tap " +
-                               std::string(kDialog) +
+                               std::string(kUnlockDialog) +
                                "/Content/ConfirmButton\n"
                                "wait 1.5\n"
                                "screenshot " +

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
@@ -48,10 +49,10 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
+#include "support/FakeAds.h"
+#include "support/StartedGame.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -263,78 +264,29 @@ TEST(FaceSpaTables, SampleLinesOfTheToolAndCustomerTablesParse) {
     EXPECT_THROW(ReadLines<StudioData>("[\n{\"ID\":1,\"dress\":\"1001\"}\n]"), Zel::TableLoadError);
 }
 
-// Holds on to the rewarded video's callback, as a player still watching it.
-struct VideoAds : Zel::IAds {
-    static inline std::function<void()> pending;
-    static inline int asked = 0;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        ++asked;
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()>, bool, const std::string&) override {}
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-};
-
 constexpr const char* kStudio = "CanvasRoot/CanvasWindows/StudioPlayerPanel(Clone)";
 constexpr const char* kOver = "CanvasRoot/CanvasEffect/FaceSpaOverPanel(Clone)";
 
-class Studio : public ::testing::Test {
+class Studio : public testsupport::StartedGame {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() / ("studio-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
-    }
-    void TearDown() override {
-        app.reset();
-        Forget();
-        fs::remove_all(dir);
-    }
-    static void Forget() {
-        testsupport::ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
-        VideoAds::pending = nullptr;
-        VideoAds::asked = 0;
-    }
+    Studio() : StartedGame("studio", 0.05f, 0.5f) {}
     // The studio's clock: a fixed noon, moved on by the game's own time and by `skipped`.
     system_clock::time_point Now() const {
         return system_clock::time_point(kNoon) + skipped +
                duration_cast<system_clock::duration>(duration<double>(engine::Time::Get().preciseTime()));
     }
-    // Start-up past the loading screen to the home screen, with `prefs` set in the store first.
-    void Launch(const std::function<void()>& prefs = {}) {
-        Forget();
-        Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
-        PlayerPrefsData::IsGuideComplete(true);
+    // Each start-up goes past the loading screen to the home screen, with these saved first.
+    void SavedBeforeLaunch() override {
+        ads->pending = nullptr;
+        ads->asked = 0;
         if (studioTutorialDone) PlayerPrefsData::Guide_Studio_Completed(true);
         PlayerPrefsData::TrophyCount(150);
         // The trophy road judged to its end, so no reward window stands over the home screen.
         PlayerPrefsData::GetRewardID(31);
         skipped = {};
         StudioDataManager::GetInstance()->clock = [this] { return Now(); };
-        if (prefs) prefs();
-        engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
-        app = std::make_unique<engine::App>(config);
-        Zel::AdsController::Instance().Init(std::make_unique<VideoAds>());
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
-        Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
-        Wait(5);
-        ASSERT_TRUE(IsOpen("HomePanel"));
     }
+    void AppMade() override { testsupport::FakeAds::Install(ads); }
     // The saved state of a day: the login day and the first completion `sinceFirst` seconds ago.
     static void Day(sys_seconds login, long long sinceFirst, std::vector<int> done) {
         Zel::MordaData& prefs = Zel::MordaData::Instance();
@@ -346,29 +298,6 @@ protected:
         Tap("CanvasRoot/Canvas/HomePanel(Clone)/downToggles/studioToggle");
         ASSERT_TRUE(IsOpen("StudioPlayerPanel"));
     }
-    void Wait(float seconds, float dt = 0.05f) {
-        for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) app->Step(dt);
-    }
-    void Tap(const std::string& path) {
-        auto result = engine::ScriptRunner(*app, 0.05f).Run("tap " + path);
-        ASSERT_TRUE(result.ok) << result.message;
-        Wait(0.5f);
-    }
-    bool IsOpen(const std::string& name) {
-        Zel::PanelBase* p = Zel::PanelController::Instance().GetPanel(name);
-        return p && !p->isCaching && p->panelTransform.get();
-    }
-    engine::SceneObject* Find(const std::string& path) { return app->scene().Find(path); }
-    bool Shown(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        engine::SceneObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
     StudioPlayerPanel& StudioPanel() {
         return *static_cast<StudioPlayerPanel*>(Zel::PanelController::Instance().GetPanel("StudioPlayerPanel"));
     }
@@ -393,15 +322,6 @@ protected:
         engine::SceneObject* ok = Find(std::string(kStudio) + "/OkButton");
         return ok && ok->GetComponent<engine::Image>()->material() != nullptr;
     }
-    std::string TipShown() {
-        engine::SceneObject* layer = Find("CanvasRoot/CanvasTips");
-        if (!layer) return "";
-        for (engine::SceneObject* tip : layer->children())
-            if (tip->activeInHierarchy())
-                if (engine::SceneObject* t = tip->Find("Text"))
-                    if (auto* text = t->GetComponent<engine::Text>()) return text->text;
-        return "";
-    }
     int CountEvents(const std::string& name, const std::string& key = "", const nlohmann::json& value = {}) {
         int n = 0;
         for (auto& line : app->Service<services::analytics::ProductAnalytics>().Lines())
@@ -411,14 +331,10 @@ protected:
                 ++n;
         return n;
     }
-    void Screenshot(const std::string& name) {
-        const fs::path out = fs::path(VESTRO_BINARY_DIR) / "screenshots";
-        fs::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
 
-    fs::path dir;
-    std::unique_ptr<engine::App> app;
+    // Rewarded videos wait for the player to watch them.
+    std::shared_ptr<testsupport::FakeAds> ads =
+        std::make_shared<testsupport::FakeAds>(testsupport::FakeAds::Video::Deferred, false);
     system_clock::duration skipped{};
     bool studioTutorialDone = true;  // the flag can only be set, never cleared
 };
@@ -431,9 +347,9 @@ TEST_F(Studio, FirstVisitOffersTheFirstCustomerAloneAndOkOpensTheFaceSpaWithHer)
     EXPECT_EQ(TextAt(std::string(kStudio) + "/OkButton/Text"), Language(10048));
     EXPECT_TRUE(OkEnabled());
     EXPECT_FALSE(OkGrey());
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/TitleBG"));
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/PreButton"));
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/NextButton"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/TitleBG"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/PreButton"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/NextButton"));
     Screenshot("studio-first.png");
 
     Tap(std::string(kStudio) + "/OkButton");
@@ -504,34 +420,34 @@ TEST_F(Studio, TheNextCustomerWaitsLockedUntilHerCountdownEndsThenTheScheduleMov
     EXPECT_FALSE(OkEnabled());
     EXPECT_TRUE(OkGrey());
     EXPECT_EQ(TextAt(std::string(kStudio) + "/OkButton/Text"), Language(10081));
-    EXPECT_TRUE(Shown(std::string(kStudio) + "/Content/TitleBG"));
+    EXPECT_TRUE(Shows(std::string(kStudio) + "/Content/TitleBG"));
     EXPECT_EQ(TextAt(std::string(kStudio) + "/Content/TitleBG/timetitleTxt"), Language(10117));
     // About half a second of play went by since the screen was built.
     const std::string countdown = TextAt(std::string(kStudio) + "/Content/TitleBG/TimeTxt");
     EXPECT_TRUE(countdown == "00:29:45" || countdown == "00:29:44") << countdown;
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/PreButton"));
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/NextButton"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/PreButton"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/NextButton"));
     Screenshot("studio-locked.png");
     Tap(std::string(kStudio) + "/OkButton");
     EXPECT_TRUE(IsOpen("StudioPlayerPanel")) << "a locked card opens nothing";
 
     // The release comes while the window is open.
     skipped = seconds(30 * 60 - 10);
-    for (int frame = 0; frame < 30 && Shown(std::string(kStudio) + "/Content/TitleBG"); ++frame) Wait(0.05f);
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/TitleBG")) << "the timer hides when it reaches zero";
+    for (int frame = 0; frame < 30 && Shows(std::string(kStudio) + "/Content/TitleBG"); ++frame) Wait(0.05f);
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/TitleBG")) << "the timer hides when it reaches zero";
     EXPECT_EQ(StudioPanel().shownCustomers, std::vector<int>{2}) << "the rebuild waits 0.2 s";
     Wait(0.3f);
     // Rebuilt: Sofia choosable, Hana now waits behind her with the next interval.
     EXPECT_EQ(StudioPanel().shownCustomers, (std::vector<int>{2, 3}));
     EXPECT_EQ(CardName(), "Sofia");
     EXPECT_TRUE(OkEnabled());
-    EXPECT_TRUE(Shown(std::string(kStudio) + "/Content/NextButton"));
-    EXPECT_TRUE(Shown(std::string(kStudio) + "/Content/TitleBG"));
+    EXPECT_TRUE(Shows(std::string(kStudio) + "/Content/NextButton"));
+    EXPECT_TRUE(Shows(std::string(kStudio) + "/Content/TitleBG"));
     Tap(std::string(kStudio) + "/Content/NextButton");
     EXPECT_EQ(CardName(), "Hana");
     EXPECT_FALSE(OkEnabled());
-    EXPECT_TRUE(Shown(std::string(kStudio) + "/Content/PreButton"));
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/NextButton"));
+    EXPECT_TRUE(Shows(std::string(kStudio) + "/Content/PreButton"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/NextButton"));
     Tap(std::string(kStudio) + "/Content/PreButton");
     EXPECT_EQ(CardName(), "Sofia");
     Tap(std::string(kStudio) + "/OkButton");
@@ -557,7 +473,7 @@ TEST_F(Studio, AllDoneShowsTheLastCustomerAndOkOnlyTips) {
     OpenStudio();
     EXPECT_EQ(CardName(), "Grace");
     EXPECT_TRUE(OkEnabled());
-    EXPECT_FALSE(Shown(std::string(kStudio) + "/Content/TitleBG"));
+    EXPECT_FALSE(Shows(std::string(kStudio) + "/Content/TitleBG"));
     Tap(std::string(kStudio) + "/OkButton");
     EXPECT_EQ(TipShown(), Language(10101));
     EXPECT_TRUE(IsOpen("StudioPlayerPanel"));
@@ -671,9 +587,9 @@ TEST_F(FaceSpaOver, CoinsCountUpToTheScoresRewardThenThePlayerClaimsOnceOrTwice)
         Launch();
         const int gold = Zel::GameData::Instance().Gold();
         OpenResult(2, c.score);
-        EXPECT_FALSE(Shown(std::string(kOver) + "/Content/Coin"));
+        EXPECT_FALSE(Shows(std::string(kOver) + "/Content/Coin"));
         Wait(c.score / 100.f + 0.1f);
-        EXPECT_TRUE(Shown(std::string(kOver) + "/Content/Coin"));
+        EXPECT_TRUE(Shows(std::string(kOver) + "/Content/Coin"));
         Wait(0.6f);
         const int midway = std::stoi(TextAt(std::string(kOver) + "/Content/Coin/CoinCount"));
         EXPECT_GT(midway, 0);
@@ -689,14 +605,14 @@ TEST_F(FaceSpaOver, CoinsCountUpToTheScoresRewardThenThePlayerClaimsOnceOrTwice)
         EXPECT_EQ(Panel().isDouble, c.toggleOn);
         Tap(std::string(kOver) + "/Content/ButtonContent/OkButton");
         if (c.toggleOn) {
-            EXPECT_EQ(VideoAds::asked, 1);
+            EXPECT_EQ(ads->asked, 1);
             EXPECT_TRUE(IsOpen("FaceSpaOverPanel")) << "nothing is paid before the video's reward";
             EXPECT_EQ(Zel::GameData::Instance().Gold(), gold);
-            ASSERT_TRUE(VideoAds::pending);
-            VideoAds::pending();
+            ASSERT_TRUE(ads->pending);
+            ads->pending();
             Wait(0.5f);
         } else {
-            EXPECT_EQ(VideoAds::asked, 0);
+            EXPECT_EQ(ads->asked, 0);
         }
         EXPECT_EQ(Zel::GameData::Instance().Gold(), gold + c.paid);
         EXPECT_EQ(CountEvents("vorla_get_gold", "gold_get_value", c.paid), 1);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/LanguageManager.h"
@@ -92,8 +93,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& HubTables()
 
 class TableHub : public ::testing::Test {
 protected:
-    void SetUp() override { CommonData::Reset(); }
-    void TearDown() override { CommonData::Reset(); }
+    void SetUp() override { ForgetGameManagers(); }
+    void TearDown() override { ForgetGameManagers(); }
     void WriteHubTables() const {
         for (const auto& [name, rows] : HubTables()) folder.Rows(name, rows);
     }
@@ -123,20 +124,20 @@ std::vector<std::size_t> RowCounts(const CommonData& d) {
             d.dic_PlotData.Count()};
 }
 
-struct Row {
+struct HubRow {
     int ID = 0;
     std::string stringID;
     int value = 42;
     static constexpr auto JsonFields() {
-        return jsonmap::Fields(jsonmap::Field{"ID", &Row::ID}, jsonmap::Field{"stringID", &Row::stringID},
-                               jsonmap::Field{"value", &Row::value});
+        return jsonmap::Fields(jsonmap::Field{"ID", &HubRow::ID}, jsonmap::Field{"stringID", &HubRow::stringID},
+                               jsonmap::Field{"value", &HubRow::value});
     }
 };
 
 TableLoadError LoadError(const std::string& text) {
-    jsonmap::OrderedDict<int, Row> dict;
+    jsonmap::OrderedDict<int, HubRow> dict;
     try {
-        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) {
+        TableManager::ReadRecords<HubRow>("Table/t", text, [&](HubRow&& r) {
             int id = r.ID;
             dict.Add(id, std::move(r));
         });
@@ -147,10 +148,10 @@ TableLoadError LoadError(const std::string& text) {
 }
 
 TEST(TableLines, ShapesOfFileGiveTheirRows) {
-    jsonmap::OrderedDict<int, Row> dict;
+    jsonmap::OrderedDict<int, HubRow> dict;
     auto read = [&](const std::string& text) {
         dict.Clear();
-        TableManager::ReadRecords<Row>("Table/t", text, [&](Row&& r) {
+        TableManager::ReadRecords<HubRow>("Table/t", text, [&](HubRow&& r) {
             int id = r.ID;
             dict.Add(id, std::move(r));
         });
@@ -176,17 +177,17 @@ TEST(TableLines, FailuresNameTheLineAndReason) {
 
 TEST_F(TableHub, DuplicateKeyKeepsTheFirstRowAndLaterRowsOfTheFileAreNotRead) {
     folder.Rows("t", {R"({"ID":1,"value":1})", R"({"ID":2})", R"({"ID":1,"value":3})", R"({"ID":4})"});
-    jsonmap::OrderedDict<int, Row> dict;
-    dict.Add(9, Row{9, "", 0});
+    jsonmap::OrderedDict<int, HubRow> dict;
+    dict.Add(9, HubRow{9, "", 0});
     EXPECT_THROW(TableManager::Instance().LoadTable("Table/t", dict), TableLoadError);
     EXPECT_EQ(dict.Keys(), (std::vector<int>{9, 1, 2}));  // rows already held stay too
     EXPECT_EQ(dict.at(1).value, 1);
 
-    jsonmap::OrderedDict<std::string, Row> byText;
+    jsonmap::OrderedDict<std::string, HubRow> byText;
     folder.Rows("texts", {R"({"stringID":"b"})", R"({"stringID":"a"})"});
     TableManager::Instance().LoadTable("Table/texts", byText);
     EXPECT_EQ(byText.Keys(), (std::vector<std::string>{"b", "a"}));
-    std::vector<Row> list;
+    std::vector<HubRow> list;
     TableManager::Instance().LoadTable("Table/t", list);  // the list form has no keys to refuse
     EXPECT_EQ(list.size(), 4u);
     EXPECT_THROW(TableManager::Instance().LoadTable("Table/missing", list), TableLoadError);

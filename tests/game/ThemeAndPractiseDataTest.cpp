@@ -21,7 +21,7 @@ constexpr int kPractiseHours = 24;  // and "practice_refreshtime"
 const std::string kThemeTime = "ThemeAndPractiseData_theme_timeStr";
 const std::string kPractiseTime = "ThemeAndPractiseData_practise_timeStr";
 const std::string kLeague = "ThemeAndPractiseData_NPCDataListStr";
-const std::string kPlayer = "ThemeAndPractiseData_PlayerRankingDataStr";
+const std::string kRankingKey = "ThemeAndPractiseData_PlayerRankingDataStr";
 
 std::string At(TimePoint t) { return ThemeAndPractiseData::TimeText(t); }
 
@@ -61,7 +61,7 @@ TEST_F(ContestData, AFirstStartEndsBothPeriodsAndBuildsEverything) {
     EXPECT_EQ(store.Get<std::vector<RankingNPCData>>(kLeague), data.NPCDataList);
     const RankingNPCData player{499, PlayerPrefsData::CurrentHeadImg(), 0, 499, 0, 0};
     EXPECT_EQ(data.playerRankingData, player);
-    EXPECT_EQ(store.Get<RankingNPCData>(kPlayer), player);
+    EXPECT_EQ(store.Get<RankingNPCData>(kRankingKey), player);
     EXPECT_EQ(data.ThemeId(), 1);  // global "theme_match"
 
     ASSERT_EQ(data.practiseId.size(), 3u);
@@ -345,7 +345,7 @@ TEST_F(ContestData, AClimbMovesThePlayerOntoTheSlotItLandsOn) {
     const RankingNPCData& last = league[499];
     for (Case c : {Case{"below every row", last.rankingScore - 1, 499}, Case{"above every row", 1000, 0}}) {
         SCOPED_TRACE(c.what);
-        store.Set(kPlayer, RankingNPCData{499, 1, 0, 499, 0, 0});
+        store.Set(kRankingKey, RankingNPCData{499, 1, 0, 499, 0, 0});
         ThemeAndPractiseData& d = Restart();
         const RankingClimb climb =
             BuildRankingClimb(d.NPCDataList, d.playerRankingData.rankIndex, d.playerRankingData.rankingScore, c.score);
@@ -360,7 +360,7 @@ TEST_F(ContestData, AClimbMovesThePlayerOntoTheSlotItLandsOn) {
                                    league[static_cast<std::size_t>(c.target)].rankingScore,
                                    league[static_cast<std::size_t>(c.target)].diamond};
         EXPECT_EQ(d.playerRankingData, moved);
-        EXPECT_EQ(store.Get<RankingNPCData>(kPlayer), moved);
+        EXPECT_EQ(store.Get<RankingNPCData>(kRankingKey), moved);
         EXPECT_EQ(d.NPCDataList, league);  // the row keeps its place
         EXPECT_EQ(Badge(&RedPointManager::Theme_ranking), 1);
     }

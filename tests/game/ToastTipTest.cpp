@@ -17,14 +17,14 @@ using Zel::ToastType;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kToastFrame = 0.02f;
 
 struct Toast : ::testing::Test {
     GameRun game;
     ToastTip& Show(PanelArgs para) { return static_cast<ToastTip&>(game.panels().Open<ToastTip>(std::move(para))); }
     bool Open() { return game.IsOpen("Zel.ToastTip"); }
     float Y(ToastTip& t) { return t.panelTransform->rect().localPosition().y; }
-    void Wait(float s) { game.Wait(s, kFrame); }
+    void Wait(float s) { game.Wait(s, kToastFrame); }
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ToolsTypeScan, ListsRegisteredClassesInOrderAndBuildsByShortName) {
 
 namespace {
 // Steps the app in 1/100 s frames for `seconds`.
-void Advance(engine::App& app, float seconds) {
+void PlayFor(engine::App& app, float seconds) {
     for (int i = 0, n = static_cast<int>(std::lround(seconds * 100)); i < n; ++i) app.Step(0.01f);
 }
 }  // namespace
@@ -76,15 +76,15 @@ TEST(ToolsRepeatInterval, RunsItsStepsOnTimeThenTheEndOnceAndStopsOnKill) {
     };
     Tools::Instance().RepeatInterval(
         3, 0.5f, [&] { at("a"); }, [&] { at("e"); });
-    Advance(app, 2.5f);
+    PlayFor(app, 2.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a@0.50", "a@1.00", "a@1.50", "e@1.50"}));
 
     int ticks = 0;
     engine::Tween endless = Tools::Instance().RepeatInterval(-1, 1, [&] { ++ticks; });
-    Advance(app, 2.5f);
+    PlayFor(app, 2.5f);
     EXPECT_EQ(ticks, 2);
     endless.Kill();
-    Advance(app, 3);
+    PlayFor(app, 3);
     EXPECT_EQ(ticks, 2);
 }
 
@@ -96,28 +96,28 @@ TEST(ToolsNumberRoll, RollsWholeNumbersAndANewRollReplacesTheOld) {
     label.SetText("x");
 
     Tools::Instance().TextValueChangeAnim(label, 10, 15, 0.5f, 1);
-    Advance(app, 0.99f);
+    PlayFor(app, 0.99f);
     EXPECT_EQ(label.text, "x");  // untouched during the delay
-    Advance(app, 0.3f);
+    PlayFor(app, 0.3f);
     const int midway = std::stoi(label.text);
     EXPECT_GE(midway, 10);
     EXPECT_LT(midway, 15);
-    Advance(app, 0.3f);
+    PlayFor(app, 0.3f);
     EXPECT_EQ(label.text, "15");
 
     Tools::Instance().TextValueChangeAnim(label, 0, 1000, 1);
-    Advance(app, 0.5f);
+    PlayFor(app, 0.5f);
     Tools::Instance().TextValueChangeAnim(label, 200, 300, 1);
     EXPECT_EQ(label.text, "200");  // the old roll stops where it is and the label shows the new start
-    Advance(app, 1.1f);
+    PlayFor(app, 1.1f);
     EXPECT_EQ(label.text, "300");
 
     // A label destroyed mid-roll ends its roll quietly.
     Tools::Instance().TextValueChangeAnim(label, 0, 50, 1);
-    Advance(app, 0.2f);
+    PlayFor(app, 0.2f);
     engine::Destroy(label.object());
     engine::Log::Clear();
-    Advance(app, 1);
+    PlayFor(app, 1);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
@@ -46,7 +47,8 @@
 #include "records/GameEventType.h"
 #include "records/GuideType.h"
 #include "records/WardrobeRecords.h"
-#include "support/GameRun.h"
+#include "support/GameStart.h"
+#include "support/Screenshots.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ namespace fs = std::filesystem;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float kFrame = 0.01f;
+constexpr float kTutorialFrame = 0.01f;
 using Heard = std::vector<std::string>;
 constexpr const char* kOverlay = "CanvasRoot/CanvasWindows/GuidePanel(Clone)/Guide";
 constexpr const char* kHomeStart = "CanvasRoot/Canvas/HomePanel(Clone)/StartButton";
@@ -74,19 +76,13 @@ struct LipTool : engine::Component,
 class Tutorial : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        RegisterGameTypes();
-        Zel::GameLanuch::Register({});
+        testsupport::PrepareGameStart();
         engine::Log::Clear();
-        engine::AppConfig config;
-        config.resourcesRoot = VESTRO_RESOURCES_DIR;
+        engine::AppConfig config = testsupport::GameConfig();
         config.width = screenWidth;
         config.height = screenHeight;
         app = std::make_unique<engine::App>(config);
-        app::BuildStartScene(*app);
+        testsupport::BuildGame(*app);
         Wait(5);  // the loading screen hands over to the home screen and opens the overlay
         heard.clear();
         stepListener = Zel::EventCenter::AddListener(
@@ -102,21 +98,20 @@ protected:
         hideListener = {};
         tipListener = {};
         app.reset();
-        testsupport::ForgetGameRun();
-        Zel::Tools::Reset();
+        ForgetGameManagers();
     }
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
-            app->Step(kFrame);
+            app->Step(kTutorialFrame);
             ++framesSinceMark;
         }
     }
-    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+    void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kTutorialFrame))); }
     // Heard events carry their delay since the mark, in steps of 0.05 s ("@0.1"); none at once.
     void Mark() { framesSinceMark = 0; }
     std::string Delay() const {
-        const float seconds = std::round(framesSinceMark * kFrame / 0.05f) * 0.05f;
+        const float seconds = std::round(framesSinceMark * kTutorialFrame / 0.05f) * 0.05f;
         if (seconds <= 0) return "";
         char buf[16];
         std::snprintf(buf, sizeof buf, "@%g", seconds);
@@ -249,11 +244,9 @@ protected:
     }
 
     engine::ScriptRunner::Result Play(const std::string& script) {
-        return engine::ScriptRunner(*app, kFrame).Run(script);
+        return engine::ScriptRunner(*app, kTutorialFrame).Run(script);
     }
-    void Shot(const std::string& name) {
-        app->Service<engine::Display>().Capture()->SavePNG((fs::path(VESTRO_BINARY_DIR) / name).string());
-    }
+    void Shot(const std::string& name) { testsupport::SaveScreenshot(*app, name); }
 
     void ExpectOutOfReachCountsAsMissing();
 

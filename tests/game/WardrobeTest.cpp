@@ -30,8 +30,8 @@ struct Prefs {
     ~Prefs() { fs::remove_all(file.parent_path()); }
 };
 
-const std::vector<BigEquipType> kDress{BigEquipType::Dress, BigEquipType::UpCoat, BigEquipType::Glasses,
-                                       BigEquipType::Tattoo};
+const std::vector<BigEquipType> kDressTypes{BigEquipType::Dress, BigEquipType::UpCoat, BigEquipType::Glasses,
+                                            BigEquipType::Tattoo};
 const std::vector<BigEquipType> kMake{BigEquipType::Lip, BigEquipType::Face};
 
 GameItemBase& Record(int id) {
@@ -64,7 +64,7 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
     {
         WardrobeRun w(prefs.file);
         Zel::GameData::Instance().Gold(700);
-        w.Build(kDress, kMake);
+        w.Build(kDressTypes, kMake);
         w.Tap(w.ButtonOf(BigEquipType::UpCoat).object());
         w.Frames(30);  // the strip has slid back in with the coat page
         ASSERT_EQ(w.game().CurrentDressBigEquipType, BigEquipType::UpCoat);
@@ -99,7 +99,7 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
         w.Frames();
     }
     WardrobeRun again(prefs.file);
-    again.Build(kDress, kMake);
+    again.Build(kDressTypes, kMake);
     EXPECT_TRUE(Contains(PlayerPrefsData::GetDressItemUnlock(), locked));
     EXPECT_TRUE(again.CellOf(locked).isUnlocked);
     EXPECT_TRUE(again.InList(BigEquipType::UpCoat, ClassifyType::closet, locked));
@@ -111,7 +111,7 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
 TEST(Wardrobe, LipsticksStackMasksAndTheNoneLipstickWipesThemBackToOne) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     ASSERT_EQ(w.Masks(BigEquipType::Lip).size(), 1u);
     auto& rules = DressUpMananger::Instance();
     rules.OnClickItem(Record(12001), false);
@@ -136,7 +136,7 @@ TEST(Wardrobe, AGrantedUnlockClosesTheWindowSavesWearsAndFilesTheCell) {
         SCOPED_TRACE(c.source);
         Prefs prefs;
         WardrobeRun w(prefs.file);
-        w.Build(kDress, kMake);
+        w.Build(kDressTypes, kMake);
         LittleItem& cell = w.CellOf(2005);
         EventLog log;
         bool lockedAtClose = false, wornAtFile = false;
@@ -166,7 +166,7 @@ TEST(Wardrobe, AGrantedUnlockClosesTheWindowSavesWearsAndFilesTheCell) {
 TEST(Wardrobe, AnUnlockIsSavedOncePerItem) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     for (int id : {2005, 2005}) {
         LittleItem& cell = w.CellOf(id);
         cell.IsForeverUnLock = true;
@@ -188,7 +188,7 @@ TEST(Wardrobe, InTheTutorialALockedCellPlaysAVideoAndTheUnlockIsSaved) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     PlayerPrefsData::IsGuide(true);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     LittleItem& cell = w.CellOf(2005);
     EXPECT_TRUE(cell.adsBadge->object().activeSelf());
     EXPECT_FALSE(cell.Lock->object().activeSelf());
@@ -211,7 +211,7 @@ TEST(Wardrobe, UnlockAllPutsEveryCellInTheCloset) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     Zel::GameData::Instance().UnlockAllStimulateAds(true);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     for (auto& [id, cell] : w.game().dic_LittleItem) {
         EXPECT_TRUE(cell->isUnlocked) << id;
         EXPECT_TRUE(w.InList(cell->gameItemBase->BigEquipTypeID, ClassifyType::closet, id)) << id;
@@ -226,7 +226,7 @@ TEST(Wardrobe, ACellWaitingForTheTrophyRoadStaysHiddenUntilRevealed) {
         Prefs prefs;
         WardrobeRun w(prefs.file);
         if (revealed) Record(1005).needTrophyorNot = false;
-        w.Build(kDress, kMake);
+        w.Build(kDressTypes, kMake);
         auto& lists = ToClassifyItem::Instance();
         lists.ToShowClassifyFormBigType(BigEquipType::Dress, ClassifyType::store);
         EXPECT_EQ(w.Showing(1005), revealed);
@@ -241,7 +241,7 @@ TEST(Wardrobe, ALipstickGoesToTheLipToolButTheNoneLipstickDoesNot) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     Record(12001).isUnlock = false;
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     std::vector<int> handed;
     auto token = Zel::EventCenter::AddListener(GameEventType::LipstickTool,
                                                [&](GameItemBase item) { handed.push_back(item.ID); });
@@ -277,7 +277,7 @@ TEST(Wardrobe, TheMenuRedDotFollowsTheThresholdAndTheSavedFlags) {
         PlayerPrefsData::TrophyCount(c.trophies);
         PlayerPrefsData::SetRedMenuItem("Glasses", c.found);
         PlayerPrefsData::SetRedMenuItemClick("Glasses", c.tapped);
-        w.Build(kDress, kMake);
+        w.Build(kDressTypes, kMake);
         MenuBigEquipItem& b = w.ButtonOf(BigEquipType::Glasses);
         EXPECT_EQ(!b.isOpen, c.locked);
         EXPECT_EQ(b.LockBG->activeSelf(), c.locked);
@@ -297,7 +297,7 @@ TEST(Wardrobe, TheLockHintTogglesOverThreeTapsAndATouchElsewhereHidesIt) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     PlayerPrefsData::TrophyCount(0);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     MenuBigEquipItem& b = w.ButtonOf(BigEquipType::Tattoo);
     ASSERT_FALSE(b.isOpen);
     auto scale = [&] { return b.Tip()->rect().localScale().x; };
@@ -319,7 +319,7 @@ TEST(Wardrobe, TheLockHintTogglesOverThreeTapsAndATouchElsewhereHidesIt) {
 TEST(Wardrobe, TappingTheCurrentCategoryClosesTheWindowAndShowsTheStore) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::Dress, ClassifyType::closet);
     Zel::EventCenter::Broadcast(GameEventType::ShowUnLockPanel, true, &w.CellOf(1007));
     MenuBigEquipItem& b = w.ButtonOf(BigEquipType::Dress);
@@ -340,7 +340,7 @@ TEST(Wardrobe, TappingTheCurrentCategoryClosesTheWindowAndShowsTheStore) {
 TEST(Wardrobe, ThePageSwapRunsAtTheTurnOfTheSlide) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     auto shown = [&](BigEquipType t) { return w.game().dic_LittleEquipTypeContent.at(t)->_canvasGroup->alpha > 0.5f; };
     auto& strip = w.panel->bottomParent->rect();
     w.Press(w.ButtonOf(BigEquipType::UpCoat).object());
@@ -369,7 +369,7 @@ TEST(Wardrobe, GoldEqualToThePriceUnlocksAndOneShortOffersTheVideoInstead) {
         Prefs prefs;
         WardrobeRun w(prefs.file);
         Zel::GameData::Instance().Gold(c.gold);
-        w.Build(kDress, kMake);
+        w.Build(kDressTypes, kMake);
         w.Tap(w.ButtonOf(BigEquipType::UpCoat).object());
         w.Frames(30);
         w.Tap(w.CellOf(2005).object());
@@ -399,7 +399,7 @@ TEST(Wardrobe, WithoutAVideoReadyTheWindowsStayOpen) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     Zel::GameData::Instance().Gold(0);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     w.ads->ready = false;
     Zel::EventCenter::Broadcast(GameEventType::ShowUnLockPanel, true, &w.CellOf(2005));
     w.Tap(w.panel->watchAdsButton->object());
@@ -425,7 +425,7 @@ TEST(Wardrobe, TappingASecondCellRebindsTheWindow) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     Zel::GameData::Instance().Gold(5000);
-    w.Build(kDress, kMake);
+    w.Build(kDressTypes, kMake);
     w.Tap(w.ButtonOf(BigEquipType::UpCoat).object());
     w.Frames(30);
     w.Tap(w.CellOf(2005).object());

@@ -30,44 +30,18 @@
 #include "framework/MordaData.h"
 #include "game/AdsController.h"
 #include "game/GameConst.h"
-#include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
+#include "support/FakeAds.h"
+#include "support/Screenshots.h"
 
 namespace wardrobetest {
 
 using dolltest::DollRun;
 
-// Rewarded videos on demand: `ready` decides whether one shows; the reward is kept until the
-// test lets the player finish watching.
-struct FakeAds : Zel::IAds {
-    bool ready = true;
-    int asked = 0;
-    std::function<void()> pending;
-    void InitAds() override {}
-    bool PlayStimulateAds(std::function<void()> onRewarded, const std::string&) override {
-        ++asked;
-        if (!ready) return false;
-        pending = std::move(onRewarded);
-        return true;
-    }
-    void PlayInsertAds(std::function<void()> done, bool, const std::string&) override {
-        if (done) done();
-    }
-    void ShowBanner(int) override {}
-    void HideBanner() override {}
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
-    void Watch() {
-        auto fn = std::move(pending);
-        pending = nullptr;
-        if (fn) fn();
-    }
-};
-
 // The wardrobe fixture; a "restart" is a second fixture on the same preferences file.
 class WardrobeRun : public DollRun {
 public:
-    FakeAds* ads = nullptr;
+    std::shared_ptr<testsupport::FakeAds> ads;
     engine::SceneObject* screen = nullptr;
     DressPanelComponent* panel = nullptr;
     std::vector<engine::SceneObject*> cells;
@@ -82,10 +56,7 @@ public:
               "Vestro/Prefabs/Items/Emjoi", "Vestro/Prefabs/Fx/HeartFx", "Vestro/Prefabs/Components/currencyBarGroup",
               "Vestro/Prefabs/Components/goldEffect", "Vestro/Prefabs/Components/diamondEffect"})
             run.Write(path, dolltest::Shipped(path));
-        auto fake = std::make_unique<FakeAds>();
-        ads = fake.get();
-        Zel::AdsController::Reset();  // the start-up installed its own service
-        Zel::AdsController::Instance().Init(std::move(fake));
+        ads = testsupport::FakeAds::Install(true);  // the start-up installed its own service
     }
 
     // The dress-up screen itself, for a theme of the given categories (dress ones first) with
@@ -150,10 +121,7 @@ public:
         Press(target);
         Frames(20);
     }
-    void Shot(const std::string& name) {
-        run.app->Service<engine::Display>().Capture()->SavePNG(
-            (std::filesystem::path(VESTRO_BINARY_DIR) / name).string());
-    }
+    void Shot(const std::string& name) { testsupport::SaveScreenshot(*run.app, name); }
 };
 
 }  // namespace wardrobetest

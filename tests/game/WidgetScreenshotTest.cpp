@@ -16,6 +16,7 @@
 #include "framework/BaseGridView.h"
 #include "framework/ButtonBase.h"
 #include "framework/OutlineEx.h"
+#include "support/Screenshots.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +94,7 @@ TEST(WidgetScreenshot, ATemplateWithOutlinedTextsButtonsAndAGridDrawsHeadless) {
         grid->UpdateContents(items);
         w.Step(2);
 
-        const fs::path file = fs::path(VESTRO_BINARY_DIR) / "widgets-screenshot.png";
+        const fs::path file = testsupport::ScreenshotPath("widgets-screenshot.png");
         w.app->Service<engine::Display>().Capture()->SavePNG(file.string());
         auto shot = engine::Texture::LoadFile(file.string());
         ASSERT_TRUE(shot);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameManagers.h"
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
@@ -35,7 +36,8 @@
 #include "framework/WidgetComponents.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
-#include "support/GameRun.h"
+#include "support/GameStart.h"
+#include "support/Screenshots.h"
 
 namespace testsupport {
 
@@ -52,33 +54,24 @@ protected:
         : folder_(folder ? folder : ""), step(frame), settle(afterTap) {}
 
     void SetUp() override {
-        Forget();
         previousTables_ = Zel::TableRoot();
+        PrepareGameStart();
         if (!folder_.empty()) {
             static int counter = 0;
             dir = std::filesystem::temp_directory_path() /
                   (folder_ + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
             ClearData();
         }
-        Zel::SetTableRoot(VESTRO_RESOURCES_DIR);
-        engine::RegisterUiComponents();
-        Zel::RegisterWidgetComponents();
-        RegisterGameTypes();
         engine::Log::Clear();
     }
     void TearDown() override {
         app.reset();
         Zel::PoolManager::DestroyAllPools();
-        Forget();
+        ForgetGameManagers();
         // Panels a test stood in for take their names back.
         RegisterGameTypes();
         Zel::SetTableRoot(previousTables_);
         if (!dir.empty()) std::filesystem::remove_all(dir);
-    }
-    static void Forget() {
-        ForgetGameRun();
-        Zel::LocalDataManager::Reset();
-        Zel::Tools::Reset();
     }
 
     // --- a game on the data folder ---
@@ -86,7 +79,7 @@ protected:
     // A new process on the data folder, up to the home screen. `prefs` runs on the saved
     // preferences before the start; a returning player has finished the tutorial.
     void Launch(const std::function<void()>& prefs = {}, bool returning = true) {
-        Forget();
+        ForgetGameManagers();
         Zel::MordaData::Instance().UseStore(std::make_unique<engine::Preferences>(dir / "prefs.json"));
         if (returning) PlayerPrefsData::IsGuideComplete(true);
         SavedBeforeLaunch();
@@ -94,9 +87,8 @@ protected:
         engine::Log::Clear();
         app = std::make_unique<engine::App>(Config());
         AppMade();
-        Zel::LocalDataManager::Instance().Library().SetStorageFolder(dir);
         Zel::GameLanuch::Register({});
-        app::BuildStartScene(*app);
+        BuildGame(*app, dir);
         Wait(5);
         ASSERT_TRUE(IsOpen("HomePanel"));
         AtHome();
@@ -127,9 +119,7 @@ protected:
 
     // The app's settings on `resources`; a test changes what else it needs (the screen's size).
     static engine::AppConfig Config(const std::string& resources = VESTRO_RESOURCES_DIR) {
-        engine::AppConfig config;
-        config.resourcesRoot = resources;
-        return config;
+        return GameConfig(resources);
     }
     // A new app from its first frame, its saves in the app's memory; `prefs` runs on them once
     // the app stands, before the start scene.
@@ -138,7 +128,7 @@ protected:
         Zel::GameLanuch::Register({false, gm, Zel::GameLanuch::MatchMode::Vertical});
         app = std::make_unique<engine::App>(config);
         if (prefs) prefs();
-        app::BuildStartScene(*app);
+        BuildGame(*app);
         Step(2);
     }
 
@@ -218,12 +208,7 @@ protected:
             if (line["kind"] == "event" && line["name"] == event) return true;
         return false;
     }
-    // Into the build tree's "screenshots" folder.
-    void Screenshot(const std::string& name) {
-        const std::filesystem::path out = std::filesystem::path(VESTRO_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(out);
-        app->Service<engine::Display>().Capture()->SavePNG((out / name).string());
-    }
+    void Screenshot(const std::string& name) { SaveScreenshot(*app, name); }
 
     std::filesystem::path dir;  // the data folder
     std::unique_ptr<engine::App> app;
