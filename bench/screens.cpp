@@ -17,7 +17,6 @@
 
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
-#include "dressup/GameEventType.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
 #include "engine/platform/ScriptRunner.h"
@@ -47,8 +46,9 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/RewardDataItem.h"
-#include "home/TrophyRoad.h"
-#include "story/StoryTables.h"
+#include "records/GameEventType.h"
+#include "records/StoryTables.h"
+#include "records/TrophyRoad.h"
 
 namespace {
 

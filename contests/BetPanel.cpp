@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -20,6 +19,7 @@
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 

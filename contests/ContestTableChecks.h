@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "contests/ContestTables.h"
+#include "records/ContestTables.h"
 #include "services/jsonmap/OrderedDict.h"
 
 namespace Zel {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "framework/AssetsDataPath.h"
@@ -28,6 +27,7 @@
 #include "home/GuideCtr.h"
 #include "home/RewardManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
 #include "game/RewardCurrencyWindow.h"
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 // Ends a main-line contest: the won or lost banner, the trophies of the outcome, the bar towards
 // the next country with the road reward the new count reaches, and after 7 s the currency reward

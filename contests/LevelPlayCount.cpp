@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dressup/GameEventType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "game/PlayerPrefsData.h"
+#include "records/GameEventType.h"
 
 namespace {
 

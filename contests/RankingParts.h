@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/DressSceneType.h"
+#include "records/DressSceneType.h"
 
 namespace engine {
 class SceneObject;

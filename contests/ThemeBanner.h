@@ -1,8 +1,8 @@
 #pragma once
-#include "contests/ContestTables.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "records/ContestTables.h"
 
 namespace engine {
 class SceneObject;

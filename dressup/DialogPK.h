@@ -1,10 +1,10 @@
 #pragma once
-#include "dressup/DialogData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/LayoutGroup.h"
+#include "records/DialogData.h"
 
 // The audience chat's column: pooled speech bubbles stacked downwards in a content rect that
 // grows with them. Each bubble shows a comment, its emojis right to left, an optional emoji

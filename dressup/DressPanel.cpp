@@ -11,7 +11,6 @@
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressStage.h"
 #include "dressup/DressUpMananger.h"
-#include "dressup/GameEventType.h"
 #include "dressup/LittleItem.h"
 #include "dressup/MakeUpToolsContent.h"
 #include "dressup/MenuBigEquipItem.h"
@@ -43,6 +42,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "records/GameEventType.h"
 
 namespace {
 

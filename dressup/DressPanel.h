@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Connection.h"
@@ -17,7 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelBase.h"
-#include "game/DressSceneType.h"
+#include "records/DressSceneType.h"
+#include "records/WardrobeRecords.h"
 
 class BezierFx;
 class DressPanelComponent;

@@ -15,7 +15,6 @@
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressStage.h"
 #include "dressup/FaceSpaText.h"
-#include "dressup/GameEventType.h"
 #include "dressup/NPCRole.h"
 #include "dressup/Role.h"
 #include "engine/anim/Ease.h"
@@ -48,6 +47,7 @@
 #include "game/RewardType.h"
 #include "game/ScreenShootUti.h"
 #include "home/GuideCtr.h"
+#include "records/GameEventType.h"
 
 namespace {
 

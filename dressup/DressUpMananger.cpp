@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "dressup/LittleItem.h"
 #include "dressup/Role.h"
 #include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "game/GameManager.h"
+#include "records/GameEventType.h"
 
 const GameBigTypeDataBase* DressUpMananger::RowOf(BigEquipType type) {
     auto& hub = Zel::CommonData::Instance();

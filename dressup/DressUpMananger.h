@@ -1,6 +1,6 @@
 #pragma once
-#include "dressup/WardrobeRecords.h"
 #include "framework/SingleTon.h"
+#include "records/WardrobeRecords.h"
 
 class LittleItem;
 struct GameBigTypeDataBase;

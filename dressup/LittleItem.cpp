@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "dressup/DressUpMananger.h"
-#include "dressup/GameEventType.h"
 #include "dressup/PlayFx.h"
 #include "dressup/Role.h"
 #include "dressup/ToClassifyItem.h"
@@ -21,6 +20,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "records/GameEventType.h"
 
 namespace {
 std::int64_t NowSeconds() {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "records/WardrobeRecords.h"
 
 // One cell of an item strip: the item's icon, its selection mark and lock badge. A tap wears the
 // item or asks for its unlock; a granted unlock is saved, worn and moves the cell to the closet.

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "dressup/MakeUpToolsItemState.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Template.h"
@@ -13,6 +12,7 @@
 #include "framework/LoaderManager.h"
 #include "game/GameManager.h"
 #include "home/GuideType.h"
+#include "records/GameEventType.h"
 
 void MakeUpToolsContent::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     auto bind = [&](const char* key, auto& slot) {

@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "records/WardrobeRecords.h"
 
 // The column of make-up tools beside the doll: one tool per painted category, one showing at a
 // time. It registers the tools and their mask lists, slides in and out, switches the tool and

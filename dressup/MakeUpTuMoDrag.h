@@ -2,11 +2,11 @@
 #include <memory>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
+#include "records/WardrobeRecords.h"
 
 class MakeUpMask;
 class MakeUpToolsItemState;

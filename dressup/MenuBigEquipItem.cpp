@@ -1,6 +1,5 @@
 #include "dressup/MenuBigEquipItem.h"
 
-#include "dressup/GameEventType.h"
 #include "dressup/TextArgs.h"
 #include "engine/anim/Tween.h"
 #include "framework/AssetsDataPath.h"
@@ -12,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "records/GameEventType.h"
 
 namespace {
 template <class T>

@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "records/WardrobeRecords.h"
 
 // One category button of the dress-up or make-up menu: its icons, the trophy lock with its
 // hint, the red dot of a newly opened category, and what a tap switches (the strip page, the

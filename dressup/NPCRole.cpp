@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "dressup/GameEventType.h"
 #include "dressup/Role.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
@@ -20,6 +19,7 @@
 #include "framework/TableValues.h"
 #include "framework/Utility.h"
 #include "game/GameManager.h"
+#include "records/GameEventType.h"
 
 void LogOutfitFallback(const std::string& message) { engine::Log::Warning(message); }
 

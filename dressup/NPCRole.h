@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/NPCDress.h"
-#include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "records/NPCDress.h"
+#include "records/WardrobeRecords.h"
 
 // The main-line opponent: a second doll on the stage, dressed from the theme's outfit table,
 // that counts down, fades in and then starts the scores through the event bus. A plain object

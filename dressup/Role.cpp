@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "dressup/GameEventType.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsItemState.h"
 #include "engine/anim/Ease.h"
@@ -20,6 +19,7 @@
 #include "framework/Utility.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
+#include "records/GameEventType.h"
 
 bool IsPaintedCategory(BigEquipType type) {
     const auto& painted = GameManager::Instance()->TuMoBigType;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "records/WardrobeRecords.h"
 
 // The player's doll on the dress-up screen. Every worn item is a pooled picture in a numbered
 // layer, and the layers draw in ascending order, the doll's own face and body among them. A

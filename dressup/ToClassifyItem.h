@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/Ref.h"
 #include "framework/SingleTon.h"
+#include "records/WardrobeRecords.h"
 
 class LittleItem;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dressup/DressPanelComponent.h"
-#include "dressup/GameEventType.h"
 #include "dressup/LittleItem.h"
 #include "dressup/TextArgs.h"
 #include "engine/anim/Ease.h"
@@ -15,6 +14,7 @@
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
+#include "records/GameEventType.h"
 
 namespace {
 const char* GoldScene(DressSceneType type) {

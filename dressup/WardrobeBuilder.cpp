@@ -9,7 +9,6 @@
 #include "dressup/DressPanel.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressUpMananger.h"
-#include "dressup/GameEventType.h"
 #include "dressup/LittleItem.h"
 #include "dressup/MenuBigEquipItem.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "game/GameConst.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
+#include "records/GameEventType.h"
 
 namespace {
 

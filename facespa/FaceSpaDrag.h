@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
-#include "facespa/FaceSpaTables.h"
+#include "records/FaceSpaTables.h"
 
 // A face-spa tool on its step's page: dragged onto the customer's face it follows the finger,
 // turns, and tells the customer its step's drag began or ended, which turns the painting of the

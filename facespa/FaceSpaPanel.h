@@ -6,8 +6,8 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "facespa/FaceSpaComponent.h"
-#include "facespa/FaceSpaTables.h"
 #include "framework/PanelBase.h"
+#include "records/FaceSpaTables.h"
 
 class FaceSpaDataComplete;
 

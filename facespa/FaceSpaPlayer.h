@@ -10,7 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
-#include "facespa/FaceSpaTables.h"
+#include "records/FaceSpaTables.h"
 
 class Acne_FaceSpaMask;
 class EyeBrow_FaceSpaMask;

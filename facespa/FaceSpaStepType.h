@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/EnumName.h"
 #include "framework/EventCenter.h"
+#include "records/EnumName.h"
 
 namespace engine {
 class LayoutRect;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "baselib/SingletonBase.h"
-#include "facespa/FaceSpaTables.h"
+#include "records/FaceSpaTables.h"
 
 // The studio customer of the current face-spa visit and her score, carried from the studio through
 // the face spa and the dress-up screen to the result screen.

@@ -2,18 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "contests/ContestTables.h"
-#include "dressup/DialogData.h"
-#include "dressup/NPCDress.h"
-#include "dressup/PKBG.h"
-#include "dressup/WardrobeRecords.h"
-#include "facespa/FaceSpaTables.h"
 #include "framework/LanguageRecords.h"
 #include "framework/SingleTon.h"
 #include "framework/TableRecords.h"
-#include "home/TrophyRoad.h"
+#include "records/ContestTables.h"
+#include "records/DialogData.h"
+#include "records/FaceSpaTables.h"
+#include "records/NPCDress.h"
+#include "records/PKBG.h"
+#include "records/StoryTables.h"
+#include "records/TrophyRoad.h"
+#include "records/WardrobeRecords.h"
 #include "services/jsonmap/OrderedDict.h"
-#include "story/StoryTables.h"
 
 namespace Zel {
 

@@ -15,9 +15,9 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "framework/EnumName.h"
 #include "framework/FrameworkEvents.h"
 #include "framework/TypeName.h"
+#include "records/EnumName.h"
 
 namespace Zel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/EnumName.h"
+#include "records/EnumName.h"
 
 namespace Zel {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 namespace Zel {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
-#include "framework/EnumName.h"
+#include "records/EnumName.h"
 
 namespace engine {
 class Button;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/EnumName.h"
 #include "framework/SingleTon.h"
+#include "records/EnumName.h"
 
 namespace Zel {
 

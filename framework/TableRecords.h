@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 namespace Zel {
 

@@ -2,8 +2,8 @@
 #include "engine/anim/Invoke.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "framework/EnumName.h"
 #include "framework/PanelBase.h"
+#include "records/EnumName.h"
 
 namespace Zel {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
-#include "framework/EnumName.h"
 #include "framework/SingleTon.h"
+#include "records/EnumName.h"
+#include "records/WardrobeRecords.h"
 
 enum class RewardScene { dresspanelreward = 0 };
 ZEL_ENUM_NAMES(RewardScene, "dresspanelreward")

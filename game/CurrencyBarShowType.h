@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/EnumName.h"
+#include "records/EnumName.h"
 
 // Layout of the currency bar.
 enum class CurrencyBarShowType { All = 0, OnlyDiamond = 1, OnlyGold = 2, LastTime = 3 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/EnumName.h"
+#include "records/EnumName.h"
 
 // The last tracked screen the player reached; reported by name as an analytics user property.
 enum class ExitPanelType {

@@ -7,9 +7,9 @@
 #include "engine/core/SceneObject.h"
 #include "framework/ButtonBase.h"
 #include "framework/CommonData.h"
-#include "framework/EnumName.h"
 #include "framework/EventCenter.h"
 #include "framework/TableManager.h"
+#include "records/EnumName.h"
 
 void GMLanguageSelect::ReadTemplate(const nlohmann::json& s, engine::TemplateReader&) {
     language = static_cast<MutiLanguageType>(s.value("language", static_cast<int>(language)));

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "dressup/WardrobeRecords.h"
 #include "engine/anim/Routine.h"
 #include "engine/core/Ref.h"
 #include "framework/MonoSingleton.h"
-#include "game/DressSceneType.h"
 #include "game/ExitPanelType.h"
 #include "game/GameScene.h"
+#include "records/DressSceneType.h"
+#include "records/WardrobeRecords.h"
 
 namespace engine {
 class Sprite;

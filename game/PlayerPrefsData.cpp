@@ -9,13 +9,13 @@
 
 #include <stdexcept>
 
-#include "dressup/GameEventType.h"
 #include "engine/core/Log.h"
 #include "framework/AudioSetting.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
 #include "game/GameConst.h"
+#include "records/GameEventType.h"
 
 namespace {
 

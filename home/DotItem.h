@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/SingleTon.h"
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 // One dot of the trophy road on the home screen: a plain step, a reward, a mode or a city, each
 // lit once the player's trophies reach the row.

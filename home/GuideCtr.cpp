@@ -1,7 +1,5 @@
 #include "home/GuideCtr.h"
 
-#include "dressup/GameEventType.h"
-#include "dressup/WardrobeRecords.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
@@ -9,6 +7,8 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/Guide.h"
+#include "records/GameEventType.h"
+#include "records/WardrobeRecords.h"
 
 namespace {
 

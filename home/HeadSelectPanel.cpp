@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Template.h"
@@ -19,6 +18,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 constexpr const char* kPanel = "HeadSelectPanel";

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "contests/ThemeAndPractiseData.h"
-#include "dressup/GameEventType.h"
 #include "engine/core/Log.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
@@ -24,6 +23,7 @@
 #include "home/StoreData.h"
 #include "home/WatchDynamicsData.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 namespace {
 

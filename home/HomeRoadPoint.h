@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 namespace engine {
 class Template;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/App.h"
 #include "framework/AssetsDataPath.h"
@@ -14,6 +13,7 @@
 #include "game/PlayerPrefsData.h"
 #include "home/RewardManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 #include "services/settings/GameSettings.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"
 #include "game/GameManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 void RewardCityPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::RewardCityPanel;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 // One queued reward notice of the trophy road (or the rating prompt's reward).
 struct RewardDataItem {

@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 // One cell of the reward window: shows the picture of one reward id by the reward's kind.
 class RewardItem {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "dressup/GameEventType.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"
@@ -15,6 +14,7 @@
 #include "game/PlayerPrefsData.h"
 #include "home/RewardCityPanel.h"
 #include "home/RewardPanel.h"
+#include "records/GameEventType.h"
 
 namespace {
 

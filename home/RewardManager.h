@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "framework/SingleTon.h"
 #include "home/RewardDataItem.h"
-#include "home/TrophyRoad.h"
+#include "records/TrophyRoad.h"
 
 class GameManager;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dressup/GameEventType.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/AssetsDataPath.h"
@@ -22,6 +21,7 @@
 #include "home/RewardItem.h"
 #include "home/RewardManager.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 
 void RewardPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::RewardPanel;

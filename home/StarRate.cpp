@@ -1,7 +1,7 @@
 #include "home/StarRate.h"
 
-#include "dressup/GameEventType.h"
 #include "framework/EventCenter.h"
+#include "records/GameEventType.h"
 
 StarRate::StarRate(engine::SceneObject& star, int index) : transform(&star), index(index) {
     starButton = star.GetComponent<engine::Button>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // A row of "Table/store", keyed by `stringID`.
 struct StoreTableData : Zel::JsonBase {

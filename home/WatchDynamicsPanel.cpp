@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "dressup/DialogData.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -18,6 +17,7 @@
 #include "home/PostPicture.h"
 #include "home/WatchDynamicsData.h"
 #include "home/WindowParts.h"
+#include "records/DialogData.h"
 
 namespace {
 constexpr const char* kPanel = "WatchDynamicsPanel";

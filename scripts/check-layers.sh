@@ -17,7 +17,7 @@
 #   tests, bench, tools   free
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-game="framework game dressup contests home facespa story"
+game="records framework game dressup contests home facespa story"
 declare -A allowed=(
   [baselib]=""
   [engine]=""

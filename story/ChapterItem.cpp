@@ -12,9 +12,9 @@
 #include "framework/Utility.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/LockAnimation.h"
 #include "story/StoryEvent.h"
-#include "story/StoryTables.h"
 
 void ChapterItem::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     BaseItem::ReadTemplate(s, reader);

@@ -20,8 +20,8 @@
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/StorySelectPanel.h"
-#include "story/StoryTables.h"
 #include "story/UnLockStoryOrChapterPanel.h"
 
 namespace {

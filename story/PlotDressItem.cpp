@@ -8,11 +8,11 @@
 #include "framework/PanelController.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/StoryComponent.h"
 #include "story/StoryEvent.h"
 #include "story/StoryPanel.h"
 #include "story/StorySprites.h"
-#include "story/StoryTables.h"
 #include "story/UnLockPlotDressItemPanel.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/LoaderManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/LockAnimation.h"
-#include "story/StoryTables.h"
 
 void StoryLevelItem::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     BaseItem::ReadTemplate(s, reader);

@@ -24,11 +24,11 @@
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/PlotDressItem.h"
 #include "story/StoryComponent.h"
 #include "story/StoryEvent.h"
 #include "story/StorySprites.h"
-#include "story/StoryTables.h"
 
 namespace {
 constexpr const char* kPanel = "StoryPanel";

@@ -13,8 +13,8 @@
 #include "framework/Utility.h"
 #include "game/AnalyticsMgr.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/PlotDressItem.h"
-#include "story/StoryTables.h"
 
 namespace {
 constexpr const char* kPanel = "UnLockPlotDressItemPanel";

@@ -14,8 +14,8 @@
 #include "game/AnalyticsMgr.h"
 #include "game/PlayerPrefsData.h"
 #include "home/WindowParts.h"
+#include "records/StoryTables.h"
 #include "story/StoryEvent.h"
-#include "story/StoryTables.h"
 
 namespace {
 constexpr const char* kPanel = "UnLockStoryOrChapterPanel";

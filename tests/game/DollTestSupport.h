@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "dressup/GameEventType.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
 #include "dressup/MakeUpToolsItemState.h"
@@ -29,6 +28,7 @@
 #include "framework/PoolManager.h"
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
+#include "records/GameEventType.h"
 #include "support/GameRun.h"
 
 namespace dolltest {

@@ -14,7 +14,6 @@
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressPanelComponent.h"
-#include "dressup/GameEventType.h"
 #include "dressup/LittleItem.h"
 #include "dressup/MenuBigEquipItem.h"
 #include "dressup/ToClassifyItem.h"
@@ -43,6 +42,7 @@
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
+#include "records/GameEventType.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 

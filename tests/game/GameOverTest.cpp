@@ -14,7 +14,6 @@
 #include "app/StartScene.h"
 #include "contests/BetPanel.h"
 #include "contests/GameOverPanel.h"
-#include "dressup/GameEventType.h"
 #include "engine/core/App.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Log.h"
@@ -43,6 +42,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/RewardManager.h"
+#include "records/GameEventType.h"
 #include "support/StartedGame.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "dressup/FaceSpaText.h"
-#include "dressup/GameEventType.h"
 #include "dressup/NPCRole.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -49,6 +48,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "game/ScreenShootUti.h"
+#include "records/GameEventType.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"
 

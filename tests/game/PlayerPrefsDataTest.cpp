@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "dressup/GameEventType.h"
 #include "engine/core/Log.h"
 #include "framework/AudioSetting.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/MordaData.h"
 #include "game/PlayerPrefsData.h"
+#include "records/GameEventType.h"
 
 using P = PlayerPrefsData;
 using Zel::EventCenter;

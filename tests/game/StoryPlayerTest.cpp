@@ -37,12 +37,12 @@
 #include "game/PlayerPrefsData.h"
 #include "home/Guide.h"
 #include "home/GuideConfig.h"
+#include "records/StoryTables.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "story/PlotDressItem.h"
 #include "story/StoryComponent.h"
 #include "story/StoryEvent.h"
 #include "story/StoryPanel.h"
-#include "story/StoryTables.h"
 #include "support/StartedGame.h"
 
 namespace fs = std::filesystem;

@@ -35,11 +35,11 @@
 #include "game/GameManager.h"
 #include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
+#include "records/StoryTables.h"
 #include "story/ChapterItem.h"
 #include "story/ChapterSelectPanel.h"
 #include "story/LockAnimation.h"
 #include "story/StorySelectPanel.h"
-#include "story/StoryTables.h"
 #include "story/UnLockStoryOrChapterPanel.h"
 #include "support/StartedGame.h"
 

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "app/StartScene.h"
-#include "dressup/GameEventType.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -48,6 +47,7 @@
 #include "home/RewardManager.h"
 #include "home/RewardPanel.h"
 #include "home/WindowParts.h"
+#include "records/GameEventType.h"
 #include "services/android/AndroidSide.h"
 #include "support/StartedGame.h"
 

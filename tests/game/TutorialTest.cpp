@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/StartScene.h"
-#include "dressup/GameEventType.h"
-#include "dressup/WardrobeRecords.h"
 #include "engine/core/App.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Log.h"
@@ -46,6 +44,8 @@
 #include "home/GuideCtr.h"
 #include "home/GuidePanel.h"
 #include "home/GuideType.h"
+#include "records/GameEventType.h"
+#include "records/WardrobeRecords.h"
 #include "support/GameRun.h"
 
 namespace {

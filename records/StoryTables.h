@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // A chapter of "Table/story".
 struct StoryData : Zel::JsonBase {

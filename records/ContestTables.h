@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonBase.h"
-#include "game/DressSceneType.h"
+#include "records/DressSceneType.h"
+#include "records/JsonBase.h"
 
 // A contest theme of "Table/country"; `ID` is the theme id.
 struct ThemeData : Zel::JsonBase {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // Wardrobe and make-up categories; the tables store the number, saved keys and analytics the name.
 enum class BigEquipType {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/EnumName.h"
+#include "records/EnumName.h"
 
 // Event-bus keys of the dress-up screen, its cells, the dolls and the contest screens. Each key
 // always carries the same arguments:

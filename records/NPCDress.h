@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // An opponent outfit of "Table/NPC_dress".
 struct NPCDress : Zel::JsonBase {

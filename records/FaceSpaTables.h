@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // The face-spa treatment steps; a member's name also names its tool template and icons.
 enum class SPAType {

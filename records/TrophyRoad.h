@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JsonBase.h"
+#include "records/JsonBase.h"
 
 // The kind of a trophy-road row and of a queued reward notice.
 enum class ThroyRewardType {
