@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "app/StartScene.h"
@@ -31,7 +32,6 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameTypes.h"
 
 #ifndef VESTRO_RESOURCES_DIR
 #define VESTRO_RESOURCES_DIR "resources"

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Resources.h"
@@ -17,8 +19,6 @@
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 
 static void BM_ColdStartToLoadingScreen(benchmark::State& state) {
     Zel::SetTableRoot(VESTRO_RESOURCES_DIR);

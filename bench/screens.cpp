@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManagers.h"
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
 #include "engine/core/App.h"
@@ -41,8 +43,6 @@
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
-#include "game/GameManagers.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
 #include "home/RewardDataItem.h"

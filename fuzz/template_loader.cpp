@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/TableText.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameTypes.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "contests/CityBannerScrollView.h"
 #include "contests/MatchPanel.h"
@@ -38,7 +39,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "support/StartedGame.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "app/GameTypes.h"
 #include "dressup/MakeUpMask.h"
 #include "dressup/MakeUpToolsContent.h"
 #include "dressup/MakeUpToolsItemState.h"
@@ -27,7 +28,6 @@
 #include "framework/LoaderManager.h"
 #include "framework/PoolManager.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "records/GameEventType.h"
 #include "support/GameRun.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressPanelComponent.h"
@@ -38,7 +39,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"

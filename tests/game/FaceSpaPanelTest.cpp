@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "support/GameRun.h"

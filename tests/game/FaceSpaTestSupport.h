@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "DollTestSupport.h"
+#include "app/GameTypes.h"
 #include "engine/core/Scene.h"
 #include "facespa/FaceSpaDrag.h"
 #include "facespa/FaceSpaMask.h"
 #include "facespa/FaceSpaStepType.h"
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "home/GuideType.h"
 

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "contests/BetPanel.h"
 #include "contests/GameOverPanel.h"
@@ -37,7 +38,6 @@
 #include "framework/Tools.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/BezierFx.h"
 #include "dressup/BezierPath.h"
@@ -46,7 +47,6 @@
 #include "game/ComponentsManager.h"
 #include "game/EventAnalyticsSDK.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"

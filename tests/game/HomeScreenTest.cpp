@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "contests/ThemeAndPractiseData.h"
 #include "engine/core/App.h"
@@ -45,7 +46,6 @@
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "home/DotItem.h"

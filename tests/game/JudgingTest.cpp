@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
@@ -43,7 +44,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"

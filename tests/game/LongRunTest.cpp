@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/platform/AppBackends.h"
@@ -18,7 +19,6 @@
 #include "framework/GameLanuch.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameTypes.h"
 #include "support/GameRun.h"
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "contests/PractiseEventWindow.h"
 #include "contests/RankingItem.h"
@@ -43,7 +44,6 @@
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "support/StartedGame.h"

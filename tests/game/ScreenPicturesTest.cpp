@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -21,7 +22,6 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/Tools.h"
-#include "game/GameTypes.h"
 #include "game/RewardCurrencyWindow.h"
 #include "support/GameRun.h"
 

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,6 @@
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "home/HeadSelectPanel.h"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,6 @@
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "home/Guide.h"
 #include "home/GuideConfig.h"

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,6 @@
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "records/StoryTables.h"
 #include "story/ChapterItem.h"

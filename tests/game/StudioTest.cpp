@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "dressup/DressPanel.h"
 #include "engine/core/App.h"
@@ -47,7 +48,6 @@
 #include "framework/WidgetComponents.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"

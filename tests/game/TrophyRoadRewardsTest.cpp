@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,6 @@
 #include "framework/Utility.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "home/RatePanel.h"
 #include "home/RewardCityPanel.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Connection.h"
@@ -37,7 +38,6 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "game/GameManager.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "home/Guide.h"
 #include "home/GuideConfig.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "app/StartScene.h"
@@ -23,7 +24,6 @@
 #include "framework/PanelController.h"
 #include "framework/TableText.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameTypes.h"
 #include "game/PendingRewards.h"
 #include "services/ads/MediationService.h"
 #include "services/savefile/SaveLibrary.h"

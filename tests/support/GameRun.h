@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameManagers.h"
+#include "app/GameManagers.h"
 
 namespace testsupport {
 

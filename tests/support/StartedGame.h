@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "app/StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,6 @@
 #include "framework/TableText.h"
 #include "framework/Tools.h"
 #include "framework/WidgetComponents.h"
-#include "game/GameTypes.h"
 #include "game/PlayerPrefsData.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "support/GameRun.h"
