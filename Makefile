@@ -1,12 +1,12 @@
 # make run   builds and starts the game in a window
 # make test  builds and runs every test
 BUILD ?= build
-# One compile job per core, but no more than one per 2 GiB of memory: the heavier units need
-# about a gigabyte each, and the compiler is killed when memory runs out.
-JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
+# One compile job per core, but no more than one per 1.5 GiB of memory: the heavier units need up
+# to 0.9 GB each with line tables, and the compiler is killed when memory runs out.
+JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2/1572864)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-tsan asan-build test-asan test-fuzz fuzz monkey kill-test bench clean
+.PHONY: deps configure build run check test test-tsan asan-build test-asan test-fuzz fuzz monkey kill-test bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,11 +22,18 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target vestro
 	$(BUILD)/app/vestro $(ARGS)
 
-test: build
-	@scripts/run-tests.sh $(BUILD)
-	@$(MAKE) --no-print-directory test-tsan
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory test-fuzz
+# The first stage of `make test`, which fails fast: the format and layer checks, then the
+# libraries and the data checker built and the checker run on the shipped resources.
+check: configure
+	@scripts/check-format.sh
+	@scripts/check-layers.sh && tests/check-layers-cases.sh scripts/check-layers.sh >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target checkdata
+	@$(BUILD)/tools/checkdata --resources resources --text-ids tools/text-ids.txt
+
+# Everything: the first stage, then the plain, ThreadSanitizer and sanitized trees' builds and
+# runs side by side and clang-tidy on the changed files (scripts/ci.sh says in what order).
+test: deps
+	@JOBS=$(JOBS) MAKE="$(MAKE)" scripts/ci.sh $(BUILD)
 
 # The threaded network clients (TCP and HTTP) and their rings, and the crypto helpers' shared
 # keys, again under ThreadSanitizer, in a small second build.

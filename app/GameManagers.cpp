@@ -1,6 +1,5 @@
 #include "app/GameManagers.h"
 
-#include "contests/ContestsWiring.h"
 #include "dressup/DressUpWiring.h"
 #include "facespa/FaceSpaWiring.h"
 #include "framework/FrameworkWiring.h"
@@ -12,7 +11,6 @@
 void ForgetGameManagers() {
     facespa::ForgetManagers();
     home::ForgetManagers();
-    contests::ForgetManagers();
     dressup::ForgetManagers();
     game::ForgetManagers();
     framework::ForgetManagers();

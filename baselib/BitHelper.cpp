@@ -42,10 +42,13 @@ int32_t Reset(T& value, int32_t position) {
 }
 }  // namespace
 
+// T is a type, which cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VANTOR_BIT_OPS(T)                                                                   \
     bool BitHelper::BitCheck(T value, int32_t position) { return Check(value, position); }  \
     int32_t BitHelper::BitSetN(T& value, int32_t position) { return Set(value, position); } \
     int32_t BitHelper::BitResetN(T& value, int32_t position) { return Reset(value, position); }
+// NOLINTEND(bugprone-macro-parentheses)
 
 VANTOR_BIT_OPS(uint8_t)
 VANTOR_BIT_OPS(int16_t)

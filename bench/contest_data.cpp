@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/TableText.h"
+#include "game/ThemeAndPractiseData.h"
 #include "services/savefile/SaveLibrary.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "framework/GameData.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

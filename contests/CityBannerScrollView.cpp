@@ -9,7 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "framework/CommonData.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
 
 void CityBannerScrollView::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     BaseItem::ReadTemplate(s, reader);

@@ -14,7 +14,6 @@
 #include "contests/RankingUpWindow.h"
 #include "contests/RankingWindow.h"
 #include "contests/ScrollView.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "contests/VSPanel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/PanelController.h"
@@ -39,8 +38,5 @@ void RegisterTypes() {
     Zel::PanelController::Register<GameOverPanel>("GameOverPanel");
     Zel::PanelController::Register<BetPanel>("BetPanel");
 }
-
-// A new process-long manager of this folder with state of a run goes here.
-void ForgetManagers() { ThemeAndPractiseData::Reset(); }
 
 }  // namespace contests

@@ -1,12 +1,10 @@
 #pragma once
 
-// What the contest folder gives the app at start-up and takes back between runs.
+// What the contest folder gives the app at start-up.
 namespace contests {
 
 // Registers the components and panels of this folder that templates and panels name; a second
 // call changes nothing.
 void RegisterTypes();
-// Drops this folder's process-long managers, so the next app starts as a first run would.
-void ForgetManagers();
 
 }  // namespace contests

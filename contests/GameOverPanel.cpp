@@ -19,6 +19,7 @@
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/PendingRewards.h"
@@ -26,7 +27,6 @@
 #include "game/RewardCurrencyWindow.h"
 #include "home/GuideCtr.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +12,8 @@
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/FrameworkEvents.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 constexpr const char* kBanner = "PractiseBanner";

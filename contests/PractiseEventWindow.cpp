@@ -1,7 +1,6 @@
 #include "contests/PractiseEventWindow.h"
 
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -12,7 +11,8 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 constexpr const char* kWindow = "PractiseEventWindow";

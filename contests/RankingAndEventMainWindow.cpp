@@ -4,7 +4,6 @@
 
 #include "contests/RankingParts.h"
 #include "contests/RankingTabs.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +14,8 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 constexpr const char* kWindow = "RankingAndEventMainWindow";

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "contests/RankingNPCData.h"
+#include "records/RankingNPCData.h"
 
 // What the ranking-up window shows for a contest score: whether the player climbs, the slot
 // they land on, and the league slots of the list (top first), taken before the player moves.

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 

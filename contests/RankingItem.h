@@ -1,7 +1,7 @@
 #pragma once
-#include "contests/RankingNPCData.h"
 #include "engine/core/Ref.h"
 #include "framework/BaseGridView.h"
+#include "records/RankingNPCData.h"
 
 namespace engine {
 class Image;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/PanelController.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 constexpr const char* kWindow = "RankingNotUpWindow";

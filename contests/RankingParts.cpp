@@ -1,7 +1,5 @@
 #include "contests/RankingParts.h"
 
-#include "contests/RankingNPCData.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -9,9 +7,11 @@
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
+#include "framework/WindowParts.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
+#include "records/RankingNPCData.h"
 
 namespace rankingparts {
 

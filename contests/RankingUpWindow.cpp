@@ -8,7 +8,6 @@
 
 #include "contests/RankingClimb.h"
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -17,9 +16,10 @@
 #include "framework/BaseGridView.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "framework/WindowParts.h"
 #include "game/PendingRewards.h"
 #include "game/RewardType.h"
-#include "home/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "contests/RankingParts.h"
 #include "contests/RankingTabs.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -18,8 +17,9 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "framework/WindowParts.h"
 #include "game/RedPointManager.h"
-#include "home/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 

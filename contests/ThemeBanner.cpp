@@ -1,13 +1,13 @@
 #include "contests/ThemeBanner.h"
 
 #include "contests/RankingParts.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Tools.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 constexpr const char* kBanner = "ThemeBanner";

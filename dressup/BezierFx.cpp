@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "dressup/BezierPath.h"
 #include "framework/Utility.h"
+#include "game/BezierPath.h"
 
 BezierFx::BezierFx(engine::SceneObject& item_, engine::SceneObject& flyTarget_, float timeValue_,
                    std::function<void()> onComplete_)

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/BezierFx.h"
 #include "dressup/DressPanelComponent.h"
 #include "dressup/DressStage.h"
@@ -41,6 +40,7 @@
 #include "game/GameManager.h"
 #include "game/IAds.h"
 #include "game/PlayerPrefsData.h"
+#include "game/ThemeAndPractiseData.h"
 #include "home/GuideCtr.h"
 #include "records/GameEventType.h"
 

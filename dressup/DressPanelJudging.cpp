@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/BezierFx.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressPanelComponent.h"
@@ -46,6 +45,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "game/ScreenShootUti.h"
+#include "game/ThemeAndPractiseData.h"
 #include "home/GuideCtr.h"
 #include "records/GameEventType.h"
 

@@ -11,13 +11,6 @@
 #include "game/GameManager.h"
 #include "records/GameEventType.h"
 
-const GameBigTypeDataBase* DressUpMananger::RowOf(BigEquipType type) {
-    auto& hub = Zel::CommonData::Instance();
-    const int key = static_cast<int>(type);
-    if (const auto* make = hub.dic_MakeUpEquipTypeData.Find(key)) return make;
-    return hub.dic_DressUpEquipTypeData.Find(key);
-}
-
 LittleItem& DressUpMananger::CellOf(int id) {
     auto& cells = GameManager::Instance()->dic_LittleItem;
     auto it = cells.find(id);
@@ -34,7 +27,7 @@ void DressUpMananger::OnClickItem(GameItemBase& item, bool isDefault) {
         return;
     }
     currentItem = &item;
-    const GameBigTypeDataBase* row = RowOf(item.BigEquipTypeID);
+    const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(item.BigEquipTypeID);
     if (!row) throw std::runtime_error("no category row for item " + std::to_string(item.ID));
     if (item.ID == row->DeleteID) {
         if (!row->wearOrnot) {
@@ -98,7 +91,7 @@ void DressUpMananger::SwapSmearItem() {
 }
 
 void DressUpMananger::MarkNoneItem(bool selected) {
-    const GameBigTypeDataBase* row = RowOf(currentItem->BigEquipTypeID);
+    const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(currentItem->BigEquipTypeID);
     auto& cells = GameManager::Instance()->dic_LittleItem;
     auto it = row ? cells.find(row->DeleteID) : cells.end();
     if (it == cells.end() || !it->second) {

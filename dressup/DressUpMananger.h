@@ -16,10 +16,6 @@ public:
     void OnClickItem(GameItemBase& item, bool isDefault);
     void ClearByType(BigEquipType type);
 
-    // The row of a category: make-up when the make-up table has it, else the dress table. Null
-    // when neither has it.
-    static const GameBigTypeDataBase* RowOf(BigEquipType type);
-
 private:
     void WearCurrentItem(bool isDefault);
     void SwapSmearItem();

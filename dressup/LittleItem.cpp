@@ -4,11 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
-#include "dressup/DressUpMananger.h"
 #include "dressup/PlayFx.h"
 #include "dressup/Role.h"
 #include "dressup/ToClassifyItem.h"
+#include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/GameData.h"
 #include "framework/LoaderManager.h"
@@ -35,16 +36,18 @@ engine::Ref<T> Child(engine::SceneObject& root, const char* path) {
 }
 }  // namespace
 
-LittleItem& LittleItem::Create(engine::SceneObject& cell, DressUpData& record) {
+LittleItem& LittleItem::Create(engine::SceneObject& cell, DressUpData& record, Choose choose) {
     auto& item = cell.AddComponent<LittleItem>();
+    item.choose = std::move(choose);
     item.Init(record);
     item.ShowIcon();
     item.isMakeUp = false;
     return item;
 }
 
-LittleItem& LittleItem::Create(engine::SceneObject& cell, MakeUpData& record) {
+LittleItem& LittleItem::Create(engine::SceneObject& cell, MakeUpData& record, Choose choose) {
     auto& item = cell.AddComponent<LittleItem>();
+    item.choose = std::move(choose);
     item.Init(record);
     item.ShowIcon();
     item.isMakeUp = true;
@@ -104,7 +107,7 @@ void LittleItem::Init(GameItemBase& record) {
 }
 
 void LittleItem::ShowIcon() {
-    const GameBigTypeDataBase* row = DressUpMananger::RowOf(gameItemBase->BigEquipTypeID);
+    const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(gameItemBase->BigEquipTypeID);
     if (!icon || !row) return;
     auto& loader = Zel::LoaderManager::Instance().loader;
     if (loader) icon->SetSprite(loader->GetGroupAssetsFromAB(row->path, std::to_string(gameItemBase->ID)));
@@ -119,7 +122,7 @@ void LittleItem::Mark(bool selected) {
 
 void LittleItem::ButtonOnClick() {
     if (isUnlocked) {
-        DressUpMananger::Instance().OnClickItem(*gameItemBase, false);
+        if (choose) choose(*gameItemBase);
         Zel::EventCenter::Broadcast(GameEventType::PreViewState);
         LipstickTool();
         GuideAfterClick();
@@ -157,7 +160,7 @@ void LittleItem::CallBack(const std::string& source) {
         ShowTimeTip();
     }
     SetUnLock(true);
-    DressUpMananger::Instance().OnClickItem(*gameItemBase, false);
+    if (choose) choose(*gameItemBase);
     Zel::SoundManager::Instance()->PlayEffect(Zel::SoundPath::REWARDITEMFX);
     PlayFx::GetInstance()->PlayWearOnFx();
     Zel::EventCenter::Broadcast(GameEventType::PreViewState);
@@ -199,7 +202,7 @@ void LittleItem::DeleteID(bool selected) {
 
 void LittleItem::LipstickTool() {
     if (gameItemBase->BigEquipTypeID != BigEquipType::Lip) return;
-    const GameBigTypeDataBase* row = DressUpMananger::RowOf(BigEquipType::Lip);
+    const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(BigEquipType::Lip);
     if (row && row->DeleteID == gameItemBase->ID) return;
     Zel::EventCenter::Broadcast(GameEventType::LipstickTool, GameItemBase(*gameItemBase));
 }
@@ -208,7 +211,7 @@ void LittleItem::GuideAfterClick() {
     if (!PlayerPrefsData::IsGuide()) return;
     GuideCtr& guide = GuideCtr::Instance();
     const BigEquipType type = gameItemBase->BigEquipTypeID;
-    const GameBigTypeDataBase* row = DressUpMananger::RowOf(type);
+    const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(type);
     const bool none = row && row->DeleteID == gameItemBase->ID;
     const int n = static_cast<int>(type);
     if (type == BigEquipType::Dress && !none) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,8 +39,11 @@ public:
 
     // Builds the cell on a strip object; the object needs "Selected", "Icon", "UnlockTime/Text",
     // "Lock" and "ads", and a Button and Image of its own.
-    static LittleItem& Create(engine::SceneObject& cell, DressUpData& record);
-    static LittleItem& Create(engine::SceneObject& cell, MakeUpData& record);
+    // `choose` wears a tapped or unlocked item: the dress-up rules, handed in by the screen.
+    using Choose = std::function<void(GameItemBase&)>;
+    static LittleItem& Create(engine::SceneObject& cell, DressUpData& record, Choose choose);
+    static LittleItem& Create(engine::SceneObject& cell, MakeUpData& record, Choose choose);
+    Choose choose;
 
     std::string UnlockKeyID() const;
     std::string UnlockTimeKeyID() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/Bezier.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
@@ -100,16 +101,7 @@ void MakeUpMask::OnDrag(engine::Vec3 screenPoint) {
 }
 
 std::vector<engine::Vec2> MakeUpMask::Beizier(engine::Vec2 control, engine::Vec2 start, engine::Vec2 end, int steps) {
-    steps = std::max(steps, 1);
-    std::vector<engine::Vec2> points;
-    points.reserve(static_cast<size_t>(steps) + 1);
-    points.push_back(start);
-    for (int k = 1; k < steps; ++k) {
-        const float t = static_cast<float>(k) / steps, u = 1 - t;
-        points.push_back(start * (u * u) + control * (2 * t * u) + end * (t * t));
-    }
-    points.push_back(end);
-    return points;
+    return engine::SampleQuadraticBezier(start, control, end, steps);
 }
 
 void MakeUpMask::PaintDisc(engine::Vec2 screenPoint) {

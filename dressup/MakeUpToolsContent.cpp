@@ -11,8 +11,8 @@
 #include "framework/EventCenter.h"
 #include "framework/LoaderManager.h"
 #include "game/GameManager.h"
-#include "home/GuideType.h"
 #include "records/GameEventType.h"
+#include "records/GuideType.h"
 
 void MakeUpToolsContent::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& reader) {
     auto bind = [&](const char* key, auto& slot) {

@@ -204,14 +204,16 @@ void WardrobeBuilder::SpawnItemCells() {
         rest.insert(rest.begin(), first);
         return rest;
     };
-    auto cells = [this, &order](BigEquipType type, auto& offered) {
+    // A tap on a cell wears its item through the dressing rules, which the cell does not know.
+    const auto wear = [](GameItemBase& item) { DressUpMananger::Instance().OnClickItem(item, false); };
+    auto cells = [this, &order, &wear](BigEquipType type, auto& offered) {
         auto it = offered.find(type);
         if (it == offered.end()) return;
         engine::SceneObject* content = game_.dic_LittleEquipTypeContent.at(type)->content.get();
         for (auto* item : order(it->second)) {
             engine::SceneObject& cell = SpawnUnder(*panel_.LittleItem, *content);
             ForgetOld<::LittleItem>(cell);
-            ::LittleItem::Create(cell, *item);
+            ::LittleItem::Create(cell, *item, wear);
         }
     };
     for (BigEquipType type : panel_.DressBigType) cells(type, game_.dic_DressItemData);

@@ -17,7 +17,7 @@
 #include "framework/SoundPath.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dressup/MakeUpMask.h"
+#include "engine/core/Bezier.h"
 
 namespace {
 std::uint8_t ToByte(float a) { return static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -196,7 +196,7 @@ void FaceSpaMaskCanvas::OnDrag(engine::Vec2 point, const std::function<void(engi
 
 std::vector<engine::Vec2> FaceSpaMaskCanvas::Beizier(engine::Vec2 control, engine::Vec2 start, engine::Vec2 end,
                                                      int steps) {
-    return MakeUpMask::Beizier(control, start, end, steps);
+    return engine::SampleQuadraticBezier(start, control, end, steps);
 }
 
 bool FaceSpaMaskCanvas::Reached() const { return std::abs(colorA - _targetColor) <= rate; }

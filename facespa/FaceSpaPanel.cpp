@@ -28,7 +28,7 @@
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 namespace {
 std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }

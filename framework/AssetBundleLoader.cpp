@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiAssets.h"
 
 namespace Zel {
 
@@ -64,6 +65,7 @@ void AssetBundleLoader::UnloadUnUsedAtlas(bool unloadAll) {
         if (bundle) bundle->Unload(unloadAll);
     dic_Bundles.clear();
     dic_Templates.clear();
+    engine::UiAssets::UnloadUnusedAssets();
 }
 
 }  // namespace Zel

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "contests/ContestTableChecks.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
 #include "framework/TableValues.h"
@@ -37,6 +36,12 @@ std::vector<int> CommonData::GlobalIds(const std::string& key) const {
     throw std::invalid_argument("global value \"" + key + "\" is not whole numbers joined by '#': " + text);
 }
 
+const GameBigTypeDataBase* CommonData::CategoryRow(BigEquipType type) const {
+    const int key = static_cast<int>(type);
+    if (const auto* make = dic_MakeUpEquipTypeData.Find(key)) return make;
+    return dic_DressUpEquipTypeData.Find(key);
+}
+
 void CommonData::Init() {
     LoadTables();
     InitSaves();
@@ -65,10 +70,21 @@ void CommonData::LoadTables() {
     tables.LoadTable("Table/story_script", dic_PlotData);
     IndexNPCDress();
     IndexCountries();
-    ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(*this));
     IndexItems();
     IndexChapters();
     IndexPlots();
+    for (LoadCheck check : LoadChecks()) check(*this);
+}
+
+// Kept for the process, as the component registry is: a forgotten hub is checked as the first was.
+std::vector<CommonData::LoadCheck>& CommonData::LoadChecks() {
+    static std::vector<LoadCheck> checks;
+    return checks;
+}
+
+void CommonData::AddLoadCheck(LoadCheck check) {
+    std::vector<LoadCheck>& checks = LoadChecks();
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
 }
 
 void CommonData::InitSaves() { LocalDataManager::Instance().init(); }

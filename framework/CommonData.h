@@ -80,6 +80,19 @@ public:
     int GlobalInt(const std::string& key) const;
     // The same for a '#'-joined list of whole numbers, as ReadIdList reads it.
     std::vector<int> GlobalIds(const std::string& key) const;
+
+    // The row of a wardrobe category: make-up when the make-up table has it, else the dress table.
+    // Null when neither has it.
+    const GameBigTypeDataBase* CategoryRow(BigEquipType type) const;
+
+    // A check of the loaded tables that a reader relies on; it throws a TableLoadError naming the
+    // fault. The folders that own the readers register theirs, so the hub need not know them; they
+    // run in the order given, after the indexes. A check given twice runs once.
+    using LoadCheck = void (*)(const CommonData&);
+    static void AddLoadCheck(LoadCheck check);
+
+private:
+    static std::vector<LoadCheck>& LoadChecks();
 };
 
 }  // namespace Zel

@@ -100,6 +100,9 @@ std::shared_ptr<engine::AudioClip> LoadTools::loadResourcesAudio(const std::stri
     return engine::UiAssets::LoadClip(path);
 }
 
-void LoadTools::UnloadUnUserSprite(bool) { dic_Textures.clear(); }
+void LoadTools::UnloadUnUserSprite(bool) {
+    dic_Textures.clear();
+    engine::UiAssets::UnloadUnusedAssets();
+}
 
 }  // namespace Zel

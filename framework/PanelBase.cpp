@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiAssets.h"
 #include "framework/EventCenter.h"
 #include "framework/Helper.h"
 #include "framework/LoaderManager.h"
@@ -48,6 +49,8 @@ void PanelBase::Destroy(PanelBase& panel, const std::string& name) {
     panel.object().scene().Destroy(panel);
     // The asset-bundle loader is installed by the start sequence; before that there is nothing to release.
     if (auto& loader = LoaderManager::Instance().loader) loader->UnloadUnUsedAtlas(false);
+    // What nothing uses goes once the frame's sweep has taken the panel's objects.
+    engine::UiAssets::UnloadUnusedAssets();
 }
 
 void PanelBase::OnClickEventForButton(engine::Button& button, std::function<void()> callback) {

@@ -10,7 +10,6 @@
 #include "engine/platform/AudioSystem.h"
 #include "engine/ui/UiAssets.h"
 #include "framework/SoundPath.h"
-#include "game/PlayerPrefsData.h"
 
 namespace Zel {
 
@@ -25,8 +24,16 @@ engine::Tween Fade(engine::AudioSource& source, float to) {
 }
 }  // namespace
 
-bool SoundManager::MusicOn() { return PlayerPrefsData::Music(); }
-bool SoundManager::SoundOn() { return PlayerPrefsData::Sound(); }
+SoundManager::Switch SoundManager::music_ = nullptr;
+SoundManager::Switch SoundManager::sound_ = nullptr;
+
+void SoundManager::SetSwitches(Switch music, Switch sound) {
+    music_ = music;
+    sound_ = sound;
+}
+
+bool SoundManager::MusicOn() { return !music_ || music_(); }
+bool SoundManager::SoundOn() { return !sound_ || sound_(); }
 
 void SoundManager::OnCreate() {
     engine::SceneObject& o = object();

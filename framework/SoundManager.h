@@ -48,6 +48,11 @@ public:
     void PlayPK(const std::string& name);
     void StopPK();
 
+    // The player's music and sound switches, read at each play; the game hands in where they are
+    // kept. Until then both are on.
+    using Switch = bool (*)();
+    static void SetSwitches(Switch music, Switch sound);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -55,6 +60,8 @@ protected:
 private:
     static bool MusicOn();
     static bool SoundOn();
+    static Switch music_;
+    static Switch sound_;
     void PlayVoice(const std::shared_ptr<engine::AudioClip>& clip);
     engine::Routine VoiceEnds(float seconds);
     void PlayLooped(engine::AudioSource* source, const std::string& name);

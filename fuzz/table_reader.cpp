@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "contests/ContestTableChecks.h"
 #include "engine/core/Log.h"
 #include "framework/CommonData.h"
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
+#include "game/ContestTableChecks.h"
 
 namespace {
 

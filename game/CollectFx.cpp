@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "dressup/BezierPath.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/UiTweens.h"
 #include "engine/core/Random.h"
 #include "framework/GameLanuch.h"
 #include "framework/Utility.h"
+#include "game/BezierPath.h"
 
 CollectFx::CollectFx(engine::SceneObject& root, engine::SceneObject& flyTarget_, std::function<void()> onEachArrived_,
                      std::function<void()> onAllArrived_, int sampleCount_, float height_, float controlFactor_)

@@ -41,12 +41,24 @@ void ComponentsManager::HideCurrencyGroup(bool destroy, bool onlyIfTemporary) {
     }
 }
 
+// Through the manager of the moment, as a flight may outlive the run that started it.
+CurrencyEffect::Bar ComponentsManager::EffectBar() {
+    CurrencyEffect::Bar bar;
+    bar.hidden = [] {
+        CurrencyBarGroup* group = Instance().currencyBarGroup();
+        return group && !group->IsShow();
+    };
+    bar.showForAWhile = [] { Instance().ShowCurrencyGroup(CurrencyBarShowType::All, true); };
+    bar.hideIfForAWhile = [] { Instance().HideCurrencyGroup(false, true); };
+    return bar;
+}
+
 void ComponentsManager::ShowCollectDiamondEffect(engine::SceneObject& from) {
     if (!diamondEffect) {
         engine::SceneObject* root = Create(Zel::AssetsDataPath::DiamondEffect);
         CurrencyBarGroup* bar = currencyBarGroup_.get();
         diamondEffect = std::make_unique<CurrencyEffect>(*root, bar ? bar->diamondImg() : nullptr,
-                                                         bar ? bar->diamondLightImg() : nullptr, 1);
+                                                         bar ? bar->diamondLightImg() : nullptr, 1, EffectBar());
     }
     diamondEffect->PlayCurrencyAnim(from.rect().position());
 }
@@ -56,7 +68,7 @@ void ComponentsManager::ShowCollectGoldEffect(engine::SceneObject& from) {
         engine::SceneObject* root = Create(Zel::AssetsDataPath::GoldEffect);
         CurrencyBarGroup* bar = currencyBarGroup_.get();
         goldEffect = std::make_unique<CurrencyEffect>(*root, bar ? bar->goldImg() : nullptr,
-                                                      bar ? bar->goldLightImg() : nullptr, 0);
+                                                      bar ? bar->goldLightImg() : nullptr, 0, EffectBar());
     }
     goldEffect->PlayCurrencyAnim(from.rect().position());
 }

@@ -25,6 +25,7 @@ public:
 private:
     // A new copy of the template under the effect layer; throws when the template is missing.
     static engine::SceneObject* Create(const char* templatePath);
+    static CurrencyEffect::Bar EffectBar();
 
     engine::Ref<CurrencyBarGroup> currencyBarGroup_;
 };

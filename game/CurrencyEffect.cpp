@@ -1,22 +1,23 @@
 #include "game/CurrencyEffect.h"
 
+#include <utility>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/ui/ScreenSpace.h"
 #include "framework/Tools.h"
-#include "game/ComponentsManager.h"
 
-CurrencyEffect::CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target_, engine::Image* lightImage_, int)
-    : transform(&root), target(target_), lightImage(lightImage_) {
+CurrencyEffect::CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target_, engine::Image* lightImage_, int,
+                               Bar bar)
+    : transform(&root), target(target_), lightImage(lightImage_), bar_(std::move(bar)) {
     root.SetActive(false);
     for (engine::SceneObject* coin : root.children()) coins.emplace_back(coin);
 }
 
 void CurrencyEffect::PlayCurrencyAnim(engine::Vec3 from) {
     isNeedOverHide = false;
-    CurrencyBarGroup* bar = ComponentsManager::Instance().currencyBarGroup();
-    if (bar && !bar->IsShow()) {
-        ComponentsManager::Instance().ShowCurrencyGroup(CurrencyBarShowType::All, true);
+    if (bar_.hidden && bar_.hidden()) {
+        if (bar_.showForAWhile) bar_.showForAWhile();
         isNeedOverHide = true;
     }
     engine::SceneObject* root = transform.get();
@@ -94,9 +95,7 @@ void CurrencyEffect::Landed(std::size_t index, std::size_t count) {
         return;
     }
     if (engine::SceneObject* root = transform.get()) root->SetActive(false);
-    if (isNeedOverHide)
-        Zel::Tools::Instance().RepeatInterval(1, 1.5f,
-                                              [] { ComponentsManager::Instance().HideCurrencyGroup(false, true); });
+    if (isNeedOverHide && bar_.hideIfForAWhile) Zel::Tools::Instance().RepeatInterval(1, 1.5f, bar_.hideIfForAWhile);
     if (aim) {
         engine::KillTweens(*aim);
         aim->rect().SetLocalScale(1.0f);
@@ -122,5 +121,5 @@ void CurrencyEffect::Hide() {
             engine::KillTweens(*c);
             c->rect().SetLocalScale(0.0f);
         }
-    if (isNeedOverHide) ComponentsManager::Instance().HideCurrencyGroup(false, true);
+    if (isNeedOverHide && bar_.hideIfForAWhile) bar_.hideIfForAWhile();
 }

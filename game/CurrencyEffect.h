@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,16 @@
 // which pulses as each lands.
 class CurrencyEffect : public engine::Object {
 public:
-    CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target, engine::Image* lightImage, int type);
+    // The bar the coins fly into, as its owner shows it: a hidden bar is shown for the flight and
+    // hidden again after it.
+    struct Bar {
+        std::function<bool()> hidden;
+        std::function<void()> showForAWhile;
+        std::function<void()> hideIfForAWhile;
+    };
+
+    CurrencyEffect(engine::SceneObject& root, engine::SceneObject* target, engine::Image* lightImage, int type,
+                   Bar bar);
 
     engine::Ref<engine::SceneObject> transform;
     engine::Ref<engine::SceneObject> target;
@@ -30,5 +40,6 @@ public:
     void Hide();
 
 private:
+    Bar bar_;
     void Landed(std::size_t index, std::size_t count);
 };

@@ -1,8 +1,10 @@
 #include "game/GameWiring.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "framework/CommonData.h"
 #include "framework/IGame.h"
 #include "framework/PanelController.h"
+#include "framework/SoundManager.h"
 #include "framework/Tools.h"
 #include "game/ARPUCtr.h"
 #include "game/AdsController.h"
@@ -10,6 +12,7 @@
 #include "game/AnalyticsMgr.h"
 #include "game/AttributionSDK.h"
 #include "game/ComponentsManager.h"
+#include "game/ContestTableChecks.h"
 #include "game/CurrencyBarGroup.h"
 #include "game/DebugConsole.h"
 #include "game/EventAnalyticsSDK.h"
@@ -17,8 +20,10 @@
 #include "game/GMLanguageSelect.h"
 #include "game/ImpIGame.h"
 #include "game/PendingRewards.h"
+#include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "game/RewardCurrencyWindow.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace game {
 
@@ -32,10 +37,22 @@ void RegisterTypes() {
     engine::ComponentRegistry::Register<GMLanguageSelect>("GMLanguageSelect");
     engine::ComponentRegistry::Register<DebugConsole>("DebugConsole");
     Zel::PanelController::Register<RewardCurrencyWindow>("RewardCurrencyWindow");
+    RegisterLoadChecks();
+    // The switches are the player's preferences, which the framework below cannot read.
+    Zel::SoundManager::SetSwitches(&PlayerPrefsData::Music, &PlayerPrefsData::Sound);
 }
+
+namespace {
+void CheckCountries(const Zel::CommonData& data) {
+    ContestTableChecks::ThrowFirst(ContestTableChecks::Countries(data));
+}
+}  // namespace
+
+void RegisterLoadChecks() { Zel::CommonData::AddLoadCheck(&CheckCountries); }
 
 // A new process-long manager of this folder with state of a run goes here.
 void ForgetManagers() {
+    ThemeAndPractiseData::Reset();
     Zel::AdsController::Reset();
     Zel::EventAnalyticsSDK::Reset();
     Zel::AdsSettings::Reset();

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Template.h"
+#include "framework/WindowParts.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ScreenSpace.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 namespace engine {
 class Button;

@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/SingleTon.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 // The tutorial's hooks. Screens call them at fixed points without asking whether a tutorial runs;
 // each hook turns the call into a step for the overlay (GuideType::GuideStep), at once or after a

@@ -14,10 +14,10 @@
 #include "framework/Helper.h"
 #include "framework/PanelController.h"
 #include "framework/PoolManager.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Log.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
@@ -11,18 +10,19 @@
 #include "framework/PanelController.h"
 #include "framework/SoundManager.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/AdsController.h"
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
+#include "game/ThemeAndPractiseData.h"
 #include "home/GuideCtr.h"
 #include "home/RatePanel.h"
 #include "home/RewardManager.h"
 #include "home/StoreData.h"
 #include "home/WatchDynamicsData.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "framework/AssetsDataPath.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 #include "home/PostPicture.h"
 #include "home/WatchDynamicsData.h"
-#include "home/WindowParts.h"
 
 namespace {
 constexpr const char* kWindow = "PostDynamicsWindow";

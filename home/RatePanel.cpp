@@ -10,9 +10,9 @@
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"
 #include "framework/Tools.h"
+#include "framework/WindowParts.h"
 #include "game/PlayerPrefsData.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 #include "services/settings/GameSettings.h"
 

@@ -7,8 +7,8 @@
 #include "framework/AssetsDataPath.h"
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"
+#include "framework/WindowParts.h"
 #include "game/GameManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 void RewardCityPanel::OnInit() {

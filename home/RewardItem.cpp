@@ -4,7 +4,7 @@
 
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
 
 RewardItem::RewardItem(engine::SceneObject& cell, ThroyRewardType type, int id)
     : transform(&cell), throyRewardType(type), ID(id) {

@@ -6,8 +6,8 @@
 #include "engine/anim/Tween.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
+#include "framework/WindowParts.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 
 void RewardNoticeWindow::Inited() {
     PanelBase::Inited();

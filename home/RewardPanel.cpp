@@ -16,11 +16,11 @@
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
 #include "framework/TableValues.h"
+#include "framework/WindowParts.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "home/RewardItem.h"
 #include "home/RewardManager.h"
-#include "home/WindowParts.h"
 #include "records/GameEventType.h"
 
 void RewardPanel::OnInit() {

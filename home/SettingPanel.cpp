@@ -8,7 +8,7 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/Helper.h"
 #include "framework/PanelController.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
 
 namespace {
 constexpr const char* kWindow = "SettingPanel";

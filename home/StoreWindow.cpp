@@ -7,11 +7,11 @@
 #include "engine/core/Template.h"
 #include "framework/AssetsDataPath.h"
 #include "framework/PanelController.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/RewardType.h"
 #include "home/StoreData.h"
-#include "home/WindowParts.h"
 
 namespace {
 constexpr const char* kWindow = "StoreWindow";

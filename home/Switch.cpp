@@ -9,9 +9,9 @@
 #include "framework/EventCenter.h"
 #include "framework/FrameworkEvents.h"
 #include "framework/SoundManager.h"
+#include "framework/WindowParts.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 
 namespace {
 constexpr int kOnText = 10042;

@@ -11,12 +11,12 @@
 #include "framework/AssetsDataPath.h"
 #include "framework/CommonData.h"
 #include "framework/PanelController.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "home/PostPicture.h"
 #include "home/WatchDynamicsData.h"
-#include "home/WindowParts.h"
 #include "records/DialogData.h"
 
 namespace {

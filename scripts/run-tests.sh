@@ -17,34 +17,43 @@ ctest_reports() {
        /SUMMARY: [A-Za-z]+Sanitizer|runtime error:|^==[0-9]+==ERROR: / { if (!seen[test]++) print "   " test ": " substr($0, 1, 300) }' \
     "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 }
-if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 300 ${2:+-R "$2"}; then
-  found=$(ctest_reports)
-  [ -z "$found" ] || printf 'Sanitizer reports in the failed tests of %s:\n%s\n' "$build" "$found"
-  echo "FAILED: tests of $build (the list above; each one's output is above it)"
-  exit 1
-fi
-
 # ctest starts every test in a process of its own, which hides a test that leaves state behind
 # for the next. So each whole program runs once more in shuffled order, split into a few shards
-# run side by side (each shard one process holding a share of the program's tests); the seed is
-# printed so a failing order can be replayed with --gtest_random_seed and the shard's variables.
+# (each shard one process holding a share of the program's tests); the shards of every program
+# run side by side, and beside ctest, whose last minutes hold only a few long tests; each program's
+# are reported in turn after it. The seed is printed so a failing order can be replayed with
+# --gtest_random_seed and the shard's variables.
+programs=() logs=() pids=()
 if [ -z "${2:-}" ]; then
   seed=${VESTRO_TEST_SEED:-$(( $(date +%s) % 100000 ))}
   shards=${TEST_SHARDS:-4}
   for program in "$build"/tests/*_tests; do
     [ -x "$program" ] || continue
-    echo "== $program --gtest_shuffle --gtest_random_seed=$seed, $shards shards"
-    logs=() pids=()
+    programs+=("$program")
     for ((i = 0; i < shards; i++)); do
-      logs[i]=$(mktemp)
+      log=$(mktemp)
       GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
-        "$program" --gtest_shuffle --gtest_random_seed="$seed" >"${logs[i]}" 2>&1 &
-      pids[i]=$!
+        "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1 &
+      logs+=("$log") pids+=($!)
     done
-    failed=0
+  done
+fi
+
+failed=0
+if ! ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}" --timeout 300 ${2:+-R "$2"}; then
+  found=$(ctest_reports)
+  [ -z "$found" ] || printf 'Sanitizer reports in the failed tests of %s:\n%s\n' "$build" "$found"
+  echo "FAILED: tests of $build (the list above; each one's output is above it)"
+  failed=1
+fi
+
+if [ ${#programs[@]} -gt 0 ]; then
+  for ((p = 0; p < ${#programs[@]}; p++)); do
+    program=${programs[p]}
+    echo "== $program --gtest_shuffle --gtest_random_seed=$seed, $shards shards"
     for ((i = 0; i < shards; i++)); do
-      if ! wait "${pids[i]}"; then
-        log=${logs[i]}
+      k=$((p * shards + i)) log=${logs[p * shards + i]}
+      if ! wait "${pids[k]}"; then
         tail -n 60 "$log"
         last=$(grep -E '^\[ RUN      \]' "$log" | tail -n 1 | sed 's/^\[ RUN      \] //')
         echo "FAILED: $program in shuffled order (seed $seed), shard $i of $shards"
@@ -54,10 +63,10 @@ if [ -z "${2:-}" ]; then
         reports "$log" | sed 's/^/   /'
         failed=1
       else
-        grep -E '^\[  PASSED  \]' "${logs[i]}" | sed "s/^/   shard $i: /" || true
+        grep -E '^\[  PASSED  \]' "$log" | sed "s/^/   shard $i: /" || true
       fi
     done
-    rm -f "${logs[@]}"
-    [ "$failed" -eq 0 ] || exit 1
   done
+  rm -f "${logs[@]}"
 fi
+[ "$failed" -eq 0 ] || exit 1

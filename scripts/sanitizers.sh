@@ -12,7 +12,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1 halt_on_error=1}"
 # that no line here could match. The few SDL calls that set them up, swap and tear them down run
 # inside engine::SystemLibrarySetUp (engine/core/SystemLibrarySetUp.h), which has LeakSanitizer
 # leave what is allocated within alone: window start and stop, renderer creation and
-# destruction, the present, and the display probe in app/main.cpp. Nothing of ours is allocated
+# destruction, the present, the audio start, and the display probe in app/main.cpp. Nothing of ours is allocated
 # inside one.
 lsan_suppressions() {
   cat <<'SUPP'

@@ -6,8 +6,8 @@
 
 #include "framework/EventCenter.h"
 #include "framework/PanelController.h"
+#include "framework/WindowParts.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 #include "records/StoryTables.h"
 #include "story/StoryComponent.h"
 #include "story/StoryEvent.h"

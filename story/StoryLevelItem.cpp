@@ -9,8 +9,8 @@
 #include "framework/CommonData.h"
 #include "framework/Helper.h"
 #include "framework/LoaderManager.h"
+#include "framework/WindowParts.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 #include "records/StoryTables.h"
 #include "story/LockAnimation.h"
 

@@ -13,12 +13,12 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/PanelController.h"
 #include "framework/PoolManager.h"
+#include "framework/WindowParts.h"
 #include "game/AdsController.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuidePanel.h"
 #include "home/HomePanel.h"
-#include "home/WindowParts.h"
 #include "story/ChapterSelectPanel.h"
 
 namespace {

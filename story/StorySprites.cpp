@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/LoaderManager.h"
+#include "framework/WindowParts.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 
 namespace storysprites {
 

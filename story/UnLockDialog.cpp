@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelController.h"
-#include "home/WindowParts.h"
+#include "framework/WindowParts.h"
 
 namespace {
 

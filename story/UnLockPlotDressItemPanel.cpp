@@ -11,8 +11,8 @@
 #include "framework/GameData.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
-#include "home/WindowParts.h"
 #include "records/StoryTables.h"
 #include "story/PlotDressItem.h"
 

@@ -11,9 +11,9 @@
 #include "framework/GameData.h"
 #include "framework/PanelController.h"
 #include "framework/Utility.h"
+#include "framework/WindowParts.h"
 #include "game/AnalyticsMgr.h"
 #include "game/PlayerPrefsData.h"
-#include "home/WindowParts.h"
 #include "records/StoryTables.h"
 #include "story/StoryEvent.h"
 

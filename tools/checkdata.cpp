@@ -19,11 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "contests/ContestTableChecks.h"
 #include "framework/CommonData.h"
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/TableValues.h"
+#include "game/ContestTableChecks.h"
 #include "game/GameConst.h"
 #include "home/StoreTableData.h"
 #include "services/story/Story.h"

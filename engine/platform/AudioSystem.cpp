@@ -1,5 +1,7 @@
 #include "engine/platform/AudioSystem.h"
 
+#include "engine/core/SystemLibrarySetUp.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -15,6 +17,9 @@ constexpr int kChannels = 32;
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 bool OpenWith(const char* driver) {
+    // SDL's audio start connects its D-Bus client (through the X display, when there is one),
+    // which keeps allocations of its own for the life of the process.
+    SystemLibrarySetUp drivers;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {

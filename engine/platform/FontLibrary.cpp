@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -14,7 +15,7 @@ FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
@@ -46,12 +47,26 @@ TTF_Font* FontLibrary::Get(int pixelSize, int outline) {
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_pair(pixelSize, outline);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.used = true;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
     if (!font) throw std::runtime_error("cannot open font " + path_ + ": " + TTF_GetError());
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
+    fonts_[key] = {font, true};
     return font;
+}
+
+void FontLibrary::CloseUnused() {
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (std::exchange(it->second.used, false)) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
+    }
 }
 
 bool FontLibrary::HasGlyph(char32_t codepoint) { return TTF_GlyphIsProvided32(Get(16), codepoint) != 0; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,10 @@ public:
     // Pixel size and outline width in pixels; throws when the font cannot be opened.
     TTF_Font* Get(int pixelSize, int outline = 0);
     bool HasGlyph(char32_t codepoint);
+    // Closes the fonts not asked for since the last call; they open again when next asked for.
+    // Nobody keeps a font across frames, so none in use can go.
+    void CloseUnused();
+    std::size_t openCount() const { return fonts_.size(); }
     // Sizes of texts already measured in this font (TextRenderer::Measure's keys): the layout asks
     // for the same strings again and again.
     std::unordered_map<std::string, std::pair<int, int>>& measured() { return measured_; }
@@ -31,7 +36,11 @@ public:
 private:
     std::string path_;
     std::unordered_map<std::string, std::pair<int, int>> measured_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct Open {
+        TTF_Font* font;
+        bool used;
+    };
+    std::map<std::pair<int, int>, Open> fonts_;
 };
 
 }  // namespace engine

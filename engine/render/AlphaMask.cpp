@@ -53,6 +53,7 @@ PixelRect AlphaMask::ChangedSince(std::uint64_t version) const {
 
 AlphaMaskedPicture::AlphaMaskedPicture() = default;
 AlphaMaskedPicture::~AlphaMaskedPicture() = default;
+void AlphaMaskedPicture::Release() { out_.reset(); }
 
 Texture& AlphaMaskedPicture::Compose(const std::shared_ptr<Texture>& source, const std::shared_ptr<AlphaMask>& mask) {
     const bool fresh = !out_ || source_.lock() != source || mask_.lock() != mask || out_->Width() != source->Width() ||
@@ -60,7 +61,7 @@ Texture& AlphaMaskedPicture::Compose(const std::shared_ptr<Texture>& source, con
     const int sw = source->Width(), sh = source->Height(), mw = mask->Width(), mh = mask->Height();
     PixelRect dirty;
     if (fresh) {
-        out_ = std::make_unique<Texture>(sw, sh, source->Name() + "(masked)");
+        out_ = std::make_unique<Texture>(sw, sh, source->Name() + "(masked)", Texture::PixelMemory::Pages);
         source_ = source;
         mask_ = mask;
         dirty = source->Bounds();
@@ -92,6 +93,10 @@ Texture& AlphaMaskedPicture::Compose(const std::shared_ptr<Texture>& source, con
         const Color32* srow = src + static_cast<size_t>(y) * sw;
         const std::uint8_t* mrow = msk + static_cast<size_t>(my) * mw;
         Color32* drow = dst + static_cast<size_t>(y) * sw;
+        // A clear source row makes a clear row: not written when it is clear already, so the
+        // picture's clear pages stay out of memory.
+        const std::size_t span = static_cast<std::size_t>(dirty.w) * sizeof(Color32);
+        if (AllZero(srow + dirty.x, span) && AllZero(drow + dirty.x, span)) continue;
         if (sameSize) {
             // Whole pixels as words (alpha is the top byte): no branch, so the loop stays short.
             for (int x = dirty.x; x < dirty.x + dirty.w; ++x) {

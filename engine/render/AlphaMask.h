@@ -61,6 +61,8 @@ public:
     AlphaMaskedPicture();
     ~AlphaMaskedPicture();
     Texture& Compose(const std::shared_ptr<Texture>& source, const std::shared_ptr<AlphaMask>& mask);
+    // Frees the composed picture; the next Compose makes it anew.
+    void Release();
 
 private:
     std::weak_ptr<Texture> source_;

@@ -39,6 +39,10 @@ void Display::SetScaledPictureBudget(std::size_t bytes) {
     if (renderer_) renderer_->scaledPictures().SetBudget(bytes);
 }
 
+void Display::ReleaseCaches() {
+    if (renderer_) renderer_->scaledPictures().Clear();
+}
+
 PixelRect Display::ScreenRectOf(const SceneObject& o) const {
     auto corners = o.rect().worldCorners();
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;

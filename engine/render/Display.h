@@ -26,6 +26,8 @@ public:
     void UseRenderer(std::unique_ptr<Renderer> renderer);
     // The bytes the renderer may keep in resampled copies of pictures (ScaledPictures).
     void SetScaledPictureBudget(std::size_t bytes);
+    // Lets go of what the renderer keeps only to draw quicker (the scaled copies).
+    void ReleaseCaches();
 
     Color clearColor{0, 0, 0, 1};
 

@@ -28,6 +28,7 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<Texture> tex) { textures_[name] = std::move(tex); }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     bool HasTexture(const std::string& name) const { return textures_.count(name) != 0; }
+    const std::map<std::string, std::shared_ptr<Texture>>& Textures() const { return textures_; }
     // An 8-bit mask in a texture slot: the make-up material's "_Mask" as the brush paints it.
     void SetAlphaMask(const std::string& name, std::shared_ptr<AlphaMask> mask) { alphaMasks_[name] = std::move(mask); }
     std::shared_ptr<AlphaMask> GetAlphaMask(const std::string& name) const;

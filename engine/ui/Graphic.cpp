@@ -3,9 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
+
+void Graphic::ForEachPicture(const std::function<void(const Texture&)>& visit) const {
+    if (!material_) return;
+    for (const auto& [name, tex] : material_->Textures())
+        if (tex) visit(*tex);
+}
 
 bool Graphic::Contains(Vec2 world) const {
     // A graphic scaled to nothing (itself or through a parent) covers no point; its inverse

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -10,6 +11,7 @@ namespace engine {
 class DrawChecks;
 class FontLibrary;
 class Material;
+class Texture;
 
 // What a widget draws with: the renderer, the fonts, the alpha of the canvas groups above, and
 // the checks of the frame when a test asks for them.
@@ -33,6 +35,11 @@ public:
     // when a screen changes it per image.
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+
+    // The pictures it draws from (the material's here): while it may draw, their pixels stay.
+    virtual void ForEachPicture(const std::function<void(const Texture&)>& visit) const;
+    // It does not draw now: pictures it made from others (masked, grey) go, made again if it draws.
+    virtual void ReleaseMadePictures() {}
 
     void SetAlpha(float a) { color.a = a; }
     // Whether a world point (y up) falls inside this graphic's turned and scaled rectangle.

@@ -18,7 +18,8 @@ Texture& GreyPicture::Compose(const std::shared_ptr<Texture>& source, Color tint
     const Color32 t = Color32::From({tint.r, tint.g, tint.b, 1});
     if (out_ && source_.lock() == source && version_ == source->Version() && tint_ == t) return *out_;
     if (!out_ || out_->Width() != source->Width() || out_->Height() != source->Height())
-        out_ = std::make_unique<Texture>(source->Width(), source->Height(), source->Name() + "(grey)");
+        out_ = std::make_unique<Texture>(source->Width(), source->Height(), source->Name() + "(grey)",
+                                         Texture::PixelMemory::Pages);
     const size_t n = static_cast<size_t>(source->Width()) * source->Height();
     const Color32* src = source->Data();
     Color32* dst = out_->Data();

@@ -16,6 +16,8 @@ public:
     Texture& Compose(const std::shared_ptr<Texture>& source, Color tint = kWhite);
     // The luminance of a colour, alpha kept: what a grey image without a picture fills with.
     static Color Grey(Color c);
+    // Frees the grey picture; the next Compose makes it anew.
+    void Release() { out_.reset(); }
 
 private:
     std::weak_ptr<Texture> source_;

@@ -137,6 +137,17 @@ void Image::DrawMissing(UiDrawContext& ctx) {
     ctx.renderer.DrawTexture(*label_, {0, 0, static_cast<int>(lw), static_cast<int>(lh)}, lq, {1, 1, 1, box.a});
 }
 
+void Image::ForEachPicture(const std::function<void(const Texture&)>& visit) const {
+    Graphic::ForEachPicture(visit);
+    if (sprite_ && sprite_->GetTexture()) visit(*sprite_->GetTexture());
+}
+
+void Image::ReleaseMadePictures() {
+    masked_.Release();
+    alphaMasked_.Release();
+    grey_.Release();
+}
+
 void Image::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     Graphic::ReadTemplate(s, reader);
     if (s.contains("sprite") && s["sprite"].is_string()) sprite_ = UiAssets::LoadSprite(s["sprite"].get<std::string>());
@@ -151,6 +162,11 @@ void Image::ReadTemplate(const nlohmann::json& s, TemplateReader& reader) {
     fillOrigin = s.value("fillOrigin", fillOrigin);
     fillAmount = s.value("fillAmount", fillAmount);
     if (s.value("nativeSize", false)) SetNativeSize();
+}
+
+void RawImage::ForEachPicture(const std::function<void(const Texture&)>& visit) const {
+    Graphic::ForEachPicture(visit);
+    if (texture) visit(*texture);
 }
 
 void RawImage::Draw(UiDrawContext& ctx) {

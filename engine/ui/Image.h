@@ -34,6 +34,8 @@ public:
 
     void Draw(UiDrawContext& ctx) override;
     void ReadTemplate(const nlohmann::json& settings, TemplateReader& reader) override;
+    void ForEachPicture(const std::function<void(const Texture&)>& visit) const override;
+    void ReleaseMadePictures() override;
 
 private:
     void DrawMissing(UiDrawContext& ctx);
@@ -56,6 +58,7 @@ public:
     Rect uvRect{0, 0, 1, 1};
 
     void Draw(UiDrawContext& ctx) override;
+    void ForEachPicture(const std::function<void(const Texture&)>& visit) const override;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ Texture& MaskedPicture::Compose(const std::shared_ptr<Texture>& source, const st
                        out_->Height() != source->Height();
     PixelRect dirty;
     if (fresh) {
-        out_ = std::make_unique<Texture>(source->Width(), source->Height(), source->Name() + "(masked)");
+        out_ = std::make_unique<Texture>(source->Width(), source->Height(), source->Name() + "(masked)",
+                                         Texture::PixelMemory::Pages);
         source_ = source;
         mask_ = mask;
         dirty = source->Bounds();
@@ -39,6 +40,9 @@ Texture& MaskedPicture::Compose(const std::shared_ptr<Texture>& source, const st
         const Color32* srow = src + static_cast<size_t>(y) * sw;
         const Color32* mrow = msk + static_cast<size_t>(my) * mw;
         Color32* drow = dst + static_cast<size_t>(y) * sw;
+        // A clear source row makes a clear row: not written when it is clear already.
+        const std::size_t span = static_cast<std::size_t>(dirty.w) * sizeof(Color32);
+        if (AllZero(srow + dirty.x, span) && AllZero(drow + dirty.x, span)) continue;
         for (int x = dirty.x; x < dirty.x + dirty.w; ++x) {
             Color32 p = srow[x];
             const int mx = sameSize ? x : x * mw / sw;

@@ -13,6 +13,8 @@ class MaskedPicture {
 public:
     // The composed picture, the size of source; the mask is stretched over the whole source.
     Texture& Compose(const std::shared_ptr<Texture>& source, const std::shared_ptr<Texture>& mask);
+    // Frees the composed picture; the next Compose makes it anew.
+    void Release() { out_.reset(); }
 
 private:
     std::weak_ptr<Texture> source_, mask_;

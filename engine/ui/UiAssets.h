@@ -15,6 +15,11 @@ struct UiAssets {
     static std::shared_ptr<Texture> LoadTexture(const std::string& path);
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
     static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+    // See UiServices: other loaders' pictures that can be read again, and the unloading of the
+    // assets nothing uses (after the frame's destroy sweep). Without a running app, nothing.
+    static void TrackReloadable(const std::string& key, const std::shared_ptr<Texture>& picture);
+    static std::shared_ptr<Texture> FindReloadable(const std::string& key);
+    static void UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ protected:
     std::vector<std::string> problems_;
 };
 
+// The bits on purpose: -0 and the denormals must come back exactly.
+// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(PreferencesTest, ValuesOfEveryKindSurviveSaveAndReopen) {

@@ -28,7 +28,7 @@ struct Screen : Zel::PanelBase {
     void OnInit() override { templatePath = "Test/Panel"; }
 };
 
-// A bundle file: a zip of PNGs, each of the given width.
+// A bundle file: a zip of PNGs, each of the given width, its pixels a pattern of the width.
 void WriteBundle(const fs::path& file, const std::map<std::string, int>& pictures) {
     fs::create_directories(file.parent_path());
     fs::remove(file);
@@ -38,6 +38,8 @@ void WriteBundle(const fs::path& file, const std::map<std::string, int>& picture
     std::vector<std::vector<std::uint8_t>> keep;
     for (auto& [name, width] : pictures) {
         engine::Texture t(width, 4, name);
+        for (int x = 0; x < width; ++x)
+            t.SetPixel(x, x % 4, {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(width), 90, 255});
         keep.push_back(t.EncodePNG());
         zip_source_t* src = zip_source_buffer(z, keep.back().data(), keep.back().size(), 0);
         ASSERT_GE(zip_file_add(z, (name + ".png").c_str(), src, ZIP_FL_OVERWRITE), 0);
@@ -103,4 +105,24 @@ TEST_F(Loader, DestroyingAScreenReleasesTheBundlesAndTheNextRequestReadsTheFileA
 
     WriteBundle(bundles() / "thumb" / "road.bytes", {{"Point", 12}});
     EXPECT_EQ(installed.GetGroupAssetsFromAB("Road", "Point")->Width(), 12);
+}
+
+TEST_F(Loader, APictureReadAgainSharesTheCopyStillHeldAndOnceLetGoReadsTheSamePixelsFromItsFile) {
+    WriteBundle(bundles() / "item" / "dress_02.bytes", {{"Dress_02", 8}});
+    const auto first = loader.GetABAsset("Dress_02");
+    ASSERT_NE(first, nullptr);
+    const auto picture = first->GetTexture();
+    const auto pixels = picture->GetPixels(picture->Bounds());
+    loader.UnloadUnUsedAtlas(false);
+    EXPECT_EQ(loader.GetABAsset("Dress_02")->GetTexture(), picture) << "the same bytes: one copy";
+
+    ASSERT_TRUE(picture->ReleasePixels());
+    EXPECT_EQ(picture->GetPixels(picture->Bounds()), pixels) << "read again from the bundle file";
+
+    loader.UnloadUnUsedAtlas(false);
+    WriteBundle(bundles() / "item" / "dress_02.bytes", {{"Dress_02", 9}});
+    const auto rewritten = loader.GetABAsset("Dress_02")->GetTexture();
+    EXPECT_NE(rewritten, picture) << "other bytes under the same name are another picture";
+    EXPECT_EQ(rewritten->Width(), 9);
+    EXPECT_EQ(picture->GetPixels(picture->Bounds()), pixels);
 }

@@ -7,11 +7,11 @@
 
 #include "ContestDataSupport.h"
 #include "GameServicesFixture.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Preferences.h"
 #include "framework/LocalDataManager.h"
 #include "framework/MordaData.h"
 #include "game/RedPointManager.h"
+#include "game/ThemeAndPractiseData.h"
 
 namespace {
 

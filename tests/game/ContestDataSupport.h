@@ -12,13 +12,14 @@
 
 #include <unistd.h>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/TableText.h"
+#include "game/GameWiring.h"
 #include "game/RedPointManager.h"
+#include "game/ThemeAndPractiseData.h"
 #include "services/IsoTime.h"
 #include "services/savefile/SaveFile.h"
 #include "support/GameRun.h"
@@ -103,6 +104,7 @@ protected:
     void UseTables(const std::filesystem::path& root) {
         Zel::SetTableRoot(root.string());
         Zel::CommonData::Reset();
+        game::RegisterLoadChecks();  // the game's start-up gives the hub the contest checks
         Zel::CommonData::Instance().LoadTables();
     }
 

@@ -1,4 +1,4 @@
-#include "contests/ContestTableChecks.h"
+#include "game/ContestTableChecks.h"
 
 #include <gtest/gtest.h>
 

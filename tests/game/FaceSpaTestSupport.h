@@ -19,7 +19,7 @@
 #include "framework/EventCenter.h"
 #include "game/AdsController.h"
 #include "game/IAds.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 namespace spatest {
 

@@ -15,7 +15,6 @@
 
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -48,12 +47,13 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
+#include "game/ThemeAndPractiseData.h"
 #include "home/DotItem.h"
-#include "home/GuideType.h"
 #include "home/HomePanel.h"
 #include "home/HomeRoadPoint.h"
 #include "home/RewardManager.h"
 #include "home/WatchDynamicsData.h"
+#include "records/GuideType.h"
 #include "services/analytics/ProductAnalytics.h"
 #include "support/StartedGame.h"
 

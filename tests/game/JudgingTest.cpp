@@ -15,7 +15,6 @@
 
 #include "app/GameTypes.h"
 #include "app/StartScene.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "dressup/FaceSpaText.h"
 #include "dressup/NPCRole.h"
@@ -48,6 +47,7 @@
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
 #include "game/ScreenShootUti.h"
+#include "game/ThemeAndPractiseData.h"
 #include "records/GameEventType.h"
 #include "support/ScreenParts.h"
 #include "support/StartedGame.h"

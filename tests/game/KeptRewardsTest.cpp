@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "contests/ThemeAndPractiseData.h"
 #include "dressup/DressPanel.h"
 #include "engine/core/Log.h"
 #include "facespa/StudioDataManager.h"
@@ -23,6 +22,7 @@
 #include "game/PendingRewards.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardCurrencyWindow.h"
+#include "game/ThemeAndPractiseData.h"
 #include "services/ads/MediationService.h"
 #include "support/StartedGame.h"
 

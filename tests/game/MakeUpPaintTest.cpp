@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
-#include "home/GuideType.h"
+#include "records/GuideType.h"
 
 using namespace dolltest;
 using engine::Vec2;

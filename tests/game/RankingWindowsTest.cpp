@@ -23,7 +23,6 @@
 #include "contests/RankingParts.h"
 #include "contests/RankingUpWindow.h"
 #include "contests/RankingWindow.h"
-#include "contests/ThemeAndPractiseData.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -46,6 +45,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
+#include "game/ThemeAndPractiseData.h"
 #include "support/StartedGame.h"
 
 namespace {

@@ -14,7 +14,11 @@ namespace {
 struct SoundFixture : ::testing::Test {
     widgettest::WidgetApp w;
     SoundManager& sound = *SoundManager::Instance();
-    SoundFixture() { w.Step(); }  // the first frame sets the two volumes
+    SoundFixture() {
+        // As the game's start-up does: the switches are the player's preferences.
+        SoundManager::SetSwitches(&PlayerPrefsData::Music, &PlayerPrefsData::Sound);
+        w.Step();  // the first frame sets the two volumes
+    }
 
     engine::AudioSource& Menu() { return *sound.activeBGM.get(); }
     static std::string ClipOf(engine::AudioSource& s) { return s.clip ? s.clip->Name() : std::string(); }

@@ -1,4 +1,4 @@
-#include "contests/ThemeAndPractiseData.h"
+#include "game/ThemeAndPractiseData.h"
 
 #include <gtest/gtest.h>
 

@@ -43,8 +43,8 @@
 #include "home/GuideConfig.h"
 #include "home/GuideCtr.h"
 #include "home/GuidePanel.h"
-#include "home/GuideType.h"
 #include "records/GameEventType.h"
+#include "records/GuideType.h"
 #include "records/WardrobeRecords.h"
 #include "support/GameRun.h"
 

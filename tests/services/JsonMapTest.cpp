@@ -157,7 +157,7 @@ TEST(OrderedDict, DuplicateAddFailsNamingTheKeyAndTheFirstRowStays) {
         byId.Add(7, "second");
         FAIL() << "duplicate accepted";
     } catch (const jsonmap::DuplicateKeyError& e) {
-        EXPECT_NE(std::string(e.what()).find("7"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find('7'), std::string::npos);
     }
     EXPECT_EQ(byId.at(7), "first");
     EXPECT_EQ(byId.Count(), 1001u);

@@ -1,8 +1,9 @@
-#include "dressup/BezierPath.h"
+#include "game/BezierPath.h"
 
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Bezier.h"
 #include "engine/core/SceneObject.h"
 
 namespace BezierPath {
@@ -10,14 +11,9 @@ namespace BezierPath {
 using engine::Vec3;
 
 std::vector<Vec3> Sample(Vec3 p0, Vec3 p1, Vec3 p2, int count) {
-    std::vector<Vec3> points;
-    if (count <= 0) return points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (int j = 0; j < count; ++j) {
-        const float t = static_cast<float>(j + 1) / static_cast<float>(count);
-        const float u = 1 - t;
-        points.push_back(p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t));
-    }
+    if (count <= 0) return {};
+    std::vector<Vec3> points = engine::SampleQuadraticBezier(p0, p1, p2, count);
+    points.erase(points.begin());  // the flight starts one step past where it stands
     return points;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Lookups the home screen's windows share: parts of a template by path, texts, pictures of a
-// bundle group and cell templates through the loader.
+// Lookups the screens' windows share: parts of a template by path, texts, pictures of a bundle
+// group and cell templates through the loader. First written for the home screen, hence the name.
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "contests/ThemeAndPractiseData.h"
+#include "game/ThemeAndPractiseData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,13 +6,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "contests/ContestTableChecks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/CommonData.h"
 #include "framework/EventCenter.h"
 #include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
+#include "game/ContestTableChecks.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RedPointManager.h"
 #include "services/IsoTime.h"

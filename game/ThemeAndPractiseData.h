@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "contests/RankingNPCData.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "records/ContestTables.h"
+#include "records/RankingNPCData.h"
 #include "services/jsonmap/OrderedDict.h"
 
 namespace services::savefile {
