@@ -58,14 +58,14 @@ void MatchPanel::HeadAni::StartRoulette() {
     index_ = 0;
     if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect("HeadPKFind");
     // The timer outlives the screen; a card that is gone ignores it.
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<HeadAni> self(this);
     Utility::TimerSpawn(
         0, 4, timerHeadFind, 0.12f,
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) Tick();
+        [self] {
+            if (HeadAni* card = self.get()) card->Tick();
         },
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) End();
+        [self] {
+            if (HeadAni* card = self.get()) card->End();
         });
 }
 
