@@ -62,12 +62,12 @@ void GameOverPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
 
 void GameOverPanel::InitComponent() {
     engine::SceneObject& root = *panelTransform;
-    wonPanel = &homeparts::Need(root, "WonPanel", kPanel);
-    failPanel = &homeparts::Need(root, "FailPanel", kPanel);
-    slider = &homeparts::Need(root, "Slider", kPanel);
+    wonPanel = &root.Require("WonPanel", kPanel);
+    failPanel = &root.Require("FailPanel", kPanel);
+    slider = &root.Require("Slider", kPanel);
     sliderFill = &homeparts::NeedComponent<engine::Image>(*slider, "Front", kPanel);
     progressText = &homeparts::NeedComponent<engine::Text>(*slider, "Progress", kPanel);
-    rewardTip = &homeparts::Need(*slider, "Tip", kPanel);
+    rewardTip = &slider->Require("Tip", kPanel);
     rewardTipImage = &homeparts::NeedComponent<engine::Image>(*rewardTip, "Image", kPanel);
     JBFx = wonPanel->Find("JBFx");
     wonPanel->SetActive(false);

@@ -27,11 +27,8 @@
 
 namespace {
 
-engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string("MatchPanel: no \"") + path + "\" in the template");
-    return *o;
-}
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "MatchPanel";
 
 std::shared_ptr<engine::Sprite> ProfilePicture(int id) {
     const std::string name = std::to_string(id);
@@ -61,14 +58,14 @@ void MatchPanel::HeadAni::StartRoulette() {
     index_ = 0;
     if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect("HeadPKFind");
     // The timer outlives the screen; a card that is gone ignores it.
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<HeadAni> self(this);
     Utility::TimerSpawn(
         0, 4, timerHeadFind, 0.12f,
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) Tick();
+        [self] {
+            if (HeadAni* card = self.get()) card->Tick();
         },
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) End();
+        [self] {
+            if (HeadAni* card = self.get()) card->End();
         });
 }
 
@@ -107,12 +104,12 @@ void MatchPanel::Inited() {
 
 void MatchPanel::InitComponent() {
     engine::SceneObject& root = *panelTransform;
-    BGRect = &Need(root, "BG");
+    BGRect = &root.Require("BG", kOwner);
     StartButton = Utility::GetComponent<Zel::ButtonBase>(*BGRect, "StartButton");
     TitleText = Utility::GetComponent<engine::Text>(*BGRect, "TitleText");
     StartButtonText = Utility::GetComponent<engine::Text>(*BGRect, "StartButton/Text");
-    HeadContent = &Need(*BGRect, "HeadContent");
-    CityContent = &Need(*BGRect, "CityContent");
+    HeadContent = &BGRect->Require("HeadContent", kOwner);
+    CityContent = &BGRect->Require("CityContent", kOwner);
     CityContent_CG = CityContent->GetComponent<engine::CanvasGroup>();
     _scrollView = CityContent->GetComponent<ScrollView>();
     if (!_scrollView.get()) throw std::runtime_error("MatchPanel: no wheel on \"BG/CityContent\"");
@@ -122,9 +119,9 @@ void MatchPanel::InitComponent() {
     engine::LayoutRect& heads = HeadContent->rect();
     heads.SetAnchoredPosition({heads.anchoredPosition().x, SpawnPosY});
 
-    playerHead = std::make_unique<HeadAni>(Need(*HeadContent, "PlayerHead"));
+    playerHead = std::make_unique<HeadAni>(HeadContent->Require("PlayerHead", kOwner));
     playerHead->ShowPlayer();
-    otherHead = std::make_unique<HeadAni>(Need(*HeadContent, "OtherHead"));
+    otherHead = std::make_unique<HeadAni>(HeadContent->Require("OtherHead", kOwner));
     engine::Ref<MatchPanel> self(this);
     otherHead->onRouletteEnd = [self] {
         if (MatchPanel* p = self.get()) p->SlideHeads();

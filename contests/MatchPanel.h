@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Routine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,7 @@ class ScrollView;
 class MatchPanel : public Zel::PanelBase {
 public:
     // One head card ("PlayerHead" or "OtherHead" under "HeadContent").
-    class HeadAni {
+    class HeadAni : public engine::Object {
     public:
         engine::Ref<engine::SceneObject> transform;
         engine::Ref<engine::Image> HeadImg;
@@ -41,10 +42,6 @@ public:
 
         std::vector<int> pictures_;
         int index_ = 0;
-        std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-
-    public:
-        ~HeadAni() { *alive_ = false; }
     };
 
     engine::Ref<Zel::ButtonBase> StartButton;

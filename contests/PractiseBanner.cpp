@@ -28,7 +28,7 @@ PractiseBanner::PractiseBanner(engine::SceneObject& banner, int position) : tran
         .SetSprite(homeparts::GroupSprite(Zel::AssetsDataPath::PractiseBannerUIAB, std::to_string(data->ID)));
     NeedComponent<engine::Text>(banner, "nameText", kBanner).SetText(homeparts::LanguageText(data->topicName));
     NeedComponent<engine::Text>(banner, "mask/countText", kBanner).SetText(std::to_string(data->unlock));
-    engine::SceneObject& mask = homeparts::Need(banner, "mask", kBanner);
+    engine::SceneObject& mask = banner.Require("mask", kBanner);
     engine::Button& enter = NeedComponent<engine::Button>(banner, "enterBtn", kBanner);
     const auto& open = themes.haveSceneIDList;
     if (std::find(open.begin(), open.end(), data->ID) != open.end()) {

@@ -37,7 +37,6 @@ void PractiseEventWindow::Inited() {
 void PractiseEventWindow::OnClosed() { connections_.clear(); }
 
 void PractiseEventWindow::SetupWindow() {
-    using homeparts::Need;
     using homeparts::NeedComponent;
     engine::SceneObject& root = *panelTransform;
     engine::Ref<PractiseEventWindow> self(this);
@@ -46,9 +45,9 @@ void PractiseEventWindow::SetupWindow() {
             if (PractiseEventWindow* w = self.get()) (w->*step)();
         }));
     };
-    tip = &Need(root, "tipButton/tip", kWindow);
+    tip = &root.Require("tipButton/tip", kWindow);
     rankingparts::ShowByScale(*tip, false);
-    tipMask = &Need(root, "tipMask", kWindow);
+    tipMask = &root.Require("tipMask", kWindow);
     rankingparts::ShowByScale(*tipMask, false);
     on("tipButton", &PractiseEventWindow::ShowTip);
     on("tipMask", &PractiseEventWindow::HideTip);
@@ -58,7 +57,7 @@ void PractiseEventWindow::SetupWindow() {
     NeedComponent<engine::Text>(root, "BG/titleText", kWindow).SetText(homeparts::LanguageText(10085));
     on("BG/closeButton", &PractiseEventWindow::OnCloseClick);
 
-    rewardCountlimitWindow = &Need(root, "rewardCountlimitWindow", kWindow);
+    rewardCountlimitWindow = &root.Require("rewardCountlimitWindow", kWindow);
     rankingparts::ShowByScale(*rewardCountlimitWindow, false);
 
     ThemeAndPractiseData::instance().RushLock();
@@ -66,7 +65,7 @@ void PractiseEventWindow::SetupWindow() {
 }
 
 void PractiseEventWindow::CreateBanners() {
-    engine::SceneObject& parent = homeparts::Need(*panelTransform, "maskGroup/ScrollView/Viewport/Content", kWindow);
+    engine::SceneObject& parent = panelTransform->Require("maskGroup/ScrollView/Viewport/Content", kWindow);
     const engine::Template& prefab = homeparts::Prefab(Zel::AssetsDataPath::PractiseBanner);
     const std::size_t count = ThemeAndPractiseData::instance().practiseId.size();
     for (std::size_t i = 0; i < count; ++i) {

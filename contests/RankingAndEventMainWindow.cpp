@@ -31,11 +31,10 @@ void RankingAndEventMainWindow::OnInit() {
 
 void RankingAndEventMainWindow::Inited() {
     PanelBase::Inited();
-    using homeparts::Need;
     using homeparts::NeedComponent;
     engine::SceneObject& root = *panelTransform;
-    eventGroup = &Need(root, "eventGroup", kWindow);
-    rankingGroup = &Need(root, "rankingGroup", kWindow);
+    eventGroup = &root.Require("eventGroup", kWindow);
+    rankingGroup = &root.Require("rankingGroup", kWindow);
     gridView = &NeedComponent<Zel::BaseGridView>(*rankingGroup, "ScrollView", kWindow);
     engine::Ref<RankingAndEventMainWindow> self(this);
     auto tab = [self](void (RankingAndEventMainWindow::*step)(bool)) {
@@ -84,8 +83,7 @@ void RankingAndEventMainWindow::FillRanking() {
     for (int slot = 0; slot < kListedSlots; ++slot) items.emplace_back(slot);
     gridView->UpdateContents(items);
     gridView->JumpTo(0, Zel::CellAlignment::Upper);
-    rankingparts::FillPlayerRow(homeparts::Need(*rankingGroup, "top/myRankingGroup", kWindow), "starCountText",
-                                kWindow);
+    rankingparts::FillPlayerRow(rankingGroup->Require("top/myRankingGroup", kWindow), "starCountText", kWindow);
 }
 
 void RankingAndEventMainWindow::OnEventTab(bool on) {

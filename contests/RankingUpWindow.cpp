@@ -51,22 +51,21 @@ void RankingUpWindow::After(float seconds, void (RankingUpWindow::*step)()) {
 }
 
 void RankingUpWindow::SetupWindow() {
-    using homeparts::Need;
     using homeparts::NeedComponent;
     engine::SceneObject& root = *panelTransform;
     NeedComponent<engine::Text>(root, "BG/Text", kWindow).SetText(homeparts::LanguageText(10067));
-    scrollView = &Need(root, "ScrollViewMask/ScrollView", kWindow);
+    scrollView = &root.Require("ScrollViewMask/ScrollView", kWindow);
     gridView = &NeedComponent<Zel::BaseGridView>(root, "ScrollViewMask/ScrollView", kWindow);
-    content = &Need(*scrollView, "Viewport/Content", kWindow);
-    animMask = &Need(root, "animMask", kWindow);
-    closeButton = &Need(root, "BG/closeButton", kWindow);
+    content = &scrollView->Require("Viewport/Content", kWindow);
+    animMask = &root.Require("animMask", kWindow);
+    closeButton = &root.Require("BG/closeButton", kWindow);
     engine::Ref<RankingUpWindow> self(this);
     connections_.push_back(NeedComponent<engine::Button>(root, "BG/closeButton", kWindow).onClick.Add([self] {
         if (RankingUpWindow* w = self.get()) w->OnCloseClick();
     }));
-    caidai0 = &Need(root, "caidai0", kWindow);
-    caidai1 = &Need(root, "caidai1", kWindow);
-    rowLight = &Need(root, "myRankingGroup/light", kWindow);
+    caidai0 = &root.Require("caidai0", kWindow);
+    caidai1 = &root.Require("caidai1", kWindow);
+    rowLight = &root.Require("myRankingGroup/light", kWindow);
     caidai0->SetActive(false);
     caidai1->SetActive(false);
     rowLight->SetActive(false);
@@ -107,7 +106,7 @@ void RankingUpWindow::BuildList() {
 }
 
 void RankingUpWindow::ShowPlayerRow() {
-    myRankingRow = &homeparts::Need(*panelTransform, "myRankingGroup", kWindow);
+    myRankingRow = &panelTransform->Require("myRankingGroup", kWindow);
     rankingparts::FillPlayerRow(*myRankingRow, "scoreCountText", kWindow);
     homeparts::NeedComponent<engine::Text>(*myRankingRow, "scoreText", kWindow).SetText(homeparts::LanguageText(10121));
 }

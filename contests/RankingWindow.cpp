@@ -56,11 +56,10 @@ void RankingWindow::OnClosed() {
 }
 
 void RankingWindow::SetupWindow() {
-    using homeparts::Need;
     using homeparts::NeedComponent;
     engine::SceneObject& root = *panelTransform;
-    themeGroup = &Need(root, "themeGroup", kWindow);
-    rankingGroup = &Need(root, "rankingGroup", kWindow);
+    themeGroup = &root.Require("themeGroup", kWindow);
+    rankingGroup = &root.Require("rankingGroup", kWindow);
     gridView = &NeedComponent<Zel::BaseGridView>(*rankingGroup, "ScrollView", kWindow);
 
     engine::Ref<RankingWindow> self(this);
@@ -84,8 +83,8 @@ void RankingWindow::SetupWindow() {
             if (RankingWindow* w = self.get()) (w->*step)();
         }));
     };
-    tip = &Need(root, "tipButton/tip", kWindow);
-    tipMask = &Need(root, "tipMask", kWindow);
+    tip = &root.Require("tipButton/tip", kWindow);
+    tipMask = &root.Require("tipMask", kWindow);
     rankingparts::ShowByScale(*tip, false);
     rankingparts::ShowByScale(*tipMask, false);
     on("tipButton", &RankingWindow::ShowTip);
@@ -93,7 +92,7 @@ void RankingWindow::SetupWindow() {
     NeedComponent<engine::Text>(*tip, "Text", kWindow).SetText(homeparts::LanguageText(10086));
     on("BG/closeButton", &RankingWindow::OnCloseClick);
 
-    rankingRedDot = &Need(root, "rankingToggle/red", kWindow);
+    rankingRedDot = &root.Require("rankingToggle/red", kWindow);
     RedPointManager& red = RedPointManager::Instance();
     rankingRedDot->SetActive(red.GetRedpointCount(red.Theme_ranking()) > 0);
 
@@ -119,7 +118,7 @@ void RankingWindow::FindCountdownText() {
 }
 
 void RankingWindow::CreateThemeBanners() {
-    engine::SceneObject& parent = homeparts::Need(*themeGroup, "ScrollView/Viewport/Content", kWindow);
+    engine::SceneObject& parent = themeGroup->Require("ScrollView/Viewport/Content", kWindow);
     const engine::Template& prefab = homeparts::Prefab(Zel::AssetsDataPath::RankingThemeBannerItem);
     std::vector<int> keys;
     for (const auto& entry : ThemeAndPractiseData::instance().ThemeData) keys.push_back(entry.first);
@@ -137,7 +136,7 @@ void RankingWindow::FillRanking() {
     for (int slot = 0; slot < kListedSlots; ++slot) items.emplace_back(slot);
     gridView->UpdateContents(items);
     gridView->JumpTo(0, Zel::CellAlignment::Upper);
-    engine::SceneObject& row = homeparts::Need(*rankingGroup, "top/myRankingGroup", kWindow);
+    engine::SceneObject& row = rankingGroup->Require("top/myRankingGroup", kWindow);
     rankingparts::FillPlayerRow(row, "scoreCountText", kWindow);
     homeparts::NeedComponent<engine::Text>(row, "scoreText", kWindow).SetText(homeparts::LanguageText(10121));
 }

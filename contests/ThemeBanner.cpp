@@ -19,7 +19,7 @@ ThemeBanner::ThemeBanner(engine::SceneObject& banner, int themeKey) : transform(
     NeedComponent<engine::Text>(banner, "enterButton/Text", kBanner).SetText(homeparts::LanguageText(10001));
     timeText = &NeedComponent<engine::Text>(banner, "countDownText", kBanner);
     rankingparts::ShowByScale(timeText->object(), id != -1);
-    engine::SceneObject& mask = homeparts::Need(banner, "mask", kBanner);
+    engine::SceneObject& mask = banner.Require("mask", kBanner);
     if (id == -1) {
         rankingparts::ShowByScale(mask, true);
         return;

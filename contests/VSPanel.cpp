@@ -17,11 +17,8 @@
 
 namespace {
 
-engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string("VSPanel: no \"") + path + "\" in the template");
-    return *o;
-}
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "VSPanel";
 
 }  // namespace
 
@@ -43,14 +40,14 @@ void VSPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
 }
 
 void VSPanel::InitComponent() {
-    bgRect = &Need(*panelTransform, "BG");
+    bgRect = &panelTransform->Require("BG", kOwner);
     bgAnimator = bgRect->GetComponent<engine::Animator>();
     if (engine::Animator* a = bgAnimator.get()) a->speed = animatorSpeed;
-    playerHeadRect = &Need(*bgRect, "PlayerHead");
+    playerHeadRect = &bgRect->Require("PlayerHead", kOwner);
     playerHeadImage = playerHeadRect->GetComponent<engine::Image>();
-    npcHeadRect = &Need(*bgRect, "NPCHead");
+    npcHeadRect = &bgRect->Require("NPCHead", kOwner);
     npcHeadImage = npcHeadRect->GetComponent<engine::Image>();
-    vsMark = &Need(*bgRect, "VS");
+    vsMark = &bgRect->Require("VS", kOwner);
 
     if (engine::Image* image = playerHeadImage.get()) {
         const std::string name = std::to_string(PlayerPrefsData::CurrentHeadImg());

@@ -15,6 +15,7 @@
 #include "dressup/MenuBigEquipItem.h"
 #include "dressup/ToClassifyItem.h"
 #include "dressup/UnlockWindow.h"
+#include "dressup/WardrobeBuilder.h"
 #include "engine/anim/Ease.h"
 #include "engine/anim/UiTweens.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,9 @@
 
 namespace {
 
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "DressPanel";
+
 constexpr const char* kHeartFx = "Vestro/Prefabs/Fx/HeartFx";
 
 // Positions of the moving controls while editing and in the preview.
@@ -56,29 +60,11 @@ constexpr float kPreViewShown = -132, kPreViewHidden = 139;
 GameManager& Game() { return *GameManager::Instance(); }
 Zel::ILoader* Loader() { return Zel::LoaderManager::Instance().loader.get(); }
 
-std::vector<int> GlobalIds(const std::string& key) {
-    std::vector<int> ids;
-    const std::string& text = Zel::CommonData::Instance().GlobalTable.at(key).paraml;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('#', start), text.size());
-        if (end > start) ids.push_back(std::stoi(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return ids;
-}
-
 bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 template <class T>
 T* Found(engine::SceneObject& root, const std::string& path) {
     return Utility::GetComponent<T>(root, path);
-}
-
-engine::SceneObject& Need(engine::SceneObject& root, const std::string& path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error("DressPanel: no \"" + path + "\" in the template");
-    return *o;
 }
 
 // A move on x of the anchored position; with no time it lands at once, so the face spa's first
@@ -113,16 +99,6 @@ void Zoom(engine::SceneObject* doll, float scale, engine::Vec2 at, float time) {
 
 void ShowObject(engine::Button* button, bool show) {
     if (button) button->object().SetActive(show);
-}
-
-// Anything an earlier opening left on a pooled object goes before the new set-up adds its own.
-template <class C>
-void ForgetOld(engine::SceneObject& o) {
-    while (C* old = o.GetComponent<C>()) {
-        old->SetEnabled(false);
-        o.scene().Destroy(*old);
-        if (o.GetComponent<C>() == old) break;
-    }
 }
 
 }  // namespace
@@ -212,7 +188,7 @@ void DressPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     ToClassifyItem::Instance().dic_classifyItem.clear();
     RemoveClassifyListeners();
     // What the screen still owns goes now, so nothing of it answers after the close.
-    *alive_ = false;
+    closed_ = true;
     StopAllRoutines();
     buttons_.clear();
     unlockWindow_.reset();
@@ -242,11 +218,11 @@ void DressPanel::InitComponent() {
     if (const float w = root.rect().size().x; w > 0)
         game.ScaleOffset = static_cast<float>(engine::App::Current().screenWidth()) / w;
 
-    BGRect = &Need(root, "BG");
+    BGRect = &root.Require("BG", kOwner);
     pkBGIMG = Found<engine::Image>(root, "PKBG");
     BG = Found<engine::Image>(root, "BG");
-    UIRect = &Need(root, "UI");
-    PlayerContent = &Need(root, "PlayerContent");
+    UIRect = &root.Require("UI", kOwner);
+    PlayerContent = &root.Require("PlayerContent", kOwner);
     PlayerContentMask = PlayerContent->GetComponent<engine::Image>();
     PlayerContentButton = PlayerContent->GetComponent<engine::Button>();
     engine::SceneObject& ui = *UIRect;
@@ -259,10 +235,10 @@ void DressPanel::InitComponent() {
     InitBackground();
     if (game.dressSceneType == DressSceneType::MainLine) game.isNewMainLineGame = true;
 
-    RightContent = &Need(ui, "Right");
+    RightContent = &ui.Require("Right", kOwner);
     MakeUpButton = Found<engine::Button>(*RightContent, "MakeUpButton");
     DressUpButton = Found<engine::Button>(*RightContent, "DressUpButton");
-    PreViewRect = &Need(ui, "PreViewButton");
+    PreViewRect = &ui.Require("PreViewButton", kOwner);
     PreViewButton = PreViewRect->GetComponent<engine::Button>();
     PreViewBtnTxt = Found<engine::Text>(*PreViewRect, "Text");
 
@@ -276,29 +252,29 @@ void DressPanel::InitComponent() {
     dialog = loader->LoadPrefab(Zel::AssetsDataPath::Dialog);
     emjioItem = loader->LoadPrefab(Zel::AssetsDataPath::Emjoi);
 
-    ExitMaskPanel = &Need(ui, "ExitMaskPanel");
-    engine::SceneObject& exit = Need(*ExitMaskPanel, "ExitPanel");
+    ExitMaskPanel = &ui.Require("ExitMaskPanel", kOwner);
+    engine::SceneObject& exit = ExitMaskPanel->Require("ExitPanel", kOwner);
     ExitPanel_CG = exit.GetComponent<engine::CanvasGroup>();
     ExitPanel_Title = Found<engine::Text>(exit, "Title");
     ExitPanel_CloseButton = Found<engine::Button>(exit, "CloseButton");
     ExitPanel_OK = Found<engine::Button>(exit, "OKButton");
     ExitPanel_OK_Txt = Found<engine::Text>(exit, "OKButton/Text");
     ExitPanel_ContentTxt = Found<engine::Text>(exit, "ContentTxt");
-    engine::SceneObject& submit = Need(ui, "SubmitLookButton");
+    engine::SceneObject& submit = ui.Require("SubmitLookButton", kOwner);
     SubmitLookButton = submit.GetComponent<engine::Button>();
     SubmitLookCG = submit.GetComponent<engine::CanvasGroup>();
     SubmitLookTxt = Found<engine::Text>(submit, "Text");
-    MakeUpOperationContent = &Need(ui, "MakeUp");
+    MakeUpOperationContent = &ui.Require("MakeUp", kOwner);
     _makeUpToolsContent = MakeUpOperationContent->GetComponent<MakeUpToolsContent>();
-    engine::SceneObject& score = Need(ui, "ScoreContent");
+    engine::SceneObject& score = ui.Require("ScoreContent", kOwner);
     ScoreContentCG = score.GetComponent<engine::CanvasGroup>();
-    PlayerScoreRect = &Need(score, "PlayerScore");
+    PlayerScoreRect = &score.Require("PlayerScore", kOwner);
     playerScoreTxt = Found<engine::Text>(*PlayerScoreRect, "Text");
-    heartPlayerFx = &Need(*PlayerScoreRect, "Heart");
-    NpcScoreRect = &Need(score, "NpcScore");
+    heartPlayerFx = &PlayerScoreRect->Require("Heart", kOwner);
+    NpcScoreRect = &score.Require("NpcScore", kOwner);
     NpcScoreTxt = Found<engine::Text>(*NpcScoreRect, "Text");
-    heartNpcFx = &Need(*NpcScoreRect, "Heart");
-    winner = &Need(ui, "Winner");
+    heartNpcFx = &NpcScoreRect->Require("Heart", kOwner);
+    winner = &ui.Require("Winner", kOwner);
 
     if (MakeUpToolsContent* tools = _makeUpToolsContent.get()) tools->Init();
     game.levelTimeTotal = engine::Time::Get().realTime();
@@ -420,178 +396,7 @@ void DressPanel::FitBackground() {
     if (engine::Image* pk = pkBGIMG.get()) pk->object().rect().SetLocalScale(factor);
 }
 
-engine::SceneObject& DressPanel::SpawnUnder(const engine::Template& prefab, engine::SceneObject& parent) {
-    engine::SceneObject* o = Zel::PoolManager::Spawn(prefab);
-    if (!o) throw std::runtime_error("DressPanel: the pool of \"" + prefab.name() + "\" gave nothing");
-    o->SetParent(&parent, false);
-    o->rect().SetLocalScale(1);
-    o->rect().SetAsLastSibling();
-    return *o;
-}
-
-void DressPanel::BuildWardrobe() {
-    GameManager& game = Game();
-    auto& hub = Zel::CommonData::Instance();
-    const bool guide = PlayerPrefsData::IsGuide();
-
-    // 1. Whether the player wins a main-line contest: the play's own row while the table lasts,
-    // a random earlier row after it.
-    try {
-        const int n = static_cast<int>(hub.dic_WinLose.Count());
-        const int p = PlayerPrefsData::PlayCount();
-        const int row = n < p ? engine::Random::Get().Range(1, n) : p;
-        game.playerWon = hub.dic_WinLose.at(row).result;
-    } catch (const std::exception&) {
-        engine::Log::Error("er index of out");
-    }
-
-    // 2.
-    game.currentMenuContent = MenuContent::DressUp;
-    game.dic_LittleEquipTypeContent.clear();
-    game.dic_BigEquipTypeContent.clear();
-    game.dic_MenuBigEquipItem.clear();
-    game.dic_LittleItem.clear();
-    game.dic_DressItemData.clear();
-    game.dic_MakeItemData.clear();
-
-    // 3. Saved unlocks.
-    for (int id : PlayerPrefsData::GetDressItemUnlock())
-        if (DressUpData* item = hub.dic_DressUpData.Find(id)) item->isUnlock = true;
-    for (int id : PlayerPrefsData::GetMakeItemUnlock())
-        if (MakeUpData* item = hub.dic_MakeUpData.Find(id)) item->isUnlock = true;
-    for (int id : PlayerPrefsData::GetDressNeedTrophyItemUnLock())
-        if (DressUpData* item = hub.dic_DressUpData.Find(id)) item->needTrophyorNot = false;
-    for (int id : PlayerPrefsData::GetMakeNeddTrophyItemUnLock())
-        if (MakeUpData* item = hub.dic_MakeUpData.Find(id)) item->needTrophyorNot = false;
-
-    // 4. The theme's categories, in the order of the category tables.
-    BigType.clear();
-    DressBigType.clear();
-    MakeBigType.clear();
-    for (int type : hub.dic_ThemeData.at(game.themeID).type) BigType.push_back(static_cast<BigEquipType>(type));
-    auto inTheme = [this](BigEquipType type) {
-        return std::find(BigType.begin(), BigType.end(), type) != BigType.end();
-    };
-    for (auto& [key, row] : hub.dic_DressUpEquipTypeData)
-        if (inTheme(row.typeID) &&
-            std::find(DressBigType.begin(), DressBigType.end(), row.typeID) == DressBigType.end())
-            DressBigType.push_back(row.typeID);
-    for (auto& [key, row] : hub.dic_MakeUpEquipTypeData)
-        if (inTheme(row.typeID) && std::find(MakeBigType.begin(), MakeBigType.end(), row.typeID) == MakeBigType.end())
-            MakeBigType.push_back(row.typeID);
-    if (DressBigType.empty() || MakeBigType.empty())
-        throw std::runtime_error("DressPanel: theme " + std::to_string(game.themeID) +
-                                 " lists no dress or no make-up category");
-    game.CurrentDressBigEquipType = game.CurrentDressDefaultBigEquipType = DressBigType.front();
-    game.CurrentMakeBigEquipType = game.CurrentDefaultMakeBigEquipType = MakeBigType.front();
-    auto dressRow = [&hub](BigEquipType type) -> DressUpEquipTypeData& {
-        return hub.dic_DressUpEquipTypeData.at(static_cast<int>(type));
-    };
-    auto makeRow = [&hub](BigEquipType type) -> MakeUpEquipTypeData& {
-        return hub.dic_MakeUpEquipTypeData.at(static_cast<int>(type));
-    };
-
-    // 5. Menu pages; 6. category buttons.
-    for (MenuContent menu : {MenuContent::DressUp, MenuContent::MakeUp}) {
-        engine::SceneObject& page = SpawnUnder(*BigTypeContent, *RightContent);
-        ForgetOld<BigEquipTypeContent>(page);
-        BigEquipTypeContent::Create(page, menu);
-    }
-    engine::SceneObject* dressMenu = game.dic_BigEquipTypeContent.at(MenuContent::DressUp)->content.get();
-    engine::SceneObject* makeMenu = game.dic_BigEquipTypeContent.at(MenuContent::MakeUp)->content.get();
-    for (BigEquipType type : DressBigType) {
-        engine::SceneObject& button = SpawnUnder(*MenuItem, *dressMenu);
-        ForgetOld<MenuBigEquipItem>(button);
-        MenuBigEquipItem::Create(button, dressRow(type));
-    }
-    for (BigEquipType type : MakeBigType) {
-        engine::SceneObject& button = SpawnUnder(*MenuItem, *makeMenu);
-        ForgetOld<MenuBigEquipItem>(button);
-        MenuBigEquipItem::Create(button, makeRow(type));
-    }
-
-    // 7. Item strip pages.
-    auto strip = [this](const GameBigTypeDataBase& row) {
-        engine::SceneObject& page = SpawnUnder(*LittleTypeContent, *_Component->bottomContent);
-        ForgetOld<::LittleTypeContent>(page);
-        ::LittleTypeContent::Create(page, row);
-    };
-    for (BigEquipType type : DressBigType) strip(dressRow(type));
-    for (BigEquipType type : MakeBigType) strip(makeRow(type));
-
-    // 8. Items offered in this theme.
-    auto offered = [&game](const GameItemBase& item) {
-        return Holds(item.appearScene, game.themeID) || Holds(item.appearScene, GameConst::ALLID);
-    };
-    for (BigEquipType type : DressBigType)
-        if (auto* items = hub.dic_DressData.Find(type)) {
-            auto& list = game.dic_DressItemData[type];
-            for (DressUpData* item : *items)
-                if (offered(*item)) list.push_back(item);
-        }
-    for (BigEquipType type : MakeBigType)
-        if (auto* items = hub.dic_MakeData.Find(type)) {
-            auto& list = game.dic_MakeItemData[type];
-            for (MakeUpData* item : *items)
-                if (offered(*item)) list.push_back(item);
-        }
-
-    // 9. Item cells: the category's first item stays first, the rest come in a new order each
-    // time, except in the tutorial.
-    auto order = [guide](auto list) {
-        if (guide || list.empty()) return list;
-        auto first = list.front();
-        list.erase(list.begin());
-        auto rest = Utility::ShuffleList(list);
-        rest.insert(rest.begin(), first);
-        return rest;
-    };
-    const auto wear = [](GameItemBase& item) { DressUpMananger::Instance().OnClickItem(item, false); };
-    // Dress categories in their build order, then make-up.
-    for (BigEquipType type : DressBigType)
-        if (auto it = game.dic_DressItemData.find(type); it != game.dic_DressItemData.end()) {
-            engine::SceneObject* content = game.dic_LittleEquipTypeContent.at(type)->content.get();
-            for (DressUpData* item : order(it->second)) {
-                engine::SceneObject& cell = SpawnUnder(*LittleItem, *content);
-                ForgetOld<::LittleItem>(cell);
-                ::LittleItem::Create(cell, *item, wear);
-            }
-        }
-    for (BigEquipType type : MakeBigType)
-        if (auto it = game.dic_MakeItemData.find(type); it != game.dic_MakeItemData.end()) {
-            engine::SceneObject* content = game.dic_LittleEquipTypeContent.at(type)->content.get();
-            for (MakeUpData* item : order(it->second)) {
-                engine::SceneObject& cell = SpawnUnder(*LittleItem, *content);
-                ForgetOld<::LittleItem>(cell);
-                ::LittleItem::Create(cell, *item, wear);
-            }
-        }
-
-    // 10. Switch buttons.
-    SetSwitchButtons(game.currentMenuContent);
-
-    // 11. The doll.
-    if (!Player) throw std::runtime_error("DressPanel: no doll template");
-    engine::SceneObject* doll = engine::Instantiate(*Player, PlayerContent.get());
-    PlayerRect = doll;
-    head = doll->Find("HeadImg");
-
-    // 12. Every category starts on its "none" item.
-    DressUpMananger& rules = DressUpMananger::Instance();
-    for (BigEquipType type : DressBigType) rules.OnClickItem(hub.dic_DressUpData.at(dressRow(type).DeleteID), true);
-    for (BigEquipType type : MakeBigType) rules.OnClickItem(hub.dic_MakeUpData.at(makeRow(type).DeleteID), true);
-
-    // 13. The default ids the preview rule discounts.
-    game.headIDList.clear();
-    game.bodyIDList.clear();
-    game.headIDList = GlobalIds("origin_other");
-    isdress = game.dic_MenuBigEquipItem.contains(BigEquipType::Dress);
-    game.bodyIDList = GlobalIds(isdress ? "origin_dressup" : "origin_upper_lower");
-
-    // 14.
-    game.currentBigtype = isdress ? BigEquipType::Dress : BigEquipType::UpCoat;
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game.currentBigtype, ClassifyType::store);
-}
+void DressPanel::BuildWardrobe() { WardrobeBuilder(*this).Build(); }
 
 void DressPanel::EnterFromFaceSpa() {
     if (Game().dressSceneType != DressSceneType::FromFaceSpa) return;
@@ -651,12 +456,12 @@ void DressPanel::SwitchToMakeUp() {
     const bool faceSpa = game.dressSceneType == DressSceneType::FromFaceSpa;
     const float time = faceSpa ? 0 : moveRightContentTime;
     if (engine::SceneObject* right = RightContent.get()) engine::KillTweens(*right);
-    std::weak_ptr<bool> alive = alive_;
-    MoveX(RightContent.get(), kRightAway, time, [this, alive, time, faceSpa] {
-        if (auto a = alive.lock(); !a || !*a) return;
+    engine::Ref<DressPanel> self(this);
+    MoveX(RightContent.get(), kRightAway, time, [this, self, time, faceSpa] {
+        if (!Live(self)) return;
         ShowMenuPage(MenuContent::MakeUp);
-        MoveX(RightContent.get(), kRightEdit, time, [alive] {
-            if (auto a = alive.lock(); a && *a) GuideCtr::Instance().Guide_MakeUpBigMenuLip();
+        MoveX(RightContent.get(), kRightEdit, time, [self] {
+            if (Live(self)) GuideCtr::Instance().Guide_MakeUpBigMenuLip();
         });
         if (!faceSpa) GuideCtr::Instance().Guide_ToClassifyCLoset();
     });
@@ -685,10 +490,10 @@ void DressPanel::SwitchToDressUp() {
     Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
     game.currentMenuContent = MenuContent::DressUp;
     if (engine::SceneObject* right = RightContent.get()) engine::KillTweens(*right);
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<DressPanel> self(this);
     const float time = moveRightContentTime;
-    MoveX(RightContent.get(), kRightAway, time, [this, alive, time] {
-        if (auto a = alive.lock(); !a || !*a) return;
+    MoveX(RightContent.get(), kRightAway, time, [this, self, time] {
+        if (!Live(self)) return;
         ShowMenuPage(MenuContent::DressUp);
         MoveX(RightContent.get(), kRightEdit, time);
         GuideCtr::Instance().Guide_DressFirstItemButton();
@@ -733,9 +538,9 @@ void DressPanel::EnterPreview() {
     }
     Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
     const MenuContent content = Game().currentMenuContent;
-    std::weak_ptr<bool> alive = alive_;
-    Utility::TimerSpawn(0, 1, moveRightContentTime, [this, alive, content] {
-        if (auto a = alive.lock(); a && *a) ShowMenuPage(content);
+    engine::Ref<DressPanel> self(this);
+    Utility::TimerSpawn(0, 1, moveRightContentTime, [this, self, content] {
+        if (Live(self)) ShowMenuPage(content);
     });
 }
 

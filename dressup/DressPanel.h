@@ -20,7 +20,6 @@
 #include "records/WardrobeRecords.h"
 
 class BezierFx;
-class DialogPK;
 class DressPanelComponent;
 class DressStage;
 class LittleItem;
@@ -36,14 +35,8 @@ class DressPanel : public Zel::PanelBase {
 public:
     // Chat (filled in by the contest stage once a look is submitted).
     const engine::Template* dialog = nullptr;
-    std::vector<int> chatIds;
     const engine::Template* emjioItem = nullptr;
     engine::Ref<engine::CanvasGroup> DialogContent_CG;
-    engine::Ref<engine::SceneObject> DialogContent_Rect;
-    engine::Ref<engine::SceneObject> dialogContent;
-    DialogPK* _dialogPk = nullptr;  // owned by the stage
-    int index = 10;
-    float totalHeight = 355;
 
     engine::Ref<engine::SceneObject> BGRect;
     engine::Ref<engine::Image> BG;
@@ -255,11 +248,7 @@ public:
     void PostButtonOnClick();
     void CapturePostPicture();
     void HomeButtonOnClick();
-    // The post picture's block on a w x h canvas: lower-left corner and size, rows counted from
-    // the bottom, kept inside the canvas.
-    static engine::PixelRect PostBlock(int w, int h);
     int tempX = 0;
-    static constexpr int kPostWidth = 692, kPostHeight = 974;
 
     // The scene name of the interstitial on leaving, by how the screen was entered.
     static const char* LeaveAdsScene(DressSceneType type);
@@ -271,8 +260,8 @@ public:
     DressStage* stage() { return stage_.get(); }
 
 private:
-    // A pooled copy of `prefab` under `parent` at scale 1.
-    engine::SceneObject& SpawnUnder(const engine::Template& prefab, engine::SceneObject& parent);
+    friend class WardrobeBuilder;  // fills the wardrobe fields and sets the tabs as it builds
+
     void StartDressTime();
     void ShowMenuPage(MenuContent content);
     void SetSwitchButtons(MenuContent content);
@@ -297,5 +286,13 @@ private:
     std::vector<engine::Connection> buttons_;
     engine::RoutineHandle dressTime_;
     engine::RoutineHandle studioDress_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Set by the close: its deferred steps stop there, though the sweep frees the screen only at
+    // the frame's end.
+    bool closed_ = false;
+
+    // The screen behind a deferred step's handle while it is open, or null.
+    static DressPanel* Live(const engine::Ref<DressPanel>& self) {
+        DressPanel* panel = self.get();
+        return panel && !panel->closed_ ? panel : nullptr;
+    }
 };

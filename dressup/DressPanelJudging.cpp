@@ -106,9 +106,9 @@ DressPanel::Side DressPanel::SideOf(bool npc) {
 }
 
 void DressPanel::After(float seconds, std::function<void()> fn) {
-    std::weak_ptr<bool> alive = alive_;
-    Utility::TimerSpawn(0, 1, seconds, [alive, fn = std::move(fn)] {
-        if (auto a = alive.lock(); a && *a) fn();
+    engine::Ref<DressPanel> self(this);
+    Utility::TimerSpawn(0, 1, seconds, [self, fn = std::move(fn)] {
+        if (Live(self)) fn();
     });
 }
 
@@ -142,9 +142,9 @@ void DressPanel::SubmitLook() {
             EndEditing();
             if (engine::SceneObject* doll = PlayerRect.get()) {
                 engine::KillTweens(*doll);
-                std::weak_ptr<bool> alive = alive_;
-                engine::TweenScale(*doll, 0.8f, 0.4f).OnComplete([this, alive] {
-                    if (auto a = alive.lock(); a && *a) PopPlayerHead();
+                engine::Ref<DressPanel> self(this);
+                engine::TweenScale(*doll, 0.8f, 0.4f).OnComplete([this, self] {
+                    if (Live(self)) PopPlayerHead();
                 });
             }
             InitHomeContent();
@@ -181,11 +181,11 @@ void DressPanel::EndEditing() {
 }
 
 void DressPanel::ShowPKStage() {
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<DressPanel> self(this);
     if (engine::SceneObject* doll = PlayerRect.get()) {
         engine::KillTweens(*doll);
-        engine::TweenAnchoredX(*doll, -238, 0.5f).OnComplete([this, alive] {
-            if (auto a = alive.lock(); a && *a) ShowOpponent();
+        engine::TweenAnchoredX(*doll, -238, 0.5f).OnComplete([this, self] {
+            if (Live(self)) ShowOpponent();
         });
         engine::TweenScale(*doll, 0.8f, 0.4f);
     }
@@ -220,8 +220,9 @@ void DressPanel::PopHead() {
     if (!h) return;
     engine::KillTweens(*h);
     engine::Ref<engine::SceneObject> held(h);
+    // The head overshoots, then settles a little smaller, so the pop reads as a bounce.
     engine::TweenScale(*h, 0.8f, 0.3f).Ease(engine::Ease::OutSine).OnComplete([held] {
-        if (held) engine::TweenScale(*held, 0.7f, 0.1f);  // SettleHead
+        if (held) engine::TweenScale(*held, 0.7f, 0.1f);
     });
 }
 
@@ -304,8 +305,9 @@ void DressPanel::FromFaceSpaTotalScore() {
 void DressPanel::GameResult(bool playerWon) {
     if (refcount > 0) return;
     ++refcount;
+    // The crown comes once the score boxes have started to leave, the result screen after it.
     After(0.5f, [this] {
-        if (winner) winner->SetActive(true);  // ShowWinner
+        if (winner) winner->SetActive(true);
     });
     After(1.5f, [] { OpenScreen("GameOverPanel"); });
     const float c = panelTransform ? panelTransform->rect().size().x / 2 : 540;
@@ -338,7 +340,8 @@ void DressPanel::GameResult(bool playerWon) {
 }
 
 void DressPanel::OnPlayThemeGameOver(float playerScore) {
-    After(0.5f, [playerScore] {  // OpenRankingWindow
+    // The league window follows the count-up: a new best gets the climbing list, else the plain one.
+    After(0.5f, [playerScore] {
         const float best = ThemeAndPractiseData::HasInstance()
                                ? static_cast<float>(ThemeAndPractiseData::instance().playerRankingData.rankingScore)
                                : 0.f;
@@ -392,7 +395,7 @@ void DressPanel::MakeHearts(bool npc, const std::vector<engine::Ref<engine::Scen
     }
     const float part = total / (2.f * static_cast<float>(points.size()));
     std::vector<BezierFx*>& list = npc ? npcBezierFx : playerBezierFx;
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<DressPanel> self(this);
     for (std::size_t i = 0; i < points.size() && i < beishu.size(); ++i) {
         engine::SceneObject* point = points[i].get();
         if (!point) continue;
@@ -406,8 +409,8 @@ void DressPanel::MakeHearts(bool npc, const std::vector<engine::Ref<engine::Scen
         const float distance =
             engine::ScreenSpace::PixelsToUnits(*heart, (a - b).xy()).Length() / kCanvasUnitsPerSceneUnit;
         engine::Ref<engine::SceneObject> held(heart);
-        auto arrived = [this, alive, npc, share, held] {
-            if (auto al = alive.lock(); !al || !*al) {
+        auto arrived = [this, self, npc, share, held] {
+            if (!Live(self)) {
                 if (held) Zel::PoolManager::Despawn(*held);
                 return;
             }
@@ -453,7 +456,8 @@ engine::Routine DressPanel::PlayHearts(bool npc) {
         After(1, [] { Zel::EventCenter::Broadcast(GameEventType::GameResult, GameManager::Instance()->playerWon); });
     } else {
         After(1, [this] {
-            if (heartPlayerFx) heartPlayerFx->SetActive(true);  // ShowPlayerHeartFx
+            // The box's heart lights once the last flight has had time to land.
+            if (heartPlayerFx) heartPlayerFx->SetActive(true);
         });
         After(1, [this] { OnPlayerHeartsDone(); });
     }
@@ -481,11 +485,11 @@ engine::Routine DressPanel::CountUp(bool npc, float addCount) {
     const float target = s.current + addCount;
     auto value = std::make_shared<float>(s.current);
     bool* addAni = &s.addAni;
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<DressPanel> self(this);
     s.tween = engine::Tween::Float(s.current, target, 0.3f, [value](float v) { *value = v; })
                   .Ease(engine::Ease::OutCubic)
-                  .OnComplete([alive, addAni] {
-                      if (auto a = alive.lock(); a && *a) *addAni = false;
+                  .OnComplete([self, addAni] {
+                      if (Live(self)) *addAni = false;
                   });
     while (s.addAni && s.fxState) {
         if (text) text->SetText(StringFormat(*value));
@@ -595,9 +599,9 @@ void DressPanel::SubmitFromFaceSpa() {
     if (_Component && _Component->BetButton) _Component->BetButton->object().SetActive(false);
     if (engine::SceneObject* doll = PlayerRect.get()) {
         engine::KillTweens(*doll);
-        std::weak_ptr<bool> alive = alive_;
-        engine::TweenScale(*doll, 0.8f, 0.4f).OnComplete([this, alive] {
-            if (auto a = alive.lock(); a && *a) ShowFaceSpaStage();
+        engine::Ref<DressPanel> self(this);
+        engine::TweenScale(*doll, 0.8f, 0.4f).OnComplete([this, self] {
+            if (Live(self)) ShowFaceSpaStage();
         });
     }
     FromFaceSpaTotalScore();
@@ -695,11 +699,12 @@ void DressPanel::HomeContentShowAni() {
     engine::KillTweens(*group);
     o.rect().SetLocalScale(0);
     engine::Ref<engine::CanvasGroup> held(group);
+    // It pops past full size and settles; its buttons answer only once it is fully shown.
     engine::TweenScale(o, 1.1f, 0.2f).OnComplete([held] {
-        if (held) engine::TweenScale(held->object(), 1.f, 0.1f);  // SettleHomeContent
+        if (held) engine::TweenScale(held->object(), 1.f, 0.1f);
     });
     engine::TweenAlpha(*group, 1, 0.2f).OnComplete([held] {
-        if (held) Utility::EnableCanvasGroup(*held, true);  // EnableHomeContent
+        if (held) Utility::EnableCanvasGroup(*held, true);
     });
     engine::CanvasGroup* chat = stage_ ? stage_->DialogContent_CG.get() : DialogContent_CG.get();
     ShowGroup(chat, false);
@@ -707,30 +712,21 @@ void DressPanel::HomeContentShowAni() {
 }
 
 void DressPanel::ScreenShootButtonOnClick() {
-    std::weak_ptr<bool> alive = alive_;
-    auto live = [alive] {
-        auto a = alive.lock();
-        return a && *a;
-    };
+    engine::Ref<DressPanel> self(this);
     ScreenShootUti::Instance()->ScreenShoot(
-        [this, live] {  // OnBeforeScreenShoot
-            if (!live()) return;
+        [this, self] {
+            // The buttons stay out of the saved picture.
+            if (!Live(self)) return;
             EnableButton(ScreenShootButton.get(), false);
             ShowGroup(homeContentCG.get(), false);
         },
-        [this, live] {  // OnAfterScreenShoot
-            if (!live()) return;
+        [this, self] {
+            if (!Live(self)) return;
             ShowGroup(homeContentCG.get(), true);
-            After(0.5f, [this] { EnableButton(ScreenShootButton.get(), true); });  // EnableScreenShootButton
+            // A short pause, so a second tap cannot start another capture at once.
+            After(0.5f, [this] { EnableButton(ScreenShootButton.get(), true); });
         });
     AnalyticsMgr::Instance().SaveImage();
-}
-
-engine::PixelRect DressPanel::PostBlock(int w, int h) {
-    engine::PixelRect r{w / 2 - kPostWidth / 2, h / 2 - 387, kPostWidth, kPostHeight};
-    const int x0 = std::clamp(r.x, 0, std::max(w, 0)), y0 = std::clamp(r.y, 0, std::max(h, 0));
-    const int x1 = std::clamp(r.x + r.w, 0, std::max(w, 0)), y1 = std::clamp(r.y + r.h, 0, std::max(h, 0));
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void DressPanel::PostButtonOnClick() {
@@ -780,30 +776,8 @@ void DressPanel::CapturePostPicture() {
         std::unique_ptr<engine::Texture> shot =
             app.Service<engine::Display>().CaptureInto(app.screenWidth(), app.screenHeight());
         if (!shot || shot->Width() <= 0 || shot->Height() <= 0) throw std::runtime_error("the capture made no picture");
-        const float sx = static_cast<float>(shot->Width()) / static_cast<float>(w);
-        const float sy = static_cast<float>(shot->Height()) / static_cast<float>(h);
-        const engine::PixelRect block = PostBlock(w, h);
-        engine::Texture picture(kPostWidth, kPostHeight, "post");
-        picture.Fill({0, 0, 0, 255});
-        if (!block.Empty()) {
-            const int dx = block.x - (w / 2 - kPostWidth / 2);
-            const int dyBottom = block.y - (h / 2 - 387);
-            std::vector<engine::Color32> pixels(static_cast<std::size_t>(block.w) * static_cast<std::size_t>(block.h));
-            // Row by row from the block's top; canvas rows count from the bottom, screen rows from the top.
-            for (int row = 0; row < block.h; ++row) {
-                const float unitY = static_cast<float>(block.y + block.h - 1 - row) + 0.5f;
-                const int fromTop =
-                    std::clamp(shot->Height() - 1 - static_cast<int>(unitY * sy), 0, shot->Height() - 1);
-                for (int col = 0; col < block.w; ++col) {
-                    const float unitX = static_cast<float>(block.x + col) + 0.5f;
-                    const int x = std::clamp(static_cast<int>(unitX * sx), 0, shot->Width() - 1);
-                    pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(block.w) +
-                           static_cast<std::size_t>(col)] = shot->GetPixel(x, fromTop);
-                }
-            }
-            picture.SetPixels({dx, kPostHeight - dyBottom - block.h, block.w, block.h}, pixels);
-        }
-        std::vector<std::uint8_t> jpg = picture.EncodeJPG();
+        std::unique_ptr<engine::Texture> picture = ScreenShootUti::CropPostPicture(*shot, w, h);
+        std::vector<std::uint8_t> jpg = picture->EncodeJPG();
         if (jpg.empty()) throw std::runtime_error("the picture did not encode");
         OpenScreen("PostDynamicsWindow", {std::move(jpg)});
     } catch (const std::exception& e) {

@@ -81,13 +81,13 @@ void DressStage::NextChatLine() {
     Zel::SoundManager::Instance()->PlayEffect("Dialog");
     _dialogPk->Chat(Zel::CommonData::Instance().dic_DialogData.at(chatIds[static_cast<std::size_t>(index)]));
     const float y = dialogContent->rect().anchoredPosition().y;
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<DressStage> self(this);
     engine::TweenAnchoredY(*dialogContent, y + rise, duration)
         .Delay(delay)
         .Ease(engine::Ease::InSine)
         .Id(kChatTween)
-        .OnComplete([this, alive] {
-            if (!alive.expired()) NextChatLine();
+        .OnComplete([self] {
+            if (DressStage* stage = self.get()) stage->NextChatLine();
         });
 }
 

@@ -4,6 +4,7 @@
 
 #include "dressup/DialogPK.h"
 #include "dressup/NPCRole.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +12,7 @@
 // The contest stage of the dress-up screen: the opponent doll beside the player's and the
 // audience chat scrolling over the lower screen. The screen holds one and calls these steps
 // when a look has been submitted; it destroys the stage with itself.
-class DressStage {
+class DressStage : public engine::Object {
 public:
     static constexpr const char* kDialogTemplate = "Vestro/Prefabs/Items/Dialog";
     static constexpr int kChatTween = 1000;
@@ -30,7 +31,7 @@ public:
     std::unique_ptr<NPCRole> npcRole;
 
     DressStage(engine::SceneObject* uiRect, engine::SceneObject* playerContent);
-    ~DressStage();
+    ~DressStage() override;
 
     // Brings the opponent on (main line only; the caller decides).
     NPCRole* ShowOpponent();
@@ -39,7 +40,4 @@ public:
     void StopChat();
     // What the screen's close does: the opponent's listener goes.
     void Destroy();
-
-private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

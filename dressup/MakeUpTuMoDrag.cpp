@@ -6,27 +6,16 @@
 #include "dressup/MakeUpToolsItemState.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "home/GuideCtr.h"
 
-namespace {
-engine::Vec3 ReadVec3(const nlohmann::json& j) {
-    engine::Vec3 v;
-    if (j.is_array() && j.size() >= 2) {
-        v.x = j[0].get<float>();
-        v.y = j[1].get<float>();
-        if (j.size() >= 3) v.z = j[2].get<float>();
-    }
-    return v;
-}
-}  // namespace
-
 void MakeUpTuMoDrag::ReadTemplate(const nlohmann::json& s, engine::TemplateReader&) {
-    if (s.contains("m_offset")) m_offset = ReadVec3(s["m_offset"]);
-    if (s.contains("offsetPos")) offsetPos = ReadVec3(s["offsetPos"]);
+    if (s.contains("m_offset")) m_offset = engine::TemplateReader::ReadVec3(s["m_offset"]);
+    if (s.contains("offsetPos")) offsetPos = engine::TemplateReader::ReadVec3(s["offsetPos"]);
     if (s.contains("_bigEquipType")) _bigEquipType = static_cast<BigEquipType>(s["_bigEquipType"].get<int>());
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "dressup/Role.h"
 #include "engine/anim/Ease.h"
@@ -14,6 +16,7 @@
 #include "framework/GameLanuch.h"
 #include "framework/LoaderManager.h"
 #include "framework/PoolManager.h"
+#include "framework/TableValues.h"
 #include "framework/Utility.h"
 #include "game/GameManager.h"
 #include "records/GameEventType.h"
@@ -30,19 +33,8 @@ std::vector<int> GlobalIds(const std::string& key) {
         LogOutfitFallback("opponent defaults: the global \"" + key + "\" is missing");
         return ids;
     }
-    std::size_t start = 0;
-    const std::string& text = row->paraml;
-    while (start <= text.size()) {
-        std::size_t end = text.find('#', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string part = text.substr(start, end - start);
-        try {
-            if (!part.empty()) ids.push_back(std::stoi(part));
-        } catch (const std::exception&) {
-            LogOutfitFallback("opponent defaults: \"" + part + "\" in \"" + key + "\" is no item id");
-        }
-        start = end + 1;
-    }
+    if (std::optional<std::vector<int>> read = Zel::ReadIdList(row->paraml)) return std::move(*read);
+    LogOutfitFallback("opponent defaults: \"" + row->paraml + "\" in \"" + key + "\" is no list of item ids");
     return ids;
 }
 
@@ -93,10 +85,10 @@ NPCRole::NPCRole(engine::SceneObject& root, engine::SceneObject* parent, std::sh
         ContentTxt = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
     ShowTime();
 
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<NPCRole> self(this);
     if (HeadImg)
-        engine::TweenScale(HeadImg->object(), 0.8f, 0.3f).Ease(engine::Ease::OutSine).OnComplete([this, alive] {
-            if (!alive.expired()) OnHeadPopped();
+        engine::TweenScale(HeadImg->object(), 0.8f, 0.3f).Ease(engine::Ease::OutSine).OnComplete([self] {
+            if (NPCRole* role = self.get()) role->OnHeadPopped();
         });
 
     if (ContentTxt) {
@@ -182,11 +174,11 @@ void NPCRole::WearOutfit() {
     }
 }
 
-void NPCRole::StartWearing(const GameItemBase& item) { RunOnLauncher(WearItem(item, alive_)); }
+void NPCRole::StartWearing(const GameItemBase& item) { RunOnLauncher(WearItem(item, engine::Ref<NPCRole>(this))); }
 
-engine::Routine NPCRole::WearItem(GameItemBase item, std::weak_ptr<bool> alive) {
+engine::Routine NPCRole::WearItem(GameItemBase item, engine::Ref<NPCRole> self) {
     co_await engine::NextFrame();
-    if (alive.expired() || !dollRect) co_return;
+    if (!self || !dollRect) co_return;
     const std::string key = std::to_string(item.layerIndex01);
     auto it = orderLayer.find(key);
     engine::SceneObject* layer = it != orderLayer.end() ? it->second.get() : nullptr;
@@ -233,46 +225,46 @@ void NPCRole::RecycleRoleItems() { Zel::PoolManager::DeactivatePoolIfAny(roleIte
 void NPCRole::OnHeadPopped() {
     if (HeadImg) engine::TweenScale(HeadImg->object(), 0.7f, 0.1f);
     if (TimeTip) TimeTip->SetActive(true);
-    RunOnLauncher(CountDown(alive_));
+    RunOnLauncher(CountDown(engine::Ref<NPCRole>(this)));
 }
 
-engine::Routine NPCRole::CountDown(std::weak_ptr<bool> alive) {
+engine::Routine NPCRole::CountDown(engine::Ref<NPCRole> self) {
     // The text, not the doll, decides: the screen may close during the countdown.
     engine::Ref<engine::Text> text = TimeTxt;
     while (true) {
         co_await engine::WaitSeconds(1);
-        if (alive.expired() || !text) co_return;
+        if (!self || !text) co_return;
         --countDown;
         ShowTime();
         if (countDown <= 0) break;
     }
-    Utility::TimerSpawn(0, 1, 1, [this, alive] {
-        if (!alive.expired()) PulseTimeTip();
+    Utility::TimerSpawn(0, 1, 1, [self] {
+        if (NPCRole* role = self.get()) role->PulseTimeTip();
     });
 }
 
 void NPCRole::PulseTimeTip() {
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<NPCRole> self(this);
     if (!TimeTip) return Appear();
-    engine::TweenScale(*TimeTip, 1.1f, 0.12f).OnComplete([this, alive] {
-        if (!alive.expired()) HideTimeTip();
+    engine::TweenScale(*TimeTip, 1.1f, 0.12f).OnComplete([self] {
+        if (NPCRole* role = self.get()) role->HideTimeTip();
     });
 }
 
 void NPCRole::HideTimeTip() {
-    std::weak_ptr<bool> alive = alive_;
+    engine::Ref<NPCRole> self(this);
     if (!TimeTip) return Appear();
-    engine::TweenScale(*TimeTip, 0, 0.2f).OnComplete([this, alive] {
-        if (!alive.expired()) Appear();
+    engine::TweenScale(*TimeTip, 0, 0.2f).OnComplete([self] {
+        if (NPCRole* role = self.get()) role->Appear();
     });
 }
 
 void NPCRole::Appear() {
     if (shadow) engine::TweenAlpha(*shadow, 0.8f, 0.8f);
     if (dollCG) engine::TweenAlpha(*dollCG, 1, 0.8f).Delay(0.2f).Ease(engine::Ease::Linear);
-    std::weak_ptr<bool> alive = alive_;
-    Utility::TimerSpawn(0, 1, 0.2f, [this, alive] {
-        if (!alive.expired()) ShowAppearEffect();
+    engine::Ref<NPCRole> self(this);
+    Utility::TimerSpawn(0, 1, 0.2f, [self] {
+        if (NPCRole* role = self.get()) role->ShowAppearEffect();
     });
     ScheduleScoreStart();
 }

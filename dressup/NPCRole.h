@@ -73,13 +73,13 @@ public:
 private:
     void WearDefaults();
     void WearOutfit();
-    engine::Routine WearItem(GameItemBase item, std::weak_ptr<bool> alive);
+    engine::Routine WearItem(GameItemBase item, engine::Ref<NPCRole> self);
     void StartWearing(const GameItemBase& item);
     void SpawnRoleItem(const GameItemBase& item, engine::SceneObject& layer);
     void SortLayers();
     void RecycleRoleItems();
     void OnHeadPopped();
-    engine::Routine CountDown(std::weak_ptr<bool> alive);
+    engine::Routine CountDown(engine::Ref<NPCRole> self);
     void PulseTimeTip();
     void HideTimeTip();
     void Appear();
@@ -87,7 +87,6 @@ private:
     void ShowAppearEffect();
     void ShowTime();
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     engine::Connection recycleListener_;
 };
 

@@ -21,16 +21,6 @@
 
 namespace {
 
-engine::Vec3 ReadVec3(const nlohmann::json& j) {
-    engine::Vec3 v;
-    if (j.is_array() && j.size() >= 2) {
-        v.x = j[0].get<float>();
-        v.y = j[1].get<float>();
-        if (j.size() >= 3) v.z = j[2].get<float>();
-    }
-    return v;
-}
-
 template <class T>
 void Bind(const nlohmann::json& s, engine::TemplateReader& reader, const char* key, engine::Ref<T>& slot) {
     if (s.contains(key) && engine::TemplateReader::IsRef(s[key])) reader.BindRef(s[key], slot);
@@ -59,7 +49,7 @@ void FaceSpaDrag::ReadTemplate(const nlohmann::json& s, engine::TemplateReader& 
     Bind(s, reader, "shadow", shadow);
     Bind(s, reader, "icon", icon);
     Bind(s, reader, "ads", ads);
-    if (s.contains("m_offset")) m_offset = ReadVec3(s["m_offset"]);
+    if (s.contains("m_offset")) m_offset = engine::TemplateReader::ReadVec3(s["m_offset"]);
 }
 
 void FaceSpaDrag::OnCreate() {

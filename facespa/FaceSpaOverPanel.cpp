@@ -77,8 +77,8 @@ void FaceSpaOverPanel::InitButtonOnClick() {
 }
 
 void FaceSpaOverPanel::LoadRewards() {
-    score_Split = StudioPlayerPanel::GlobalInts("studio_score");
-    coin_rewardS_Split = StudioPlayerPanel::GlobalInts("studio_reward");
+    score_Split = Zel::CommonData::Instance().GlobalIds("studio_score");
+    coin_rewardS_Split = Zel::CommonData::Instance().GlobalIds("studio_reward");
     if (coin_rewardS_Split.size() < 3)
         throw std::invalid_argument("FaceSpaOverPanel: \"studio_reward\" needs three values");
     totalScore = StudioDataManager::GetInstance()->facespaScore;

@@ -32,24 +32,6 @@ constexpr const char* kLoginKey = "LoginStudioTime";
 
 }  // namespace
 
-std::vector<int> StudioPlayerPanel::GlobalInts(const char* key) {
-    const std::string& text = Zel::CommonData::Instance().GlobalTable.at(std::string(key)).paraml;
-    std::vector<int> values;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('#', start);
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::size_t used = 0;
-        const int value = std::stoi(piece, &used);
-        if (used != piece.size())
-            throw std::invalid_argument(std::string("global value \"") + key + "\" is not whole numbers: " + text);
-        values.push_back(value);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return values;
-}
-
 namespace {
 
 std::string Language(int id) { return Zel::CommonData::Instance().LanguageData.at(id).text; }
@@ -179,7 +161,7 @@ void StudioPlayerPanel::Inited() {
     PanelBase::Inited();
     _Component = panelTransform->GetComponent<StudioPlayerComponent>();
     if (!_Component.get()) throw std::runtime_error("StudioPlayerPanel: the template has no StudioPlayerComponent");
-    refreshMinutes = GlobalInts("studio_refreshtime");
+    refreshMinutes = Zel::CommonData::Instance().GlobalIds("studio_refreshtime");
     RefreshTexts();
     BindButtons();
     LoadCustomers();

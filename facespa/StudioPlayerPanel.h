@@ -35,8 +35,6 @@ public:
 
     // The day's window at one moment, from the saved state alone.
     static StudioSchedule BuildSchedule(const StudioScheduleInput& input);
-    // The whole numbers of a global value joined by '#'; throws on anything else.
-    static std::vector<int> GlobalInts(const char* key);
     // "HH:MM:SS" of a remaining time; days are not shown, so the hours wrap at 24.
     static std::string CountdownText(long long seconds);
     // Saved times: the local date and time in ISO 8601 with its offset ("2026-12-30T14:05:00+01:00").

@@ -1,10 +1,13 @@
 #include "framework/CommonData.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/LocalDataManager.h"
 #include "framework/TableManager.h"
+#include "framework/TableValues.h"
 
 namespace Zel {
 
@@ -23,10 +26,14 @@ void Group(Source& source, jsonmap::OrderedDict<K, std::vector<Row*>>& index, Ke
 
 int CommonData::GlobalInt(const std::string& key) const {
     const std::string& text = GlobalTable.at(key).paraml;
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("global value \"" + key + "\" is not a whole number: " + text);
-    return value;
+    if (std::optional<int> value = ReadWholeNumber(text)) return *value;
+    throw std::invalid_argument("global value \"" + key + "\" is not a whole number: " + text);
+}
+
+std::vector<int> CommonData::GlobalIds(const std::string& key) const {
+    const std::string& text = GlobalTable.at(key).paraml;
+    if (std::optional<std::vector<int>> ids = ReadIdList(text)) return std::move(*ids);
+    throw std::invalid_argument("global value \"" + key + "\" is not whole numbers joined by '#': " + text);
 }
 
 const GameBigTypeDataBase* CommonData::CategoryRow(BigEquipType type) const {

@@ -75,9 +75,11 @@ public:
     void IndexChapters();
     void IndexPlots();
 
-    // The "Table/global" value under `key` as a whole signed 32-bit number and nothing else;
-    // anything more or less is a data fault (std::invalid_argument or std::out_of_range).
+    // The "Table/global" value under `key` read as ReadWholeNumber reads it (the data checker
+    // refuses what fails); a missing key is std::out_of_range, a bad value std::invalid_argument.
     int GlobalInt(const std::string& key) const;
+    // The same for a '#'-joined list of whole numbers, as ReadIdList reads it.
+    std::vector<int> GlobalIds(const std::string& key) const;
 
     // The row of a wardrobe category: make-up when the make-up table has it, else the dress table.
     // Null when neither has it.

@@ -15,15 +15,9 @@
 
 namespace homeparts {
 
-inline engine::SceneObject& Need(engine::SceneObject& root, const std::string& path, const char* window) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string(window) + ": no \"" + path + "\" in the template");
-    return *o;
-}
-
 template <class T>
 T& NeedComponent(engine::SceneObject& root, const std::string& path, const char* window) {
-    T* c = Need(root, path, window).GetComponent<T>();
+    T* c = root.Require(path, window).GetComponent<T>();
     if (!c) throw std::runtime_error(std::string(window) + ": \"" + path + "\" lacks its component");
     return *c;
 }

@@ -1,12 +1,11 @@
 #include "game/ContestTableChecks.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <string_view>
 
 #include "framework/CommonData.h"
 #include "framework/TableManager.h"
+#include "framework/TableValues.h"
 #include "game/GameConst.h"
 
 namespace ContestTableChecks {
@@ -17,14 +16,6 @@ constexpr int kLeagueSlots = 500;
 
 bool IsThemeContest(const ThemeData& row) {
     return std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) != row.use.end();
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // Rows are one a line below the "[" line, in table order.
@@ -119,7 +110,7 @@ std::vector<TableFault> League(const jsonmap::OrderedDict<int, Rank_RewardData>&
             faults.push_back({"Table/global", 1, std::string("missing global key \"") + g.key + "\""});
             continue;
         }
-        std::optional<int> value = WholeNumber(row->paraml);
+        std::optional<int> value = Zel::ReadWholeNumber(row->paraml);
         if (!value || (g.positive && *value <= 0))
             faults.push_back({"Table/global", LineOf(data.GlobalTable, std::string(g.key)),
                               std::string("\"") + g.key + "\" must be " +

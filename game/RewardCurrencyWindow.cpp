@@ -28,11 +28,8 @@
 
 namespace {
 
-engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string("RewardCurrencyWindow: no \"") + path + "\" in the template");
-    return *o;
-}
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "RewardCurrencyWindow";
 
 // A picture of a group through the loader; a placeholder of that name when there is none.
 std::shared_ptr<engine::Sprite> GroupSprite(const char* group, const char* name) {
@@ -76,13 +73,13 @@ void RewardCurrencyWindow::OnInit() {
 }
 
 void RewardCurrencyWindow::Inited() {
-    Content = &Need(*panelTransform, "Content");
-    if (auto* title = Need(*Content, "TitleTxt").GetComponent<engine::Text>())
+    Content = &panelTransform->Require("Content", kOwner);
+    if (auto* title = Content->Require("TitleTxt", kOwner).GetComponent<engine::Text>())
         title->SetText(Zel::CommonData::Instance().LanguageData.at(10027).text);
-    rewardContent = &Need(*Content, "RewardContent");
-    A = &Need(*Content, "A");
-    B = &Need(*Content, "B");
-    C = &Need(*Content, "C");
+    rewardContent = &Content->Require("RewardContent", kOwner);
+    A = &Content->Require("A", kOwner);
+    B = &Content->Require("B", kOwner);
+    C = &Content->Require("C", kOwner);
 }
 
 void RewardCurrencyWindow::OnShow(const Zel::PanelArgs& para) {
@@ -129,7 +126,7 @@ void RewardCurrencyWindow::PayBet() {
 
 void RewardCurrencyWindow::SetUpButtons() {
     if (rewards.size() <= 1) {
-        if (auto* bg = Need(*Content, "currencyBgImg").GetComponent<engine::Image>()) {
+        if (auto* bg = Content->Require("currencyBgImg", kOwner).GetComponent<engine::Image>()) {
             bg->SetSprite(GroupSprite(Zel::AssetsDataPath::CommonUIAB, "bottom1"));
             bg->SetNativeSize();
         }
@@ -144,21 +141,21 @@ void RewardCurrencyWindow::SetUpButtons() {
     if (multiple <= 0) {
         B->SetActive(false);
         C->SetActive(true);
-        if (auto* ok = Need(*C, "OKBtn").GetComponent<engine::Button>()) {
+        if (auto* ok = C->Require("OKBtn", kOwner).GetComponent<engine::Button>()) {
             ok->onClick.RemoveAll();
             okClick_ = ok->onClick.Add(on(&RewardCurrencyWindow::GrantPlain));
         }
     } else {
         B->SetActive(true);
         C->SetActive(false);
-        if (auto* toggle = Need(*B, "Toggle").GetComponent<engine::Toggle>()) {
+        if (auto* toggle = B->Require("Toggle", kOwner).GetComponent<engine::Toggle>()) {
             toggle->onValueChanged.RemoveAll();
             toggle->SetIsOn(watchAd, false);
             toggleChange_ = toggle->onValueChanged.Add([self](bool isOn) {
                 if (RewardCurrencyWindow* w = self.get()) w->OnToggleChanged(isOn);
             });
         }
-        if (auto* ok = Need(*B, "OKBtn").GetComponent<engine::Button>()) {
+        if (auto* ok = B->Require("OKBtn", kOwner).GetComponent<engine::Button>()) {
             ok->onClick.RemoveAll();
             okClick_ = ok->onClick.Add(on(&RewardCurrencyWindow::OnOkClick));
         }

@@ -1,5 +1,6 @@
 #include "game/ScreenShootUti.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -99,4 +100,36 @@ std::string ScreenShootUti::Save() {
 engine::Routine ScreenShootUti::Share() {
     co_await Capture();
     Zel::Tools::Instance().ShareSprite(lastPicturePath, "share", "share");
+}
+
+engine::PixelRect ScreenShootUti::PostBlock(int w, int h) {
+    engine::PixelRect r{w / 2 - kPostWidth / 2, h / 2 - 387, kPostWidth, kPostHeight};
+    const int x0 = std::clamp(r.x, 0, std::max(w, 0)), y0 = std::clamp(r.y, 0, std::max(h, 0));
+    const int x1 = std::clamp(r.x + r.w, 0, std::max(w, 0)), y1 = std::clamp(r.y + r.h, 0, std::max(h, 0));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::unique_ptr<engine::Texture> ScreenShootUti::CropPostPicture(const engine::Texture& shot, int w, int h) {
+    const float sx = static_cast<float>(shot.Width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(shot.Height()) / static_cast<float>(h);
+    const engine::PixelRect block = PostBlock(w, h);
+    auto picture = std::make_unique<engine::Texture>(kPostWidth, kPostHeight, "post");
+    picture->Fill({0, 0, 0, 255});
+    if (block.Empty()) return picture;
+    const int dx = block.x - (w / 2 - kPostWidth / 2);
+    const int dyBottom = block.y - (h / 2 - 387);
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(block.w) * static_cast<std::size_t>(block.h));
+    // Row by row from the block's top; canvas rows count from the bottom, screen rows from the top.
+    for (int row = 0; row < block.h; ++row) {
+        const float unitY = static_cast<float>(block.y + block.h - 1 - row) + 0.5f;
+        const int fromTop = std::clamp(shot.Height() - 1 - static_cast<int>(unitY * sy), 0, shot.Height() - 1);
+        for (int col = 0; col < block.w; ++col) {
+            const float unitX = static_cast<float>(block.x + col) + 0.5f;
+            const int x = std::clamp(static_cast<int>(unitX * sx), 0, shot.Width() - 1);
+            pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(block.w) + static_cast<std::size_t>(col)] =
+                shot.GetPixel(x, fromTop);
+        }
+    }
+    picture->SetPixels({dx, kPostHeight - dyBottom - block.h, block.w, block.h}, pixels);
+    return picture;
 }

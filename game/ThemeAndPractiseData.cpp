@@ -1,7 +1,6 @@
 #include "game/ThemeAndPractiseData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -26,14 +25,7 @@ namespace {
 constexpr int kLeagueSize = 500;
 constexpr int kPracticeThemes = 3;
 
-int GlobalInt(const std::string& key) {
-    const std::string& text = Zel::CommonData::Instance().GlobalTable.at(key).paraml;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("global value \"" + key + "\" is not a whole number: " + text);
-    return value;
-}
+int GlobalInt(const std::string& key) { return Zel::CommonData::Instance().GlobalInt(key); }
 
 bool IsPractiseTheme(const ThemeData& row) {
     return std::find(row.use.begin(), row.use.end(), DressSceneType::Theme) == row.use.end();

@@ -12,11 +12,8 @@
 
 namespace {
 
-engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string("GameLoadingPanel: no \"") + path + "\" in the template");
-    return *o;
-}
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "GameLoadingPanel";
 
 // Runs `step` on the panel if it is still there.
 template <class F>
@@ -41,15 +38,15 @@ void GameLoadingPanel::Inited() {
 
 void GameLoadingPanel::InitComponent() {
     engine::SceneObject& root = *panelTransform;
-    logo = &Need(root, "ENLogo");
-    logoLight = &Need(*logo, "Mask/light");
-    logoImage = Need(*logo, "Vorla").GetComponent<engine::Image>();
-    logoStar = Need(*logo, "Star").GetComponent<engine::Image>();
-    sliderContent = &Need(root, "SliderContent");
+    logo = &root.Require("ENLogo", kOwner);
+    logoLight = &logo->Require("Mask/light", kOwner);
+    logoImage = logo->Require("Vorla", kOwner).GetComponent<engine::Image>();
+    logoStar = logo->Require("Star", kOwner).GetComponent<engine::Image>();
+    sliderContent = &root.Require("SliderContent", kOwner);
     sliderGroup = sliderContent->GetComponent<engine::CanvasGroup>();
-    slider = &Need(*sliderContent, "Slider");
-    player = &Need(*sliderContent, "Player");
-    barFront = &Need(*slider, "Mask/Front");
+    slider = &sliderContent->Require("Slider", kOwner);
+    player = &sliderContent->Require("Player", kOwner);
+    barFront = &slider->Require("Mask/Front", kOwner);
     logo->SetActive(true);
     if (engine::Image* image = logoImage.get()) image->object().rect().SetLocalScale(engine::Vec3{0.3f, 0.2f, 0});
     slider->rect().SetLocalScale(engine::Vec3{0.3f, 0.2f, 0});

@@ -29,6 +29,9 @@
 
 namespace {
 
+// Names the screen in the message when its template lacks a part.
+constexpr const char* kOwner = "Guide";
+
 enum class Clicks { Unchanged, Yes, No };
 enum class Tip { Unchanged, Hidden, Shown };
 enum class Extra { None, CheckTargetActive, LipFinger, ScaleFxOff, EndGuide, CloseOverlay };
@@ -121,12 +124,6 @@ const StepRow* RowOf(GuideType step) {
     return nullptr;
 }
 
-engine::SceneObject& Need(engine::SceneObject& root, const char* path) {
-    engine::SceneObject* o = root.Find(path);
-    if (!o) throw std::runtime_error(std::string("Guide: no \"") + path + "\" in the overlay's template");
-    return *o;
-}
-
 engine::Scene& CurrentScene() { return engine::App::Current().scene(); }
 
 // The sibling places from the scene's top down to the object: the later path is drawn later.
@@ -152,12 +149,12 @@ GuideConfig::GuideConfig(engine::SceneObject& root, Guide& owner) : guide(&owner
     gameObject = &root;
     transform = &root;
     rectTransform = &root;
-    finger = &Need(root, "finger");
-    GuideFx = &Need(root, "GuideFx");
+    finger = &root.Require("finger", kOwner);
+    GuideFx = &root.Require("GuideFx", kOwner);
     fxRect = GuideFx;
-    nullImage = Need(root, "nullImage").GetComponent<engine::Image>();
-    tip = &Need(root, "tip");
-    tipText = Need(root, "tip/tipText").GetComponent<engine::Text>();
+    nullImage = root.Require("nullImage", kOwner).GetComponent<engine::Image>();
+    tip = &root.Require("tip", kOwner);
+    tipText = root.Require("tip/tipText", kOwner).GetComponent<engine::Text>();
     rootButton = root.GetComponent<engine::Button>();
     listeners_ = {Zel::EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep),
                   Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, this, &GuideConfig::HideTipAndFinger),

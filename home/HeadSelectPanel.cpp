@@ -61,7 +61,7 @@ void HeadSelectPanel::InitComponent() {
     OkButtonText = &homeparts::NeedComponent<engine::Text>(root, "BG/OkButton/Text", kPanel);
     gridView = &homeparts::NeedComponent<Zel::BaseGridView>(root, "BG/HeadContent", kPanel);
     CurrentHeadImg = &homeparts::NeedComponent<engine::Image>(root, "BG/CurrentHead", kPanel);
-    BGRect = &homeparts::Need(root, "BG", kPanel);
+    BGRect = &root.Require("BG", kPanel);
     FillGrid();
 }
 

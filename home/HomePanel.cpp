@@ -141,10 +141,10 @@ void HomePanel::RefreshUnlocks() {
 
 void HomePanel::InitRedPoints() {
     engine::SceneObject& root = *panelTransform;
-    rankingRed = &homeparts::Need(root, "rightBtns/rankingBtn/red", kPanel);
-    phoneRed = &homeparts::Need(root, "rightBtns/phoneBtn/red", kPanel);
-    storeRed = &homeparts::Need(root, "rightBtns/storeBtn/red", kPanel);
-    practiseRed = &homeparts::Need(root, "rightBtns/practiseBtn/red", kPanel);
+    rankingRed = &root.Require("rightBtns/rankingBtn/red", kPanel);
+    phoneRed = &root.Require("rightBtns/phoneBtn/red", kPanel);
+    storeRed = &root.Require("rightBtns/storeBtn/red", kPanel);
+    practiseRed = &root.Require("rightBtns/practiseBtn/red", kPanel);
 
     ThemeAndPractiseData::instance().RefreshRed();
     RedPointManager& red = RedPointManager::Instance();

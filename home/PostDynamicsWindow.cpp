@@ -27,7 +27,7 @@ void PostDynamicsWindow::OnInit() {
 
 void PostDynamicsWindow::Inited() {
     PanelBase::Inited();
-    bg = &homeparts::Need(*panelTransform, "bg", kWindow);
+    bg = &panelTransform->Require("bg", kWindow);
     homeparts::NeedComponent<engine::Button>(*bg, "close", kWindow)
         .onClick.Add([] { Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<PostDynamicsWindow>()); })
         .Release();

@@ -56,7 +56,7 @@ void RatePanel::InitComponent() {
     organic_ = PlayerPrefsData::IsAFOrganic();
     engine::SceneObject& root = *panelTransform;
     if (organic_) {
-        BGContent = &homeparts::Need(root, "BG", kWindow);
+        BGContent = &root.Require("BG", kWindow);
         CloseButton = &homeparts::NeedComponent<engine::Button>(*BGContent, "CloseButton", kWindow);
         OKButton = &homeparts::NeedComponent<engine::Button>(*BGContent, "OKButton", kWindow);
         TitleTxt = &homeparts::NeedComponent<engine::Text>(*BGContent, "TitleTxt", kWindow);
@@ -64,8 +64,8 @@ void RatePanel::InitComponent() {
         OkButtonTxt = &homeparts::NeedComponent<engine::Text>(OKButton->object(), "Text", kWindow);
         return;
     }
-    AFRateContent = &homeparts::Need(root, "AFRate", kWindow);
-    starContent = &homeparts::Need(*AFRateContent, "StarContent", kWindow);
+    AFRateContent = &root.Require("AFRate", kWindow);
+    starContent = &AFRateContent->Require("StarContent", kWindow);
     afratetitleTxt = &homeparts::NeedComponent<engine::Text>(*AFRateContent, "Title/Text", kWindow);
     fiveStarTxt = &homeparts::NeedComponent<engine::Text>(*AFRateContent, "Text", kWindow);
     submitTxt = &homeparts::NeedComponent<engine::Text>(*AFRateContent, "SubmitButton/Text", kWindow);
@@ -148,11 +148,7 @@ void RatePanel::OnSubmitClick() {
     reward->languageID = 10021;
     RewardManager::Instance().Queue().push_back(reward);
 
-    std::size_t start = 0;
-    while (start <= ids.size()) {
-        const std::size_t end = std::min(ids.find('#', start), ids.size());
-        if (end > start) PlayerPrefsData::SetDressNeedTrophyItemUnLock(std::stoi(ids.substr(start, end - start)));
-        start = end + 1;
-    }
+    for (int id : Zel::CommonData::Instance().GlobalIds("rating_reward"))
+        PlayerPrefsData::SetDressNeedTrophyItemUnLock(id);
     RewardManager::Instance().OnShowRewardPanelLoop();
 }

@@ -1,5 +1,7 @@
 #include "home/RewardPanel.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,30 +15,13 @@
 #include "framework/PoolManager.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundPath.h"
+#include "framework/TableValues.h"
 #include "framework/WindowParts.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
 #include "home/RewardItem.h"
 #include "home/RewardManager.h"
 #include "records/GameEventType.h"
-
-namespace {
-
-constexpr const char* kWindow = "RewardPanel";
-
-std::vector<std::string> SplitHash(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('#', start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-}  // namespace
 
 void RewardPanel::OnInit() {
     templatePath = Zel::AssetsDataPath::RewardPanel;
@@ -47,20 +32,7 @@ void RewardPanel::OnInit() {
 }
 
 void RewardPanel::Inited() {
-    PanelBase::Inited();
-    engine::SceneObject& root = *panelTransform;
-    content = &homeparts::Need(root, "Content", kWindow);
-    rewardContent = &homeparts::Need(*content, "RewardContent", kWindow);
-    closeButton = &homeparts::NeedComponent<engine::Button>(*content, "CloseButton", kWindow);
-    OKButton = &homeparts::NeedComponent<engine::Button>(*content, "OKButton", kWindow);
-    TitleTxt = &homeparts::NeedComponent<engine::Text>(*content, "TitleTxt", kWindow);
-    rewardTitle = &homeparts::NeedComponent<engine::Text>(*content, "RewardTitle", kWindow);
-    TitleTxt->SetText(homeparts::LanguageText(10027));
-    engine::Ref<RewardPanel> self(this);
-    for (engine::Button* button : {closeButton.get(), OKButton.get()})
-        closeClicks_.push_back(button->onClick.Add([self] {
-            if (RewardPanel* w = self.get()) w->OnClickClose();
-        }));
+    RewardNoticeWindow::Inited();
     GameManager::Instance()->exitpanel = ExitPanelType::rewardpanel;
 }
 
@@ -73,13 +45,7 @@ engine::SceneObject& RewardPanel::SpawnCell() {
 }
 
 void RewardPanel::OnShow(const Zel::PanelArgs& para) {
-    PanelBase::OnShow(para);
-    if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PlayEffect(Zel::SoundPath::TOPUP);
-    content->rect().SetLocalScale(engine::Vec3{0.3f, 0.2f, 0});
-    const auto* given = para.empty() ? nullptr : std::any_cast<std::shared_ptr<RewardDataItem>>(&para[0]);
-    if (!given || !*given) throw std::invalid_argument("RewardPanel: opened without its notice");
-    notice = *given;
-
+    RewardNoticeWindow::OnShow(para);
     Zel::CommonData& d = Zel::CommonData::Instance();
     const TrophyRoad* row = notice->trophyRoad;
     switch (notice->rewardDataType) {
@@ -94,38 +60,30 @@ void RewardPanel::OnShow(const Zel::PanelArgs& para) {
             break;
         case ThroyRewardType::diamond: {
             rewardTitle->object().SetActive(false);
-            engine::SceneObject& diamonds = homeparts::Need(*content, "DiamondContent", kWindow);
+            engine::SceneObject& diamonds = content->Require("DiamondContent", window());
             diamonds.SetActive(true);
-            homeparts::NeedComponent<engine::Text>(diamonds, "DiamondBG/Text", kWindow)
+            homeparts::NeedComponent<engine::Text>(diamonds, "DiamondBG/Text", window())
                 .SetText("x" + std::to_string(notice->RewardDiamond));
             break;
         }
-        case ThroyRewardType::RateReward:
-            for (const std::string& part : SplitHash(notice->rateDressID)) {
+        case ThroyRewardType::RateReward: {
+            const std::optional<std::vector<int>> ids = Zel::ReadIdList(notice->rateDressID);
+            if (!ids)
+                throw std::invalid_argument("RewardPanel: the rating reward is no list of ids: " + notice->rateDressID);
+            for (int id : *ids) {
                 engine::SceneObject& cell = SpawnCell();
-                const int id = std::stoi(part);
+                const std::string part = std::to_string(id);
                 const std::string& group =
                     d.dic_DressUpEquipTypeData.at(static_cast<int>(d.dic_DressUpData.at(id).BigEquipTypeID)).path;
-                engine::Image& icon = homeparts::NeedComponent<engine::Image>(cell, "Icon", kWindow);
+                engine::Image& icon = homeparts::NeedComponent<engine::Image>(cell, "Icon", window());
                 icon.SetSprite(homeparts::GroupSprite(group, part));
                 icon.SetNativeSize();
             }
             break;
+        }
         default: break;
     }
     rewardTitle->SetText(homeparts::LanguageText(notice->languageID));
-}
-
-void RewardPanel::OpenAnimation() {
-    PanelBase::OpenAnimation();
-    engine::Ref<RewardPanel> self(this);
-    engine::TweenScale(*content, engine::Vec3{1.1f, 1.1f, 1.1f}, 0.2f).Ease(engine::Ease::OutSine).OnComplete([self] {
-        if (RewardPanel* w = self.get()) w->SettleScale();
-    });
-}
-
-void RewardPanel::SettleScale() {
-    if (engine::SceneObject* c = content.get()) engine::TweenScale(*c, engine::Vec3{1, 1, 1}, 0.1f);
 }
 
 void RewardPanel::CloseAnimation() {
@@ -135,8 +93,7 @@ void RewardPanel::CloseAnimation() {
 
 void RewardPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     recycle_.Disconnect();
-    PanelBase::Destroy(panel, name);
-    RewardManager::Instance().OnShowRewardPanelLoop();
+    RewardNoticeWindow::Destroy(panel, name);
 }
 
 void RewardPanel::RecycleItems() { Zel::PoolManager::DeactivatePoolIfAny(itemTemplate); }

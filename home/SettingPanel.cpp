@@ -29,7 +29,7 @@ void SettingPanel::Inited() {
 }
 
 void SettingPanel::InitComponent() {
-    engine::SceneObject& card = homeparts::Need(*panelTransform, "Content", kWindow);
+    engine::SceneObject& card = panelTransform->Require("Content", kWindow);
     content = &card;
     auto text = [&card](const char* path) { return &homeparts::NeedComponent<engine::Text>(card, path, kWindow); };
     CloseButton = &homeparts::NeedComponent<Zel::ButtonBase>(card, "CloseButton", kWindow);
@@ -38,12 +38,12 @@ void SettingPanel::InitComponent() {
     soundOnTxt = text("Sound/background/On");
     soundStateTxt = text("Sound/background/Front/Text");
     soundLabelTxt = text("Sound/Text");
-    soundKnob = &homeparts::Need(card, "Sound/background/Front", kWindow);
+    soundKnob = &card.Require("Sound/background/Front", kWindow);
     musicOffTxt = text("Music/background/Off");
     musicOnTxt = text("Music/background/On");
     musicStateTxt = text("Music/background/Front/Text");
     musicLabelTxt = text("Music/Text");
-    musicKnob = &homeparts::Need(card, "Music/background/Front", kWindow);
+    musicKnob = &card.Require("Music/background/Front", kWindow);
 }
 
 void SettingPanel::InitText() {

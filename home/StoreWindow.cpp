@@ -31,8 +31,8 @@ std::string StoreItem::Price(float value) {
 StoreItem::StoreItem(engine::SceneObject& row, const StoreTableData& record, StoreWindow* window)
     : transform(&row), data(record), window_(window) {
     auto text = [&row](const std::string& path) { return &homeparts::NeedComponent<engine::Text>(row, path, kRow); };
-    specialOfferGroup = &homeparts::Need(row, "specialOfferGroup", kRow);
-    originalGroup = &homeparts::Need(row, "originalGroup", kRow);
+    specialOfferGroup = &row.Require("specialOfferGroup", kRow);
+    originalGroup = &row.Require("originalGroup", kRow);
     titleText = text("titleText");
     goldText = text("goldImg/Text");
     diamondText = text("diamondImg/Text");
@@ -128,7 +128,7 @@ void StoreWindow::Inited() {
         .onClick.Add([] { Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<StoreWindow>()); })
         .Release();
     homeparts::NeedComponent<engine::Text>(root, "bg/titleText", kWindow).SetText(homeparts::LanguageText(10068));
-    engine::SceneObject& content = homeparts::Need(root, "ScrollView/Viewport/Content", kWindow);
+    engine::SceneObject& content = root.Require("ScrollView/Viewport/Content", kWindow);
     const engine::Template& rowTemplate = homeparts::Prefab(Zel::AssetsDataPath::StoreItem);
     items_.clear();
     for (const auto& [key, record] : StoreData::instance().data) {

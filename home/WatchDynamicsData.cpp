@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/CommonData.h"
 #include "framework/LocalDataManager.h"
+#include "framework/TableValues.h"
 #include "game/RedPointManager.h"
 #include "services/IsoTime.h"
 
@@ -27,18 +28,10 @@ int Base64Value(char c) {
     return -1;
 }
 
-// A whole signed 32-bit number and nothing else; anything more or less is a data fault.
+// A whole number as the tables write one; anything else is a data fault.
 int WholeNumber(const std::string& text, const std::string& what) {
-    std::size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::logic_error&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size())
-        throw std::invalid_argument(what + " is not a whole number: \"" + text + "\"");
-    return value;
+    if (std::optional<int> value = Zel::ReadWholeNumber(text)) return *value;
+    throw std::invalid_argument(what + " is not a whole number: \"" + text + "\"");
 }
 
 const std::string& Global(const char* key) {

@@ -49,7 +49,7 @@ void WatchDynamicsPanel::OnInit() {
 
 void WatchDynamicsPanel::Inited() {
     PanelBase::Inited();
-    bg = &homeparts::Need(*panelTransform, "bg", kPanel);
+    bg = &panelTransform->Require("bg", kPanel);
     homeparts::NeedComponent<engine::Button>(*bg, "close", kPanel)
         .onClick.Add([] { Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<WatchDynamicsPanel>()); })
         .Release();
@@ -104,8 +104,8 @@ void WatchDynamicsPanelItem::SetUp() {
     likeCountText = &homeparts::NeedComponent<engine::Text>(cell, "like/Text", kCell);
     headImg->SetSprite(ProfilePicture());
     nameText->SetText(PlayerName());
-    chatItem = engine::Instantiate(homeparts::Prefab(Zel::AssetsDataPath::DynamicsDialog),
-                                   &homeparts::Need(cell, "comment", kCell));
+    chatItem =
+        engine::Instantiate(homeparts::Prefab(Zel::AssetsDataPath::DynamicsDialog), &cell.Require("comment", kCell));
     if (!chatItem.get()) throw std::runtime_error("WatchDynamicsPanelItem: the comment template made nothing");
 }
 
@@ -140,7 +140,7 @@ void WatchDynamicsPanelItem::ShowComment(const DialogData& comment) {
     homeparts::NeedComponent<engine::Text>(chat, "Text", kCell)
         .SetText((commenter ? commenter->Name : std::string()) + ": " + comment.text);
     homeparts::NeedComponent<engine::Text>(chat, "Head/Count", kCell).SetText(std::to_string(comment.great_times));
-    engine::SceneObject& emoji = homeparts::Need(chat, "Head/Emjoi", kCell);
+    engine::SceneObject& emoji = chat.Require("Head/Emjoi", kCell);
     // A reused cell drops the icons of its earlier comment first.
     for (engine::SceneObject* old : emoji.children()) {
         old->SetParent(nullptr, false);

@@ -40,7 +40,7 @@ void ChapterSelectPanel::Inited() {
     engine::SceneObject& root = *panelTransform;
     _Component.BackButton = &homeparts::NeedComponent<engine::Button>(root, "BackButton", kPanel);
     _Component.LevelItemParent = root.Find("LevelContent/Viewport/Content");
-    _Component.GridviewTr = &homeparts::Need(root, "LevelContent", kPanel);
+    _Component.GridviewTr = &root.Require("LevelContent", kPanel);
     gridView = _Component.GridviewTr->GetComponent<Zel::BaseGridView>();
     if (!gridView.get()) throw std::runtime_error(std::string(kPanel) + ": \"LevelContent\" has no grid view");
     engine::Ref<ChapterSelectPanel> self(this);

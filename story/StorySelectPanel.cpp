@@ -37,7 +37,7 @@ void StorySelectPanel::Inited() {
     engine::SceneObject& root = *panelTransform;
     _Component.BackHomeButton = &homeparts::NeedComponent<engine::Button>(root, "BackHomeButton", kPanel);
     _Component.LevelItemParent = root.Find("LevelContent/Viewport/Content");
-    _Component.GridviewTr = &homeparts::Need(root, "LevelContent", kPanel);
+    _Component.GridviewTr = &root.Require("LevelContent", kPanel);
     gridView = _Component.GridviewTr->GetComponent<Zel::BaseGridView>();
     if (!gridView.get()) throw std::runtime_error(std::string(kPanel) + ": \"LevelContent\" has no grid view");
     engine::Ref<StorySelectPanel> self(this);

@@ -7,7 +7,6 @@
 // this build drew (its art folder, whose pictures.txt lists them).
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +22,7 @@
 #include "framework/CommonData.h"
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
+#include "framework/TableValues.h"
 #include "game/ContestTableChecks.h"
 #include "game/GameConst.h"
 #include "home/StoreTableData.h"
@@ -46,26 +46,9 @@ struct TextUse {
     std::string where;
 };
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<std::vector<int>> ParseIntList(std::string_view text) {
-    std::vector<int> values;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('#', start);
-        auto value = ParseInt(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-        if (end == std::string_view::npos) return values;
-        start = end + 1;
-    }
-}
+// The game's own readers, so a value passes here exactly when the game can read it.
+using Zel::ReadIdList;
+using Zel::ReadWholeNumber;
 
 template <class K, class V>
 std::map<K, std::size_t> LinesOf(const jsonmap::OrderedDict<K, V>& dict) {
@@ -214,11 +197,11 @@ private:
         // The league's and the practice draw's values are checked with the contest tables.
         for (const char* key : {"body", "face", "profile", "winPoint", "losePoint", "the_coming_country",
                                 "studio_unlock", "post_reward_top"}) {
-            if (const auto* row = Global(key); row && !ParseInt(row->paraml)) bad(key, "a whole number");
+            if (const auto* row = Global(key); row && !ReadWholeNumber(row->paraml)) bad(key, "a whole number");
         }
         if (const auto* row = Global("playerName"); row && row->paraml.empty()) bad("playerName", "a name");
         if (const auto* row = Global("profile"); row) {
-            auto id = ParseInt(row->paraml);
+            auto id = ReadWholeNumber(row->paraml);
             if (id && !d.dic_HeadImgSelectData.ContainsKey(*id)) bad("profile", "a key of Table/profile");
         }
         struct ListKey {
@@ -231,7 +214,7 @@ private:
               ListKey{"studio_reward", 3, 3}, ListKey{"post_reward_count", 2, 2}}) {
             const auto* row = Global(k.key);
             if (!row) continue;
-            auto list = ParseIntList(row->paraml);
+            auto list = ReadIdList(row->paraml);
             if (!list || list->size() < k.minCount || list->size() > k.maxCount) {
                 bad(k.key, k.minCount == k.maxCount ? std::to_string(k.minCount) + " whole numbers joined by \"#\""
                                                     : "whole numbers joined by \"#\"");
@@ -401,7 +384,7 @@ private:
         CommonData& d = CommonData::Instance();
         auto lines = LinesOf(d.dic_StudioData);
         if (const auto* row = d.GlobalTable.Find("studio_refreshtime")) {
-            auto intervals = ParseIntList(row->paraml);
+            auto intervals = ReadIdList(row->paraml);
             if (intervals && intervals->size() + 1 > d.dic_StudioData.Count())
                 Add("global", LinesOf(d.GlobalTable)["studio_refreshtime"],
                     "\"studio_refreshtime\" may hold at most one interval fewer than there are customers");
@@ -620,7 +603,7 @@ private:
         std::string line;
         while (std::getline(in, line)) {
             if (line.empty() || line[0] == '#') continue;
-            if (auto id = ParseInt(line)) Text(*id, "the screens");
+            if (auto id = ReadWholeNumber(line)) Text(*id, "the screens");
         }
         std::set<std::string> tables;
         for (const auto& [id, row] : CommonData::Instance().LanguageTable) tables.insert(row.jsonName);

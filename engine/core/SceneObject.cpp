@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/ComponentLife.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,11 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         at = next;
     }
     return const_cast<SceneObject*>(at);
+}
+
+SceneObject& SceneObject::Require(std::string_view path, std::string_view owner) const {
+    if (SceneObject* found = Find(path)) return *found;
+    throw std::runtime_error(std::string(owner) + ": no \"" + std::string(path) + "\" in the template");
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {

@@ -39,6 +39,9 @@ public:
     // Descendant by slash path of child names, or null. A segment "#N" is the N-th child (from 0,
     // in sibling order), whatever its name.
     SceneObject* Find(std::string_view path) const;
+    // Find for a child the template must have: a missing one throws, naming `owner` and the path,
+    // so a broken template fails where it is read instead of on a null later.
+    SceneObject& Require(std::string_view path, std::string_view owner) const;
     bool IsChildOf(const SceneObject& ancestor) const;  // true for ancestor itself too
     std::size_t siblingIndex() const;
     void SetSiblingIndex(std::size_t index);  // clamped to the last place

@@ -125,6 +125,16 @@ std::shared_ptr<Template> Template::FromJson(nlohmann::json doc, const std::stri
 
 // ---- reader ----
 
+Vec3 TemplateReader::ReadVec3(const json& value) {
+    Vec3 v;
+    if (value.is_array() && value.size() >= 2) {
+        v.x = value[0].get<float>();
+        v.y = value[1].get<float>();
+        if (value.size() >= 3) v.z = value[2].get<float>();
+    }
+    return v;
+}
+
 bool TemplateReader::IsRef(const json& v) { return v.is_object() && v.contains("ref") && v["ref"].is_string(); }
 
 bool TemplateReader::IsTemplate(const json& v) {

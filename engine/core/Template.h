@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -45,6 +46,8 @@ public:
 
     static bool IsRef(const nlohmann::json& value);       // {"ref": "a/b"}
     static bool IsTemplate(const nlohmann::json& value);  // {"template": "path"}
+    // A point written [x, y] or [x, y, z] (z 0 when left out); anything else reads as zero.
+    static Vec3 ReadVec3(const nlohmann::json& value);
 
     // Calls `bind` with the object that {"ref": path} names in this copy (path from the copy's root;
     // "" names the root) once the whole copy is built, before any OnCreate. A missing object gives

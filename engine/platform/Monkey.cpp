@@ -9,6 +9,7 @@
 #include "engine/core/CaughtExceptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/FingerReach.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -26,20 +27,6 @@ std::uint64_t ScreenHash(App& app) {
     const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height() * sizeof(Color32);
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
-}
-
-Vec2 Centre(const SceneObject& o) {
-    auto c = o.rect().worldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
-
-// Whether a component on the covering object (an overlay with a hole) hands a tap on to `target`.
-bool Forwards(const SceneObject& cover, const SceneObject& target) {
-    for (auto& c : cover.components())
-        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get());
-            f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
-            return true;
-    return false;
 }
 
 // Buttons a finger reaches: active, interactable, and not covered by anything above them but an

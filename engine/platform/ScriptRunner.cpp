@@ -16,6 +16,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AppBackends.h"
+#include "engine/platform/FingerReach.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawChecks.h"
 #include "engine/render/Texture.h"
@@ -72,15 +73,6 @@ std::string Aim(const SceneObject& o, const std::string& path, Vec2 screen, Vec2
                std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
     point = r.center();
     return {};
-}
-
-// Whether a component on the covering object passes taps through to `target`.
-bool Forwards(const SceneObject& cover, const SceneObject& target) {
-    for (auto& c : cover.components())
-        if (auto* f = dynamic_cast<const ClickForwarder*>(c.get());
-            f && c->isActiveAndEnabled() && f->ForwardsClickTo(target))
-            return true;
-    return false;
 }
 
 std::string Hex(Color32 c) {

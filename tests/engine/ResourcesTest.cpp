@@ -189,3 +189,17 @@ TEST_F(ResourcesFixture, InstantiatedCopiesAreIndependentAndBoundToThemselves) {
     EXPECT_NEAR(c->rect().anchoredPosition().x, 7, 1e-6);
     EXPECT_EQ(c->GetComponent<Label>()->target.get(), c->Find("Text"));
 }
+
+TEST(TemplateReaderTest, ReadVec3TakesTwoOrThreeNumbersAndZeroOtherwise) {
+    struct Case {
+        const char* json;
+        Vec3 want;
+    };
+    for (const Case& k : {Case{"[1, 2]", {1, 2, 0}}, Case{"[1, 2, 3]", {1, 2, 3}}, Case{"[1]", {0, 0, 0}},
+                          Case{"5", {0, 0, 0}}, Case{"{\"x\": 1}", {0, 0, 0}}}) {
+        const Vec3 v = TemplateReader::ReadVec3(nlohmann::json::parse(k.json));
+        EXPECT_EQ(v.x, k.want.x) << k.json;
+        EXPECT_EQ(v.y, k.want.y) << k.json;
+        EXPECT_EQ(v.z, k.want.z) << k.json;
+    }
+}

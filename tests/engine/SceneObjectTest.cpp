@@ -178,6 +178,28 @@ TEST_F(SceneFixture, FindByPathByActiveNameAndComponents) {
     EXPECT_EQ(app.scene().FindComponents<Recorder>(true).size(), 2u);
 }
 
+TEST_F(SceneFixture, RequireFindsAChildOrThrowsNamingOwnerAndPath) {
+    auto& a = app.scene().Create("A");
+    auto& b = app.scene().Create("B", &a);
+    auto& c = app.scene().Create("C", &b);
+    EXPECT_EQ(&a.Require("B/C", "Panel"), &c);
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (const Case& k :
+         {Case{"B/X", "Panel: no \"B/X\" in the template"}, Case{"X", "Panel: no \"X\" in the template"}}) {
+        try {
+            a.Require(k.path, "Panel");
+            ADD_FAILURE() << k.path << " was found";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), k.message);
+        }
+    }
+    app.scene().Destroy(c);  // an object waiting for the sweep is gone for paths already
+    EXPECT_THROW(a.Require("B/C", "Panel"), std::runtime_error);
+}
+
 TEST_F(SceneFixture, PathSegmentHashNNamesTheNthChild) {
     // A strip whose cells share one name, as pooled cells do.
     auto& strip = app.scene().Create("Strip");

@@ -45,6 +45,7 @@
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
 #include "game/RewardType.h"
+#include "game/ScreenShootUti.h"
 #include "game/ThemeAndPractiseData.h"
 #include "records/GameEventType.h"
 #include "support/FakeAds.h"
@@ -593,10 +594,10 @@ TEST_F(Judging, FaceSpaTipsStandCentredOnTheirPoints) {
 // --- after the result ---
 
 TEST_F(Judging, PostBlockIsCentredAHundredAboveTheMiddleAndKeptInsideTheCanvas) {
-    EXPECT_EQ(DressPanel::PostBlock(1080, 1920), (engine::PixelRect{194, 573, 692, 974}));
-    EXPECT_EQ(DressPanel::PostBlock(600, 1920), (engine::PixelRect{0, 573, 600, 974}));
-    EXPECT_EQ(DressPanel::PostBlock(600, 800), (engine::PixelRect{0, 13, 600, 787}));
-    EXPECT_TRUE(DressPanel::PostBlock(0, 0).Empty());
+    EXPECT_EQ(ScreenShootUti::PostBlock(1080, 1920), (engine::PixelRect{194, 573, 692, 974}));
+    EXPECT_EQ(ScreenShootUti::PostBlock(600, 1920), (engine::PixelRect{0, 573, 600, 974}));
+    EXPECT_EQ(ScreenShootUti::PostBlock(600, 800), (engine::PixelRect{0, 13, 600, 787}));
+    EXPECT_TRUE(ScreenShootUti::PostBlock(0, 0).Empty());
 }
 
 class JudgingPost : public Judging, public ::testing::WithParamInterface<bool> {};

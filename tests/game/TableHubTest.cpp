@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/TableManager.h"
 #include "framework/TableText.h"
 #include "framework/TableTools.h"
+#include "framework/TableValues.h"
 
 namespace fs = std::filesystem;
 using Zel::CommonData;
@@ -297,3 +299,34 @@ TEST_F(TableHub, TextTableFollowsTheSystemLanguageNumber) {
 }
 
 }  // namespace
+
+TEST(TableValues, WholeNumbersAndIdListsAreReadStrictly) {
+    struct Case {
+        const char* text;
+        std::optional<int> number;
+        std::optional<std::vector<int>> ids;
+    };
+    const std::vector<Case> cases = {
+        {"5", 5, std::vector<int>{5}},
+        {"-10", -10, std::vector<int>{-10}},
+        {"0", 0, std::vector<int>{0}},
+        {"2000#3000", std::nullopt, std::vector<int>{2000, 3000}},
+        {"30#60#120", std::nullopt, std::vector<int>{30, 60, 120}},
+        {"", std::nullopt, std::nullopt},
+        {" 5", std::nullopt, std::nullopt},
+        {"5 ", std::nullopt, std::nullopt},
+        {"+5", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"5x", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"99999999999", std::nullopt, std::nullopt},
+        {"1##2", std::nullopt, std::nullopt},
+        {"1#", std::nullopt, std::nullopt},
+        {"#1", std::nullopt, std::nullopt},
+        {"1# 2", std::nullopt, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Zel::ReadWholeNumber(k.text), k.number) << '"' << k.text << '"';
+        EXPECT_EQ(Zel::ReadIdList(k.text), k.ids) << '"' << k.text << '"';
+    }
+}
