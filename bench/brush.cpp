@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "engine/render/MaskedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/MaskedPicture.h"
 
 using namespace engine;
 

@@ -49,7 +49,7 @@ void BM_FaceSpaMaskFrame(benchmark::State& state) {
     o.rect().SetPosition({540, 960, 0});
     auto& mask = o.AddComponent<Mask_FaceSpaMask>();
     mask.OnStart();
-    engine::AlphaMaskedPicture picture;
+    engine::MaskedPicture picture;
     picture.Compose(source, mask.maskTex).Bind(*renderer);
     mask.OnDrag(TipAt(0));
     long frame = 1;

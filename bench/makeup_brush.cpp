@@ -11,11 +11,11 @@
 #include "dressup/MakeUpMask.h"
 #include "engine/core/App.h"
 #include "engine/render/AlphaMask.h"
+#include "engine/render/MaskedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MaskedPicture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_DragFrameOverMasks(benchmark::State& state) {
     auto renderer = engine::Renderer::CreateHeadless(64, 64);
     auto source = Picture();
     std::vector<MakeUpMask*> masks;
-    std::vector<std::unique_ptr<engine::AlphaMaskedPicture>> pictures;
+    std::vector<std::unique_ptr<engine::MaskedPicture>> pictures;
     for (int i = 0; i < count; ++i) {
         auto& o = app.scene().Create("mask");
         auto& image = o.AddComponent<engine::Image>();
@@ -52,7 +52,7 @@ void BM_DragFrameOverMasks(benchmark::State& state) {
         auto& mask = o.AddComponent<MakeUpMask>();
         mask.OnStart(i == count - 1);
         masks.push_back(&mask);
-        pictures.push_back(std::make_unique<engine::AlphaMaskedPicture>());
+        pictures.push_back(std::make_unique<engine::MaskedPicture>());
         pictures.back()->Compose(source, mask.maskTexture).Bind(*renderer);
         const engine::Vec2 start = BrushAt(0);
         mask.OnDrag({start.x, start.y, 0});

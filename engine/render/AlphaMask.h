@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Texture;
-
 // An editable 8-bit mask whose only channel multiplies a picture's alpha. Edits collect in a
 // pending rectangle; Upload hands that rectangle on to the pictures drawn through the mask, so a
 // brush that touches a few rows costs those rows once, however many edits made them.
@@ -52,23 +50,6 @@ private:
         PixelRect rect;
     };
     std::vector<Change> history_;
-};
-
-// The picture an image shows through an alpha mask of the same size (stretched otherwise):
-// only the rectangles published since the last use are recomposed and re-sent.
-class AlphaMaskedPicture {
-public:
-    AlphaMaskedPicture();
-    ~AlphaMaskedPicture();
-    Texture& Compose(const std::shared_ptr<Texture>& source, const std::shared_ptr<AlphaMask>& mask);
-    // Frees the composed picture; the next Compose makes it anew.
-    void Release();
-
-private:
-    std::weak_ptr<Texture> source_;
-    std::weak_ptr<AlphaMask> mask_;
-    std::uint64_t sourceVersion_ = 0, maskVersion_ = 0;
-    std::unique_ptr<Texture> out_;
 };
 
 }  // namespace engine

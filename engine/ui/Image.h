@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/render/AlphaMask.h"
+#include "engine/render/MaskedPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GreyPicture.h"
 #include "engine/ui/HoleMask.h"
-#include "engine/ui/MaskedPicture.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ private:
 
     std::shared_ptr<Sprite> sprite_;
     MaskedPicture masked_;
-    AlphaMaskedPicture alphaMasked_;
+    MaskedPicture alphaMasked_;
     GreyPicture grey_;
     HoleMask hole_;
     std::shared_ptr<Texture> label_;

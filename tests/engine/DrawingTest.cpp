@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "engine/render/MaskedPicture.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/MaskedPicture.h"
 
 using namespace engine;
 
