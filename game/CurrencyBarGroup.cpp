@@ -11,7 +11,6 @@
 #include "game/AnalyticsMgr.h"
 #include "game/GameManager.h"
 #include "game/PlayerPrefsData.h"
-#include "home/RewardManager.h"
 #include "records/GuideType.h"
 
 namespace {
@@ -86,11 +85,15 @@ void CurrencyBarGroup::Listen(bool on) {
     }
 }
 
+CurrencyBarGroup::Count CurrencyBarGroup::unshownDiamonds_ = nullptr;
+
+void CurrencyBarGroup::SetUnshownDiamonds(Count count) { unshownDiamonds_ = count; }
+
 void CurrencyBarGroup::ReadAmounts() {
     Zel::GameData& data = Zel::GameData::Instance();
     shownGold = data.Gold();
     // Trophy-road diamonds are paid before their window shows them; they land when it closes.
-    shownDiamond = data.Diamond() - RewardManager::Instance().UnshownDiamonds();
+    shownDiamond = data.Diamond() - (unshownDiamonds_ ? unshownDiamonds_() : 0);
     // A pending or running roll would overwrite the fresh amounts.
     goldRoll_.pending.Kill();
     diamondRoll_.pending.Kill();

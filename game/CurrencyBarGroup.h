@@ -25,6 +25,11 @@ public:
     engine::Ref<engine::Button> diamondAddButton;
     CurrencyBarShowType lastShowType = CurrencyBarShowType::All;
 
+    // Diamonds already paid that a window still has to show; they land on the bar when it closes.
+    // The home screen's reward queue keeps them and hands in how to count them; none until then.
+    using Count = int (*)();
+    static void SetUnshownDiamonds(Count count);
+
     engine::SceneObject* goldImg() const { return goldImg_.get(); }
     engine::SceneObject* diamondImg() const { return diamondImg_.get(); }
     engine::Image* goldLightImg() const { return goldLightImg_.get(); }
@@ -43,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static Count unshownDiamonds_;
     struct Counter {
         engine::Tween pending;  // the wait before a gain's roll
     };

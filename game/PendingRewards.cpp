@@ -43,7 +43,8 @@ void PendingRewards::Paid(int id) {
 std::size_t PendingRewards::Count() { return Load().size(); }
 
 void PendingRewards::PaidBy(Zel::PanelBase& window, int id) {
-    if (auto* reward = dynamic_cast<RewardCurrencyWindow*>(&window)) reward->PaysKeptReward(id);
+    if (auto* reward = dynamic_cast<RewardCurrencyWindow*>(&window))
+        reward->PaysKeptReward([id] { Instance().Paid(id); });
 }
 
 bool PendingRewards::ShowLeftOver(std::function<void()> then) {

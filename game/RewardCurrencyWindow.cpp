@@ -24,7 +24,6 @@
 #include "game/AnalyticsMgr.h"
 #include "game/ComponentsManager.h"
 #include "game/GameManager.h"
-#include "game/PendingRewards.h"
 #include "game/RewardCurrencyWindowItem.h"
 
 namespace {
@@ -99,7 +98,7 @@ void RewardCurrencyWindow::OnShow(const Zel::PanelArgs& para) {
     onClosed = closed ? *closed : std::function<void()>();
     const auto* from = Arg<std::string>(para, 3);
     source = from ? *from : std::string();
-    pendingReward_ = 0;
+    keptRewardPaid_ = {};
     PayBet();
 
     Content->rect().SetLocalScale(engine::Vec3{0.8f, 0.8f, 1});
@@ -204,7 +203,7 @@ void RewardCurrencyWindow::Grant(int factor) {
         }
     }
     // In the same write as the currencies: the reward is paid exactly once.
-    if (pendingReward_ != 0) PendingRewards::Instance().Paid(pendingReward_);
+    if (keptRewardPaid_) keptRewardPaid_();
     CloseWindow();
 }
 

@@ -45,7 +45,8 @@ public:
 
     // The window pays the reward PendingRewards keeps under this id (set once it is open): the
     // payment takes it out of the save.
-    void PaysKeptReward(int id) { pendingReward_ = id; }
+    // The kept reward this window pays: `paid` marks it paid, in the same write as the currencies.
+    void PaysKeptReward(std::function<void()> paid) { keptRewardPaid_ = std::move(paid); }
 
     // What a won bet pays in gold: 2 x stake x (1 + rate), rounded up.
     static int BetPayout(int stake, float rate);
@@ -55,7 +56,7 @@ private:
     // A won bet: the gold row shows and pays the bet's payout, and no multiple is offered.
     void PayBet();
     bool paid_ = false;
-    int pendingReward_ = 0;  // the PendingRewards id this window pays, or 0
+    std::function<void()> keptRewardPaid_;  // empty when it pays no kept reward
     engine::Connection okClick_;
     engine::Connection toggleChange_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/PanelController.h"
+#include "game/CurrencyBarGroup.h"
 #include "home/DotItem.h"
 #include "home/GameLoadingPanel.h"
 #include "home/Guide.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
     Zel::PanelController::Register<HeadSelectPanel>("HeadSelectPanel");
     Zel::PanelController::Register<PostDynamicsWindow>("PostDynamicsWindow");
     Zel::PanelController::Register<WatchDynamicsPanel>("WatchDynamicsPanel");
+    CurrencyBarGroup::SetUnshownDiamonds([] { return RewardManager::Instance().UnshownDiamonds(); });
 }
 
 // A new process-long manager of this folder with state of a run goes here.

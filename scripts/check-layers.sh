@@ -24,8 +24,6 @@ links=(
   "framework/GameLanuch.cpp game/ARPUCtr.h"
   "framework/GameLanuch.cpp game/AnalyticsMgr.h"
   "framework/GameLanuch.cpp game/SDKManager.h"
-  # The bar counts up to the balance less the rewards the home screen has yet to show.
-  "game/CurrencyBarGroup.cpp home/RewardManager.h"
   # The tutorial's controller lives with its overlay on the home screen; every screen it walks
   # through tells it where the player is.
   "dressup/DressPanel.cpp home/GuideCtr.h"
