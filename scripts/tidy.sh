@@ -38,7 +38,7 @@ done < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
 mapfile -t sources < <(printf '%s\n' "${sources[@]}" | sort -u |
   python3 -c 'import json, sys
 known = {e["file"] for e in json.load(open(sys.argv[1]))}
-print("\n".join(f for f in sys.stdin.read().split() if f in known))' "$build/compile_commands.json")
+sys.stdout.write("".join(f + "\n" for f in sys.stdin.read().split() if f in known))' "$build/compile_commands.json")
 if [ ${#sources[@]} -eq 0 ]; then
   echo "== clang-tidy: no changed source since ${base:0:10}"
   exit 0
