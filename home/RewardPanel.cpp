@@ -107,5 +107,5 @@ void RewardPanel::OnClickClose() {
         Zel::EventCenter::Broadcast(Zel::EventType::OnDiamondChange, notice->RewardDiamond);
     }
     Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<RewardPanel>());
-    Zel::EventCenter::Broadcast(GameEventType::Rate);
+    Zel::EventCenter::Broadcast<GameEventType::Rate>();
 }
