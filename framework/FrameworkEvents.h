@@ -3,6 +3,10 @@
 
 namespace Zel {
 
+// Declared again here because the bus's header includes this one before its own declaration.
+template <auto Key>
+struct EventArgs;
+
 enum class FrameEventType {
     OnMouseClickDown = 0,
     FrameWorkInit = 1,
@@ -25,6 +29,20 @@ enum class EventType {
 };
 ZEL_ENUM_NAMES(EventType, "HideBanner", "UpdateEverySecond", "OnGoldChange", "OnDiamondChange",
                "ShowPractiseLimitWindow")
+
+// Each key's one argument list, so the bus's keyed forms refuse any other at compile time. A
+// currency key carries the change (new minus old); the limit window's, the theme id.
+#define ZEL_EVENT(key, ...)             \
+    template <>                         \
+    struct EventArgs<EventType::key> {  \
+        using type = void(__VA_ARGS__); \
+    };
+ZEL_EVENT(HideBanner)
+ZEL_EVENT(UpdateEverySecond)
+ZEL_EVENT(OnGoldChange, int)
+ZEL_EVENT(OnDiamondChange, int)
+ZEL_EVENT(ShowPractiseLimitWindow, int)
+#undef ZEL_EVENT
 
 enum class PanelEventType {
     PanelClose = 0,

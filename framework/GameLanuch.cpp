@@ -77,7 +77,7 @@ void GameLanuch::OnCreate() {
     MainCanvas = canvas;
     if (!canvas) engine::Log::Error("GameLanuch: the launcher has no child \"Canvas\"");
     Tools::Instance().RepeatInterval(-1, 1, [] {
-        EventCenter::Broadcast(EventType::UpdateEverySecond);
+        EventCenter::Broadcast<EventType::UpdateEverySecond>();
         // A killed process never sees the loss of focus, so what changed reaches the disk
         // within a second.
         FlushSaves();

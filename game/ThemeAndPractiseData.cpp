@@ -182,7 +182,7 @@ void ThemeAndPractiseData::Load() {
     PickPractiseScenes();
     practiceRewardCountCache = PracticeGetRewardCount();
 
-    onSecond_ = EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &ThemeAndPractiseData::OnSecond);
+    onSecond_ = EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(this, &ThemeAndPractiseData::OnSecond);
     onAppBack_ = EventCenter::AddListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
     listening_ = true;
     RefreshRed();

@@ -213,7 +213,7 @@ TEST_F(Launcher, TicksEverySecondAndTurnsEachNewPressIntoOneClickEvent) {
     MakeApp();
     BuildStart();
     int seconds = 0, clicks = 0;
-    EventCenter::AddListener(Zel::EventType::UpdateEverySecond, probe, [&] { ++seconds; }).Release();
+    EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(probe, [&] { ++seconds; }).Release();
     EventCenter::AddListener(FrameEventType::OnMouseClickDown, probe, [&] { ++clicks; }).Release();
     for (int i = 0; i < 64 * 3 + 8; ++i) app->Step(1.0f / 64);
     EXPECT_EQ(seconds, 3);
