@@ -102,7 +102,7 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
     }
     lockedTapCount = 0;
     mouseDown_ =
-        Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
+        Zel::EventCenter::AddListener<Zel::FrameEventType::OnMouseClickDown>(this, &MenuBigEquipItem::ChangeTipState);
 }
 
 engine::SceneObject* MenuBigEquipItem::Tip() {

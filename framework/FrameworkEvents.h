@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "records/EnumName.h"
 
 namespace Zel {
@@ -30,24 +32,34 @@ enum class EventType {
 ZEL_ENUM_NAMES(EventType, "HideBanner", "UpdateEverySecond", "OnGoldChange", "OnDiamondChange",
                "ShowPractiseLimitWindow")
 
-// Each key's one argument list, so the bus's keyed forms refuse any other at compile time. A
-// currency key carries the change (new minus old); the limit window's, the theme id.
-#define ZEL_EVENT(key, ...)             \
-    template <>                         \
-    struct EventArgs<EventType::key> {  \
-        using type = void(__VA_ARGS__); \
-    };
-ZEL_EVENT(HideBanner)
-ZEL_EVENT(UpdateEverySecond)
-ZEL_EVENT(OnGoldChange, int)
-ZEL_EVENT(OnDiamondChange, int)
-ZEL_EVENT(ShowPractiseLimitWindow, int)
-#undef ZEL_EVENT
-
 enum class PanelEventType {
     PanelClose = 0,
 };
 ZEL_ENUM_NAMES(PanelEventType, "PanelClose")
+
+// Each key's one argument list, so the bus's keyed forms refuse any other at compile time. A
+// currency key carries the change (new minus old); the limit window's, the theme id; a panel's
+// close, its full name; the return from the background, the seconds away.
+#define ZEL_EVENT(key, ...)             \
+    template <>                         \
+    struct EventArgs<key> {             \
+        using type = void(__VA_ARGS__); \
+    };
+ZEL_EVENT(FrameEventType::OnMouseClickDown)
+ZEL_EVENT(FrameEventType::FrameWorkInit)
+ZEL_EVENT(FrameEventType::FrameWorkLanuch)
+ZEL_EVENT(FrameEventType::CustomInit)
+ZEL_EVENT(FrameEventType::Update)
+ZEL_EVENT(FrameEventType::OnAppHome)
+ZEL_EVENT(FrameEventType::OnAppBack, float)
+ZEL_EVENT(FrameEventType::Restore)
+ZEL_EVENT(EventType::HideBanner)
+ZEL_EVENT(EventType::UpdateEverySecond)
+ZEL_EVENT(EventType::OnGoldChange, int)
+ZEL_EVENT(EventType::OnDiamondChange, int)
+ZEL_EVENT(EventType::ShowPractiseLimitWindow, int)
+ZEL_EVENT(PanelEventType::PanelClose, std::string)
+#undef ZEL_EVENT
 
 }  // namespace Zel
 

@@ -183,7 +183,7 @@ void ThemeAndPractiseData::Load() {
     practiceRewardCountCache = PracticeGetRewardCount();
 
     onSecond_ = EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(this, &ThemeAndPractiseData::OnSecond);
-    onAppBack_ = EventCenter::AddListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
+    onAppBack_ = EventCenter::AddListener<Zel::FrameEventType::OnAppBack>(this, &ThemeAndPractiseData::OnAppBack);
     listening_ = true;
     RefreshRed();
     themeExpired = false;
