@@ -245,8 +245,8 @@ void BM_DressScreenDraggingMakeUp(benchmark::State& state) {
         return;
     }
     panel->MakeUpButtonOnClick();
-    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Face);
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+    Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Face);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(true);
     Frames(*app, 120);
     auto& pointer = app->Service<engine::EventSystem>();
     engine::SceneObject* tool = app->scene().Find("CanvasRoot/Canvas/DressPanel(Clone)/UI/MakeUp/content/face");

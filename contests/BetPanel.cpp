@@ -294,7 +294,7 @@ void BetPanel::OnMyLaterClick() {
 
 void BetPanel::OnConfidentClick() {
     CloseSelf();
-    Zel::EventCenter::Broadcast(GameEventType::BetButtonOnClick);
+    Zel::EventCenter::Broadcast<GameEventType::BetButtonOnClick>();
     AnalyticsMgr::Instance().BetStep("3");
 }
 

@@ -235,7 +235,7 @@ void GameOverPanel::ShowCount(int shown) { progressText->SetText(ProgressLabel(s
 
 void GameOverPanel::CloseAndReward() {
     Zel::PanelController::Instance().Close(kPanel);
-    Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
+    Zel::EventCenter::Broadcast<GameEventType::HomeContentShowAni>();
     GuideCtr::Instance().Guide_ShowGoHomePanel();
     OpenRewardWindow();
 }

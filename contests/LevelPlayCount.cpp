@@ -31,7 +31,7 @@ void LevelPlayCount::ReadTemplate(const nlohmann::json& s, engine::TemplateReade
 
 void LevelPlayCount::OnCreate() {
     Refresh();
-    Zel::EventCenter::AddListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh).Release();
+    Zel::EventCenter::AddListener<GameEventType::PlayCount>(this, &LevelPlayCount::Refresh).Release();
     if (Zel::ButtonBase* b = preLevel.get())
         b->onClick
             .Add([] {
@@ -43,7 +43,7 @@ void LevelPlayCount::OnCreate() {
 }
 
 void LevelPlayCount::OnDestroy() {
-    Zel::EventCenter::RemoveListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh);
+    Zel::EventCenter::RemoveListener<GameEventType::PlayCount>(this, &LevelPlayCount::Refresh);
 }
 
 void LevelPlayCount::Refresh() {

@@ -51,5 +51,5 @@ void PractiseBanner::ClickEnter() {
         rankingparts::EnterDressUp(DressSceneType::Practise, theme, {"PractiseEventWindow", "HomePanel"});
         return;
     }
-    Zel::EventCenter::Broadcast(Zel::EventType::ShowPractiseLimitWindow, theme);
+    Zel::EventCenter::Broadcast<Zel::EventType::ShowPractiseLimitWindow>(theme);
 }

@@ -28,9 +28,9 @@ void PractiseEventWindow::Inited() {
     PanelBase::Inited();
     SetupWindow();
     connections_.push_back(
-        Zel::EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &PractiseEventWindow::RefreshCountdown));
-    connections_.push_back(Zel::EventCenter::AddListener(Zel::EventType::ShowPractiseLimitWindow, this,
-                                                         &PractiseEventWindow::ShowLimitDialog));
+        Zel::EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(this, &PractiseEventWindow::RefreshCountdown));
+    connections_.push_back(Zel::EventCenter::AddListener<Zel::EventType::ShowPractiseLimitWindow>(
+        this, &PractiseEventWindow::ShowLimitDialog));
 }
 
 // The tick and the limit dialog's event go with their connections.

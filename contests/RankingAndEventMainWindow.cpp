@@ -62,8 +62,8 @@ void RankingAndEventMainWindow::Inited() {
     rankingCountdownText = &NeedComponent<engine::Text>(*rankingGroup, "top/countDownText", kWindow);
     FillRanking();
     RefreshCountdown();
-    connections_.push_back(Zel::EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this,
-                                                         &RankingAndEventMainWindow::RefreshCountdown));
+    connections_.push_back(Zel::EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(
+        this, &RankingAndEventMainWindow::RefreshCountdown));
 }
 
 void RankingAndEventMainWindow::OnClosed() { connections_.clear(); }

@@ -41,7 +41,7 @@ void RankingWindow::Inited() {
     SetTabTexts();
     RefreshCountdown();
     connections_.push_back(
-        Zel::EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &RankingWindow::RefreshCountdown));
+        Zel::EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(this, &RankingWindow::RefreshCountdown));
     RedPointManager& red = RedPointManager::Instance();
     engine::Ref<RankingWindow> self(this);
     red.SetCallBack(red.Theme_ranking(), kBadgeKey, [self](int count) {

@@ -119,20 +119,20 @@ void DressPanel::OnInit() {
     listeners_.push_back(
         EventCenter::AddListener(PoolRecycle::RecycleBigEquipTypeItem, this, &DressPanel::RecycleItemPools));
     listeners_.push_back(
-        EventCenter::AddListener(GameEventType::PreViewState, this, &DressPanel::RefreshPreViewButton));
-    listeners_.push_back(EventCenter::AddListener(GameEventType::PKMask, this, &DressPanel::OnPKMask));
-    listeners_.push_back(EventCenter::AddListener(GameEventType::GameResult, this, &DressPanel::GameResult));
-    listeners_.push_back(EventCenter::AddListener(GameEventType::PlayEffectScore, this, &DressPanel::PlayEffectScore));
+        EventCenter::AddListener<GameEventType::PreViewState>(this, &DressPanel::RefreshPreViewButton));
+    listeners_.push_back(EventCenter::AddListener<GameEventType::PKMask>(this, &DressPanel::OnPKMask));
+    listeners_.push_back(EventCenter::AddListener<GameEventType::GameResult>(this, &DressPanel::GameResult));
+    listeners_.push_back(EventCenter::AddListener<GameEventType::PlayEffectScore>(this, &DressPanel::PlayEffectScore));
     listeners_.push_back(
-        EventCenter::AddListener(GameEventType::HomeContentShowAni, this, &DressPanel::HomeContentShowAni));
+        EventCenter::AddListener<GameEventType::HomeContentShowAni>(this, &DressPanel::HomeContentShowAni));
     listeners_.push_back(
-        EventCenter::AddListener(GameEventType::PlayThemeGameOver, this, &DressPanel::OnPlayThemeGameOver));
+        EventCenter::AddListener<GameEventType::PlayThemeGameOver>(this, &DressPanel::OnPlayThemeGameOver));
     listeners_.push_back(
-        EventCenter::AddListener(GameEventType::PlayPractiseGameOver, this, &DressPanel::OnPlayPractiseGameOver));
-    listeners_.push_back(EventCenter::AddListener(GameEventType::ShowUnLockPanel, this, &DressPanel::ShowUnLockPanel));
+        EventCenter::AddListener<GameEventType::PlayPractiseGameOver>(this, &DressPanel::OnPlayPractiseGameOver));
+    listeners_.push_back(EventCenter::AddListener<GameEventType::ShowUnLockPanel>(this, &DressPanel::ShowUnLockPanel));
     listeners_.push_back(
-        EventCenter::AddListener(GameEventType::CloseUnLockPanel, this, &DressPanel::CloseUnLockPanel));
-    listeners_.push_back(EventCenter::AddListener(GameEventType::BetButtonOnClick, this, &DressPanel::SubmitLook));
+        EventCenter::AddListener<GameEventType::CloseUnLockPanel>(this, &DressPanel::CloseUnLockPanel));
+    listeners_.push_back(EventCenter::AddListener<GameEventType::BetButtonOnClick>(this, &DressPanel::SubmitLook));
 
     Game().gameScene = GameScene::Dresspanel;
     AddClassifyListeners();
@@ -196,9 +196,9 @@ void DressPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
 
 void DressPanel::AddClassifyListeners() {
     classifyListeners_.push_back(
-        Zel::EventCenter::AddListener(GameEventType::ClassifyItem, this, &DressPanel::OnClassifyItem));
+        Zel::EventCenter::AddListener<GameEventType::ClassifyItem>(this, &DressPanel::OnClassifyItem));
     classifyListeners_.push_back(
-        Zel::EventCenter::AddListener(GameEventType::DynamicClassify, this, &DressPanel::OnDynamicClassify));
+        Zel::EventCenter::AddListener<GameEventType::DynamicClassify>(this, &DressPanel::OnDynamicClassify));
 }
 
 void DressPanel::RemoveClassifyListeners() { classifyListeners_.clear(); }
@@ -362,7 +362,7 @@ void DressPanel::InitClassify() {
     if (!c) return;
     if (c->closeButton)
         buttons_.push_back(
-            c->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel); }));
+            c->closeButton->onClick.Add([] { Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>(); }));
     if (c->closetButton) buttons_.push_back(c->closetButton->onClick.Add([this] { ClosetButtonOnClick(); }));
     if (c->storeButton) buttons_.push_back(c->storeButton->onClick.Add([this] { StoreButtonOnClick(); }));
 }
@@ -441,7 +441,7 @@ void DressPanel::MakeUpButtonOnClick() {
 }
 
 void DressPanel::ZoomToMakeUp() {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     const float time = Game().dressSceneType == DressSceneType::FromFaceSpa ? 0 : scaleTime;
     Zoom(PlayerRect.get(), kMakeUpScale, kMakeUpPos, time);
     SwitchToMakeUp();
@@ -465,7 +465,7 @@ void DressPanel::SwitchToMakeUp() {
         });
         if (!faceSpa) GuideCtr::Instance().Guide_ToClassifyCLoset();
     });
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game.CurrentDefaultMakeBigEquipType, ClassifyType::store);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(game.CurrentDefaultMakeBigEquipType, ClassifyType::store);
     GuideCtr::Instance().Guide_HideGuideFx();
 }
 
@@ -477,7 +477,7 @@ void DressPanel::DressUpButtonOnClick() {
 }
 
 void DressPanel::ZoomToDressUp() {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     SwitchToDressUp();
     Zoom(PlayerRect.get(), kDressScale, kDressPos, scaleTime);
     AnalyticsMgr::Instance().MakeUpOrDressUpButton("dressup");
@@ -487,7 +487,7 @@ void DressPanel::SwitchToDressUp() {
     GameManager& game = Game();
     dressModel = true;
     makeModle = false;
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
     game.currentMenuContent = MenuContent::DressUp;
     if (engine::SceneObject* right = RightContent.get()) engine::KillTweens(*right);
     engine::Ref<DressPanel> self(this);
@@ -498,11 +498,11 @@ void DressPanel::SwitchToDressUp() {
         MoveX(RightContent.get(), kRightEdit, time);
         GuideCtr::Instance().Guide_DressFirstItemButton();
     });
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game.CurrentDressDefaultBigEquipType, ClassifyType::store);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(game.CurrentDressDefaultBigEquipType, ClassifyType::store);
 }
 
 void DressPanel::PreViewButtonOnClick() {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     modle = false;
     EnterPreview();
     GuideCtr::Instance().Guide_SubmitButton();
@@ -536,7 +536,7 @@ void DressPanel::EnterPreview() {
             if (held) Utility::EnableCanvasGroup(*held, true);
         });
     }
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
     const MenuContent content = Game().currentMenuContent;
     engine::Ref<DressPanel> self(this);
     Utility::TimerSpawn(0, 1, moveRightContentTime, [this, self, content] {
@@ -654,15 +654,15 @@ void DressPanel::PlayLeaveInsertAds() {
 void DressPanel::SettingButtonOnClick() { Zel::PanelController::Instance().Open("SettingPanel"); }
 
 void DressPanel::ClosetButtonOnClick() {
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, Game().currentBigtype, ClassifyType::closet);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(Game().currentBigtype, ClassifyType::closet);
 }
 
 void DressPanel::StoreButtonOnClick() {
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, Game().currentBigtype, ClassifyType::store);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(Game().currentBigtype, ClassifyType::store);
 }
 
 void DressPanel::OnClassifyItem(BigEquipType type, ClassifyType tab) {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     GameManager& game = Game();
     game.currentBigtype = type;
     ToClassifyState(tab);

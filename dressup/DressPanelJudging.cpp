@@ -148,7 +148,7 @@ void DressPanel::SubmitLook() {
                 });
             }
             InitHomeContent();
-            Zel::EventCenter::Broadcast(GameEventType::PKMask);
+            Zel::EventCenter::Broadcast<GameEventType::PKMask>();
             break;
         case DressSceneType::FromFaceSpa: SubmitFromFaceSpa(); break;
     }
@@ -249,7 +249,7 @@ void DressPanel::OnPKMask() {
     }
     if (NpcScoreRect) NpcScoreRect->SetActive(false);
     if (PlayerScoreRect) PlayerScoreRect->rect().SetAnchoredX(0);
-    Zel::EventCenter::Broadcast(GameEventType::PlayEffectScore);
+    Zel::EventCenter::Broadcast<GameEventType::PlayEffectScore>();
 }
 
 void DressPanel::SumPlayerScore() {
@@ -347,7 +347,7 @@ void DressPanel::OnPlayThemeGameOver(float playerScore) {
                                : 0.f;
         const int shown = static_cast<int>(playerScore);
         Zel::PanelController::Instance().Open(playerScore > best ? "RankingUpWindow" : "RankingNotUpWindow", {shown});
-        Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
+        Zel::EventCenter::Broadcast<GameEventType::HomeContentShowAni>();
     });
 }
 
@@ -376,7 +376,7 @@ void DressPanel::OnPlayPractiseGameOver(float) {
         ThemeAndPractiseData& data = ThemeAndPractiseData::instance();
         data.PracticeGetRewardCount(data.PracticeGetRewardCount() + 1);
     }
-    Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
+    Zel::EventCenter::Broadcast<GameEventType::HomeContentShowAni>();
 }
 
 // --- hearts ---
@@ -453,7 +453,7 @@ engine::Routine DressPanel::PlayHearts(bool npc) {
     ++clickCount;
     if (npc) {
         After(1, [this] { OnNpcHeartsDone(); });
-        After(1, [] { Zel::EventCenter::Broadcast(GameEventType::GameResult, GameManager::Instance()->playerWon); });
+        After(1, [] { Zel::EventCenter::Broadcast<GameEventType::GameResult>(GameManager::Instance()->playerWon); });
     } else {
         After(1, [this] {
             // The box's heart lights once the last flight has had time to land.
@@ -516,10 +516,10 @@ void DressPanel::OnPlayerHeartsDone() {
     if (playerScoreTxt) playerScoreTxt->SetText(StringFormat(playerTotalScore));
     switch (Game().dressSceneType) {
         case DressSceneType::Practise:
-            Zel::EventCenter::Broadcast(GameEventType::PlayPractiseGameOver, playerTotalScore);
+            Zel::EventCenter::Broadcast<GameEventType::PlayPractiseGameOver>(playerTotalScore);
             break;
         case DressSceneType::Theme:
-            Zel::EventCenter::Broadcast(GameEventType::PlayThemeGameOver, playerTotalScore);
+            Zel::EventCenter::Broadcast<GameEventType::PlayThemeGameOver>(playerTotalScore);
             break;
         case DressSceneType::MainLine: StartRoutine(PlayNpcHearts()); break;
         case DressSceneType::FromFaceSpa: break;
@@ -567,7 +567,7 @@ void DressPanel::JumpPlayerFx() {
 void DressPanel::JumpNpcFx() {
     JumpFx(true);
     After(0.5f, [this] { SnapNpcScore(); });
-    After(1.5f, [] { Zel::EventCenter::Broadcast(GameEventType::GameResult, GameManager::Instance()->playerWon); });
+    After(1.5f, [] { Zel::EventCenter::Broadcast<GameEventType::GameResult>(GameManager::Instance()->playerWon); });
 }
 
 void DressPanel::SnapPlayerScore() {

@@ -67,7 +67,7 @@ void DressUpMananger::ClearByType(BigEquipType type) {
     if (it == worn.end() || !it->second) return;
     LittleItem& cell = CellOf(it->second->ID);
     if (type == BigEquipType::EyeShadow || type == BigEquipType::Face) {
-        Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
+        Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
         cell.WearOutFaceOrShadow();
     }
     cell.OnDisSelect();
@@ -84,7 +84,7 @@ void DressUpMananger::SwapSmearItem() {
         return;
     }
     if (it->second->ID == currentItem->ID) return;
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
     CellOf(it->second->ID).OnDisSelect();
     CellOf(currentItem->ID).WearOut();
     worn[type] = currentItem;

@@ -123,7 +123,7 @@ void LittleItem::Mark(bool selected) {
 void LittleItem::ButtonOnClick() {
     if (isUnlocked) {
         if (choose) choose(*gameItemBase);
-        Zel::EventCenter::Broadcast(GameEventType::PreViewState);
+        Zel::EventCenter::Broadcast<GameEventType::PreViewState>();
         LipstickTool();
         GuideAfterClick();
         return;
@@ -139,13 +139,13 @@ void LittleItem::ButtonOnClick() {
         }
         return;
     }
-    Zel::EventCenter::Broadcast(GameEventType::ShowUnLockPanel, true, this);
+    Zel::EventCenter::Broadcast<GameEventType::ShowUnLockPanel>(true, this);
 }
 
 void LittleItem::OnTutorialVideoDone() { CallBack("rwd"); }
 
 void LittleItem::CallBack(const std::string& source) {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     if (IsForeverUnLock) {
         // Once per item: a second grant would only grow the saved list.
         const int id = gameItemBase->ID;
@@ -163,10 +163,10 @@ void LittleItem::CallBack(const std::string& source) {
     if (choose) choose(*gameItemBase);
     Zel::SoundManager::Instance()->PlayEffect(Zel::SoundPath::REWARDITEMFX);
     PlayFx::GetInstance()->PlayWearOnFx();
-    Zel::EventCenter::Broadcast(GameEventType::PreViewState);
+    Zel::EventCenter::Broadcast<GameEventType::PreViewState>();
     LipstickTool();
-    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::closet,
-                                this);
+    Zel::EventCenter::Broadcast<GameEventType::DynamicClassify>(gameItemBase->BigEquipTypeID, ClassifyType::closet,
+                                                                this);
     if (source == "rwd") GameManager::Instance()->isShowedRewardAD = true;
     GuideAfterClick();
     AnalyticsMgr::Instance().UnLockItem(gameItemBase->ID, std::string(EnumName(gameItemBase->BigEquipTypeID)), source);
@@ -204,7 +204,7 @@ void LittleItem::LipstickTool() {
     if (gameItemBase->BigEquipTypeID != BigEquipType::Lip) return;
     const GameBigTypeDataBase* row = Zel::CommonData::Instance().CategoryRow(BigEquipType::Lip);
     if (row && row->DeleteID == gameItemBase->ID) return;
-    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, GameItemBase(*gameItemBase));
+    Zel::EventCenter::Broadcast<GameEventType::LipstickTool>(GameItemBase(*gameItemBase));
 }
 
 void LittleItem::GuideAfterClick() {
@@ -262,8 +262,8 @@ void LittleItem::ExpireTimedUnlock() {
     if (unlockTimeObj) unlockTimeObj->SetActive(false);
     SetUnLock(false);
     Zel::LocalDataManager::Instance().SaveGlobleData(UnlockKeyID(), false);
-    Zel::EventCenter::Broadcast(GameEventType::DynamicClassify, gameItemBase->BigEquipTypeID, ClassifyType::store,
-                                this);
+    Zel::EventCenter::Broadcast<GameEventType::DynamicClassify>(gameItemBase->BigEquipTypeID, ClassifyType::store,
+                                                                this);
     unlockTimeRoutine = {};
 }
 

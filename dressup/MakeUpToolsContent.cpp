@@ -37,11 +37,11 @@ void MakeUpToolsContent::Init() {
     tools[BigEquipType::EyeLash] = std::make_shared<MakeUpToolsItemState>(eyeLash.get());
     if (!listening_.empty()) return;
     listening_.push_back(
-        Zel::EventCenter::AddListener(GameEventType::MakeUpContentAni, this, &MakeUpToolsContent::MakeUpContentAni));
+        Zel::EventCenter::AddListener<GameEventType::MakeUpContentAni>(this, &MakeUpToolsContent::MakeUpContentAni));
     listening_.push_back(
-        Zel::EventCenter::AddListener(GameEventType::SwitchMakeUpTool, this, &MakeUpToolsContent::SwitchMakeUpTool));
+        Zel::EventCenter::AddListener<GameEventType::SwitchMakeUpTool>(this, &MakeUpToolsContent::SwitchMakeUpTool));
     listening_.push_back(
-        Zel::EventCenter::AddListener(GameEventType::LipstickTool, this, &MakeUpToolsContent::LipstickTool));
+        Zel::EventCenter::AddListener<GameEventType::LipstickTool>(this, &MakeUpToolsContent::LipstickTool));
 }
 
 void MakeUpToolsContent::OnDestroy() { listening_.clear(); }

@@ -102,7 +102,7 @@ void MenuBigEquipItem::Init(const GameBigTypeDataBase& row) {
     }
     lockedTapCount = 0;
     mouseDown_ =
-        Zel::EventCenter::AddListener(Zel::FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
+        Zel::EventCenter::AddListener<Zel::FrameEventType::OnMouseClickDown>(this, &MenuBigEquipItem::ChangeTipState);
 }
 
 engine::SceneObject* MenuBigEquipItem::Tip() {
@@ -144,7 +144,7 @@ void MenuBigEquipItem::Swap(BigEquipType& current) {
 }
 
 void MenuBigEquipItem::ButtonOnClick() {
-    Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+    Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
     if (!isOpen) {
         if (lockedTapCount % 2 == 0 || (Tip() && Tip()->rect().localScale().x == 0)) {
             ShowTip(true);
@@ -169,8 +169,8 @@ void MenuBigEquipItem::ButtonOnClick() {
                 ctr.Guide_DressBigMenuItemButton();
         }
     } else if (game.currentMenuContent == MenuContent::MakeUp) {
-        Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
-        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, typeData->typeID);
+        Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
+        Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(typeData->typeID);
         Swap(game.CurrentMakeBigEquipType);
         if (guide && ctr.isClickDressitem && !ctr.isClickLipItem) {
             if (game.CurrentMakeBigEquipType == BigEquipType::Lip)
@@ -182,7 +182,7 @@ void MenuBigEquipItem::ButtonOnClick() {
     } else {
         return;
     }
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, typeData->typeID, tab);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(typeData->typeID, tab);
 }
 
 void MenuBigEquipItem::ChangeTipState() {

@@ -271,10 +271,10 @@ void NPCRole::Appear() {
 
 void NPCRole::ScheduleScoreStart() {
     // The scores start even when the doll is gone: the contest must reach its result.
-    Utility::TimerSpawn(0, 1, 0.5f, [] { Zel::EventCenter::Broadcast(GameEventType::PlayEffectScore); });
+    Utility::TimerSpawn(0, 1, 0.5f, [] { Zel::EventCenter::Broadcast<GameEventType::PlayEffectScore>(); });
 }
 
 void NPCRole::ShowAppearEffect() {
     if (AppearEffect) AppearEffect->SetActive(true);
-    Zel::EventCenter::Broadcast(GameEventType::PKMask);
+    Zel::EventCenter::Broadcast<GameEventType::PKMask>();
 }

@@ -162,7 +162,7 @@ void Role::Put(const GameItemBase& item, bool byTap) {
 
 engine::SceneObject* Role::SpawnLayerObject(const GameItemBase& item, engine::SceneObject& layer) {
     if (!IsPaintedCategory(item.BigEquipTypeID)) return SpawnClothObject(layer);
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(true);
     return SpawnMaskObject(layer);
 }
 

@@ -96,7 +96,7 @@ void UnlockWindow::OpenNotEnoughGold(const std::shared_ptr<Context>& context) {
     if (p->cancleButton) {
         p->cancleButton->onClick.RemoveAll();
         cancel_ = p->cancleButton->onClick.Add([this] {
-            Zel::EventCenter::Broadcast(GameEventType::CloseUnLockPanel);
+            Zel::EventCenter::Broadcast<GameEventType::CloseUnLockPanel>();
             CloseNotEnoughGold();
         });
     }

@@ -67,7 +67,7 @@ void WardrobeBuilder::Build() {
     WearNothing();
     ReadDefaultIds();
     game_.currentBigtype = panel_.isdress ? BigEquipType::Dress : BigEquipType::UpCoat;
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, game_.currentBigtype, ClassifyType::store);
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(game_.currentBigtype, ClassifyType::store);
 }
 
 engine::SceneObject& WardrobeBuilder::SpawnUnder(const engine::Template& prefab, engine::SceneObject& parent) {

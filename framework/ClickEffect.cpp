@@ -23,7 +23,7 @@ void ClickEffect::Init() {
         return;
     }
     InsClickPtc(*tips);
-    mouseDown_ = EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayAtPointer);
+    mouseDown_ = EventCenter::AddListener<FrameEventType::OnMouseClickDown>(this, &ClickEffect::PlayAtPointer);
 }
 
 void ClickEffect::InsClickPtc(engine::SceneObject& parent) {

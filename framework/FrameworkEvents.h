@@ -1,7 +1,13 @@
 #pragma once
+#include <string>
+
 #include "records/EnumName.h"
 
 namespace Zel {
+
+// Declared again here because the bus's header includes this one before its own declaration.
+template <auto Key>
+struct EventArgs;
 
 enum class FrameEventType {
     OnMouseClickDown = 0,
@@ -30,6 +36,30 @@ enum class PanelEventType {
     PanelClose = 0,
 };
 ZEL_ENUM_NAMES(PanelEventType, "PanelClose")
+
+// Each key's one argument list, so the bus's keyed forms refuse any other at compile time. A
+// currency key carries the change (new minus old); the limit window's, the theme id; a panel's
+// close, its full name; the return from the background, the seconds away.
+#define ZEL_EVENT(key, ...)             \
+    template <>                         \
+    struct EventArgs<key> {             \
+        using type = void(__VA_ARGS__); \
+    };
+ZEL_EVENT(FrameEventType::OnMouseClickDown)
+ZEL_EVENT(FrameEventType::FrameWorkInit)
+ZEL_EVENT(FrameEventType::FrameWorkLanuch)
+ZEL_EVENT(FrameEventType::CustomInit)
+ZEL_EVENT(FrameEventType::Update)
+ZEL_EVENT(FrameEventType::OnAppHome)
+ZEL_EVENT(FrameEventType::OnAppBack, float)
+ZEL_EVENT(FrameEventType::Restore)
+ZEL_EVENT(EventType::HideBanner)
+ZEL_EVENT(EventType::UpdateEverySecond)
+ZEL_EVENT(EventType::OnGoldChange, int)
+ZEL_EVENT(EventType::OnDiamondChange, int)
+ZEL_EVENT(EventType::ShowPractiseLimitWindow, int)
+ZEL_EVENT(PanelEventType::PanelClose, std::string)
+#undef ZEL_EVENT
 
 }  // namespace Zel
 

@@ -28,7 +28,7 @@ void GameData::Gold(int value) {
     const int old = ReadCurrency(gold, goldKey);
     gold = value;
     Saves().SaveGlobleData<int>(goldKey, value);
-    EventCenter::Broadcast(EventType::OnGoldChange, value - old);
+    EventCenter::Broadcast<EventType::OnGoldChange>(value - old);
 }
 
 int GameData::Diamond() { return ReadCurrency(diamond, diamondKey); }
@@ -39,7 +39,7 @@ void GameData::Diamond(int value, bool broadcast) {
     const int old = ReadCurrency(diamond, diamondKey);
     diamond = value;
     Saves().SaveGlobleData<int>(diamondKey, value);
-    if (broadcast) EventCenter::Broadcast(EventType::OnDiamondChange, value - old);
+    if (broadcast) EventCenter::Broadcast<EventType::OnDiamondChange>(value - old);
 }
 
 int GameData::IntsertAdsNum() {

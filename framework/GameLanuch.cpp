@@ -77,7 +77,7 @@ void GameLanuch::OnCreate() {
     MainCanvas = canvas;
     if (!canvas) engine::Log::Error("GameLanuch: the launcher has no child \"Canvas\"");
     Tools::Instance().RepeatInterval(-1, 1, [] {
-        EventCenter::Broadcast(EventType::UpdateEverySecond);
+        EventCenter::Broadcast<EventType::UpdateEverySecond>();
         // A killed process never sees the loss of focus, so what changed reaches the disk
         // within a second.
         FlushSaves();
@@ -86,7 +86,7 @@ void GameLanuch::OnCreate() {
 
     for (void (GameLanuch::*step)() : {&GameLanuch::InitTables, &GameLanuch::InitLanguage, &GameLanuch::InitPanels,
                                        &GameLanuch::InitSDK, &GameLanuch::StartGame})
-        initListeners_.push_back(EventCenter::AddListener(FrameEventType::FrameWorkInit, this, step));
+        initListeners_.push_back(EventCenter::AddListener<FrameEventType::FrameWorkInit>(this, step));
     IsFramWorkInited = true;
 
     engine::App& app = engine::App::Current();
@@ -102,9 +102,9 @@ void GameLanuch::OnCreate() {
 void GameLanuch::OnStart() { StartRoutine(StartUp()); }
 
 engine::Routine GameLanuch::StartUp() {
-    EventCenter::Broadcast(FrameEventType::FrameWorkInit);
+    EventCenter::Broadcast<FrameEventType::FrameWorkInit>();
     co_await engine::NextFrame();
-    EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);
+    EventCenter::Broadcast<FrameEventType::FrameWorkLanuch>();
 }
 
 void GameLanuch::OnUpdate() {
@@ -113,7 +113,7 @@ void GameLanuch::OnUpdate() {
     if (adaptedTo_.x != static_cast<float>(app.screenWidth()) || adaptedTo_.y != static_cast<float>(app.screenHeight()))
         AdaptScreen();
     if (app.Service<engine::EventSystem>().PointerWentDownThisFrame())
-        EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+        EventCenter::Broadcast<FrameEventType::OnMouseClickDown>();
     // Once the panels stand, the player hears at once when progress stops reaching the disk.
     if (panelsReady_)
         if (const std::string cause = app.Service<services::SaveHealth>().TakeNews(); !cause.empty())
@@ -166,7 +166,7 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
     const float now = engine::Time::Get().realTime();
     if (!hasFocus) {
         beforeTime = now;
-        EventCenter::Broadcast(FrameEventType::OnAppHome);
+        EventCenter::Broadcast<FrameEventType::OnAppHome>();
         if (IsFramWorkInited) {
             // A report that fails must not keep the saves below from the disk.
             Report("AnalyticsMgr.UserProoerty", [] { AnalyticsMgr::Instance().UserProoerty(); });
@@ -177,7 +177,7 @@ void GameLanuch::OnApplicationFocus(bool hasFocus) {
         engine::App::Current().Service<services::SaveHealth>().Retry();
     } else {
         exitTime = now - beforeTime;
-        EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);
+        EventCenter::Broadcast<FrameEventType::OnAppBack>(exitTime);
     }
 }
 

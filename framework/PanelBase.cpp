@@ -39,7 +39,7 @@ void PanelBase::CloseAnimation() {
     ShowGroup(canvasGroup.get(), false, fullName_);
     OnClosed();
     DestroyThisPanelObj();
-    EventCenter::Broadcast(PanelEventType::PanelClose, fullName_);
+    EventCenter::Broadcast<PanelEventType::PanelClose>(fullName_);
 }
 
 void PanelBase::Destroy(PanelBase& panel, const std::string& name) {
@@ -90,7 +90,7 @@ void PanelBase::DestroyThisPanelObj() {
             break;
         case CacheType::Always: isCaching = true; break;
     }
-    EventCenter::Broadcast(PanelEventType::PanelClose, fullName_);
+    EventCenter::Broadcast<PanelEventType::PanelClose>(fullName_);
 }
 
 void PanelBase::WaitCaching() {

@@ -40,7 +40,7 @@ void PanelController::Init() {
         panelOrders[order] = layer;
     }
     if (!panelClose_.holds())
-        panelClose_ = EventCenter::AddListener(PanelEventType::PanelClose, this, &PanelController::OnPanelClose);
+        panelClose_ = EventCenter::AddListener<PanelEventType::PanelClose>(this, &PanelController::OnPanelClose);
 }
 
 PanelBase* PanelController::GetPanel(const std::string& name) {

@@ -33,5 +33,5 @@ void ADS_TestSDK::ShowBanner(int position) {
 
 void ADS_TestSDK::HideBanner() {
     ADS_BaseSDK::HideBanner();
-    Zel::EventCenter::Broadcast(Zel::EventType::HideBanner);
+    Zel::EventCenter::Broadcast<Zel::EventType::HideBanner>();
 }

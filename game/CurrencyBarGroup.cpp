@@ -76,9 +76,9 @@ void CurrencyBarGroup::Listen(bool on) {
     if (on == goldChange_.holds()) return;
     if (on) {
         goldChange_ =
-            Zel::EventCenter::AddListener(Zel::EventType::OnGoldChange, this, &CurrencyBarGroup::OnGoldChange);
+            Zel::EventCenter::AddListener<Zel::EventType::OnGoldChange>(this, &CurrencyBarGroup::OnGoldChange);
         diamondChange_ =
-            Zel::EventCenter::AddListener(Zel::EventType::OnDiamondChange, this, &CurrencyBarGroup::OnDiamondChange);
+            Zel::EventCenter::AddListener<Zel::EventType::OnDiamondChange>(this, &CurrencyBarGroup::OnDiamondChange);
     } else {
         goldChange_.Disconnect();
         diamondChange_.Disconnect();

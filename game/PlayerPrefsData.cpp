@@ -101,13 +101,13 @@ int PlayerPrefsData::CurrentHeadImg() {
 }
 void PlayerPrefsData::CurrentHeadImg(int id) {
     SetInt("CurrentHeadImg", id);
-    Zel::EventCenter::Broadcast(GameEventType::SetCurrentHeadImg);
+    Zel::EventCenter::Broadcast<GameEventType::SetCurrentHeadImg>();
 }
 
 int PlayerPrefsData::TrophyCount() { return GetInt("TrophyCount", 0); }
 void PlayerPrefsData::TrophyCount(int count) {
     SetInt("TrophyCount", std::clamp(count, 0, GameConst::TrophyCountEnd));
-    Zel::EventCenter::Broadcast(GameEventType::Trophy);
+    Zel::EventCenter::Broadcast<GameEventType::Trophy>();
 }
 
 std::vector<int> PlayerPrefsData::GetDressItemUnlock() { return Prefs().GetIntList("DressItemUnlock"); }
@@ -126,7 +126,7 @@ void PlayerPrefsData::SetMakeNeddTrophyItemUnLock(int id) { Prefs().SetIntList("
 int PlayerPrefsData::PlayCount() { return GetInt("PlayCount", 1); }
 void PlayerPrefsData::PlayCount(int count) {
     SetInt("PlayCount", count);
-    Zel::EventCenter::Broadcast(GameEventType::PlayCount);
+    Zel::EventCenter::Broadcast<GameEventType::PlayCount>();
 }
 int PlayerPrefsData::GetRewardID() { return GetInt("RewardID", 1); }
 void PlayerPrefsData::GetRewardID(int id) { SetInt("RewardID", id); }

@@ -27,7 +27,7 @@ void TestAdPanel::Inited() {
     if (auto* finish = root.Find("Video/finishBtn"))
         if (auto* button = finish->GetComponent<engine::Button>())
             finishClick_ = button->onClick.Add([this] { Finish(); });
-    hideBanner_ = Zel::EventCenter::AddListener(Zel::EventType::HideBanner, this, &TestAdPanel::HidePart);
+    hideBanner_ = Zel::EventCenter::AddListener<Zel::EventType::HideBanner>(this, &TestAdPanel::HidePart);
 }
 
 void TestAdPanel::OnShow(const Zel::PanelArgs& para) {

@@ -182,8 +182,8 @@ void ThemeAndPractiseData::Load() {
     PickPractiseScenes();
     practiceRewardCountCache = PracticeGetRewardCount();
 
-    onSecond_ = EventCenter::AddListener(Zel::EventType::UpdateEverySecond, this, &ThemeAndPractiseData::OnSecond);
-    onAppBack_ = EventCenter::AddListener(Zel::FrameEventType::OnAppBack, this, &ThemeAndPractiseData::OnAppBack);
+    onSecond_ = EventCenter::AddListener<Zel::EventType::UpdateEverySecond>(this, &ThemeAndPractiseData::OnSecond);
+    onAppBack_ = EventCenter::AddListener<Zel::FrameEventType::OnAppBack>(this, &ThemeAndPractiseData::OnAppBack);
     listening_ = true;
     RefreshRed();
     themeExpired = false;

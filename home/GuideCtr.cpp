@@ -80,7 +80,7 @@ void GuideCtr::Guide_ToDressUpButton() {
 void GuideCtr::Guide_ToClassifyCLoset() {
     if (!InGuide()) return;
     if (GameManager* gm = GameManager::Instance())
-        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, gm->currentBigtype, ClassifyType::closet);
+        Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(gm->currentBigtype, ClassifyType::closet);
 }
 
 void GuideCtr::Guide_MakeUpBigMenuLip() {

@@ -33,7 +33,7 @@ void HeadSelectPanel::OnInit() {
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
     Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &HeadSelectPanel::InitText).Release();
-    Zel::EventCenter::AddListener(GameEventType::SelectCurrentHeadImg, this, &HeadSelectPanel::SelectHead).Release();
+    Zel::EventCenter::AddListener<GameEventType::SelectCurrentHeadImg>(this, &HeadSelectPanel::SelectHead).Release();
 }
 
 void HeadSelectPanel::Inited() {
@@ -79,8 +79,8 @@ void HeadSelectPanel::FillGrid() {
     gridView->UpdateContents(items);
     Zel::EventCenter::AddListener(PoolRecycle::RecycleHeadSelectItem, this, &HeadSelectPanel::RecycleCells).Release();
     gridView->JumpTo(i, Zel::CellAlignment::Middle);
-    gridView->OnCellClicked([](int id) { Zel::EventCenter::Broadcast(GameEventType::SelectCurrentHeadImg, id); });
-    Zel::EventCenter::Broadcast(GameEventType::SelectCurrentHeadImg, PlayerPrefsData::CurrentHeadImg());
+    gridView->OnCellClicked([](int id) { Zel::EventCenter::Broadcast<GameEventType::SelectCurrentHeadImg>(id); });
+    Zel::EventCenter::Broadcast<GameEventType::SelectCurrentHeadImg>(PlayerPrefsData::CurrentHeadImg());
 }
 
 void HeadSelectPanel::InitText() {
@@ -113,7 +113,7 @@ void HeadSelectPanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     PanelBase::Destroy(panel, name);
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &HeadSelectPanel::InitText);
     Zel::EventCenter::RemoveListener(PoolRecycle::RecycleHeadSelectItem, this, &HeadSelectPanel::RecycleCells);
-    Zel::EventCenter::RemoveListener(GameEventType::SelectCurrentHeadImg, this, &HeadSelectPanel::SelectHead);
+    Zel::EventCenter::RemoveListener<GameEventType::SelectCurrentHeadImg>(this, &HeadSelectPanel::SelectHead);
 }
 
 void HeadSelectPanel::SelectHead(int id) {
@@ -153,7 +153,7 @@ void HeadItemScrollView::Initialize() {
     if (!InitedAddLister) {
         InitedAddLister = true;
         select_ =
-            Zel::EventCenter::AddListener(GameEventType::SelectCurrentHeadImg, this, &HeadItemScrollView::SetSelect);
+            Zel::EventCenter::AddListener<GameEventType::SelectCurrentHeadImg>(this, &HeadItemScrollView::SetSelect);
         clear_ = Zel::EventCenter::AddListener(PoolRecycle::RecycleHeadSelectItemImageNULL, this,
                                                &HeadItemScrollView::SetImageSpriteNUll);
     }

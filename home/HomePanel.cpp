@@ -54,8 +54,8 @@ void HomePanel::OnInit() {
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::Canvas;
     Zel::EventCenter::AddListener(MutiLanguageType::UpdateMutiLanguage, this, &HomePanel::InitText).Release();
-    Zel::EventCenter::AddListener(GameEventType::SetCurrentHeadImg, this, &HomePanel::RefreshHeadIcon).Release();
-    Zel::EventCenter::AddListener(GameEventType::Rate, this, &HomePanel::OnRate).Release();
+    Zel::EventCenter::AddListener<GameEventType::SetCurrentHeadImg>(this, &HomePanel::RefreshHeadIcon).Release();
+    Zel::EventCenter::AddListener<GameEventType::Rate>(this, &HomePanel::OnRate).Release();
     if (GameManager* gm = GameManager::Instance()) gm->gameScene = GameScene::HomePanel;
 }
 
@@ -183,8 +183,8 @@ void HomePanel::Destroy(Zel::PanelBase& panel, const std::string& name) {
     if (Zel::SoundManager* sound = Zel::SoundManager::Instance()) sound->PauseBGM();
     PanelBase::Destroy(panel, name);
     Zel::EventCenter::RemoveListener(MutiLanguageType::UpdateMutiLanguage, this, &HomePanel::InitText);
-    Zel::EventCenter::RemoveListener(GameEventType::SetCurrentHeadImg, this, &HomePanel::RefreshHeadIcon);
-    Zel::EventCenter::RemoveListener(GameEventType::Rate, this, &HomePanel::OnRate);
+    Zel::EventCenter::RemoveListener<GameEventType::SetCurrentHeadImg>(this, &HomePanel::RefreshHeadIcon);
+    Zel::EventCenter::RemoveListener<GameEventType::Rate>(this, &HomePanel::OnRate);
     ClearRedPointCallbacks();
 }
 

@@ -41,7 +41,7 @@ void RatePanel::OnInit() {
     templatePath = Zel::AssetsDataPath::RatePanel;
     cacheType = Zel::CacheType::RealTime;
     panelOrder = Zel::PanelOrder::CanvasWindows;
-    starClick_ = Zel::EventCenter::AddListener(GameEventType::AFRateClickStar, this, &RatePanel::AFRateClickStar);
+    starClick_ = Zel::EventCenter::AddListener<GameEventType::AFRateClickStar>(this, &RatePanel::AFRateClickStar);
 }
 
 void RatePanel::Inited() {

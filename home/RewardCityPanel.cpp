@@ -41,5 +41,5 @@ void RewardCityPanel::OnShow(const Zel::PanelArgs& para) {
 
 void RewardCityPanel::OnClickClose() {
     Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<RewardCityPanel>());
-    Zel::EventCenter::Broadcast(GameEventType::Rate);
+    Zel::EventCenter::Broadcast<GameEventType::Rate>();
 }

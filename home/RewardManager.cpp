@@ -150,7 +150,7 @@ void RewardManager::OnShowRewardPanelLoop() {
     showing_.reset();
     if (queue.empty()) {
         SaveNotices();
-        Zel::EventCenter::Broadcast(GameEventType::Rate);
+        Zel::EventCenter::Broadcast<GameEventType::Rate>();
         return;
     }
     showing_ = queue.front();

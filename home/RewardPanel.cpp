@@ -104,8 +104,8 @@ void RewardPanel::OnClickClose() {
         if (engine::SceneObject* c = content.get())
             if (engine::SceneObject* from = c->Find("DiamondContent"))
                 ComponentsManager::Instance().ShowCollectDiamondEffect(*from);
-        Zel::EventCenter::Broadcast(Zel::EventType::OnDiamondChange, notice->RewardDiamond);
+        Zel::EventCenter::Broadcast<Zel::EventType::OnDiamondChange>(notice->RewardDiamond);
     }
     Zel::PanelController::Instance().Close(Zel::PanelController::NameOf<RewardPanel>());
-    Zel::EventCenter::Broadcast(GameEventType::Rate);
+    Zel::EventCenter::Broadcast<GameEventType::Rate>();
 }

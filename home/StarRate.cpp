@@ -9,11 +9,11 @@ StarRate::StarRate(engine::SceneObject& star, int index) : transform(&star), ind
     if (engine::Image* image = starImage.get()) dimMaterial = image->material();
     if (engine::Button* button = starButton.get()) {
         const int i = index;
-        click_ = button->onClick.Add([i] { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, i); });
+        click_ = button->onClick.Add([i] { Zel::EventCenter::Broadcast<GameEventType::AFRateClickStar>(i); });
     }
 }
 
-void StarRate::OnStarClick() { Zel::EventCenter::Broadcast(GameEventType::AFRateClickStar, index); }
+void StarRate::OnStarClick() { Zel::EventCenter::Broadcast<GameEventType::AFRateClickStar>(index); }
 
 void StarRate::SetStarShow(bool show) {
     if (engine::Image* image = starImage.get()) image->SetMaterial(show ? nullptr : dimMaterial);

@@ -130,7 +130,7 @@ protected:
         return Start();
     }
     static void Tick(int seconds) {
-        for (int i = 0; i < seconds; ++i) Zel::EventCenter::Broadcast(Zel::EventType::UpdateEverySecond);
+        for (int i = 0; i < seconds; ++i) Zel::EventCenter::Broadcast<Zel::EventType::UpdateEverySecond>();
     }
     static int Badge(const std::string& (RedPointManager::*path)() const) {
         RedPointManager& red = RedPointManager::Instance();

@@ -231,8 +231,8 @@ TEST_F(DressScreen, OpensWithItsSetUpInOrderAndClosingReleasesListenersRoutinesA
         EXPECT_TRUE(pool->active.empty());
         EXPECT_GT(pool->inactive.size(), 50u);
         // Nothing of the closed screen answers.
-        Zel::EventCenter::Broadcast(GameEventType::PreViewState);
-        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::Dress, ClassifyType::closet);
+        Zel::EventCenter::Broadcast<GameEventType::PreViewState>();
+        Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(BigEquipType::Dress, ClassifyType::closet);
         Step(2);
         EXPECT_FALSE(engine::Log::Contains("DressPanel", engine::LogLevel::Error));
     }

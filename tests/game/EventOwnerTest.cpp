@@ -23,20 +23,20 @@ TEST(EventBusOnEngine, AListenerWhoseComponentIsGoneIsNeverCalled) {
     auto& drop = app.scene().Create("Drop").AddComponent<Listener>();
     keep.seen = &alive;
     drop.seen = &gone;
-    EventCenter::AddListener(EventType::OnGoldChange, &drop, &Listener::OnGold).Release();
-    EventCenter::AddListener(EventType::OnGoldChange, &keep, &Listener::OnGold).Release();
-    EventCenter::AddListener(EventType::OnGoldChange, &drop, [&](int d) { lambda.push_back(d); }).Release();
+    EventCenter::AddListener<EventType::OnGoldChange>(&drop, &Listener::OnGold).Release();
+    EventCenter::AddListener<EventType::OnGoldChange>(&keep, &Listener::OnGold).Release();
+    EventCenter::AddListener<EventType::OnGoldChange>(&drop, [&](int d) { lambda.push_back(d); }).Release();
 
-    EventCenter::Broadcast(EventType::OnGoldChange, 5);
+    EventCenter::Broadcast<EventType::OnGoldChange>(5);
     engine::Destroy(drop.object());
     app.Step(0.1f);  // the sweep frees it
-    EventCenter::Broadcast(EventType::OnGoldChange, 7);
+    EventCenter::Broadcast<EventType::OnGoldChange>(7);
 
     EXPECT_EQ(alive, (std::vector<int>{5, 7}));
     EXPECT_EQ(gone, (std::vector<int>{5}));
     EXPECT_EQ(lambda, (std::vector<int>{5}));
     EXPECT_EQ(EventCenter::ListenerCount(EventType::OnGoldChange), 1u);  // the dead ones are pruned
-    EventCenter::RemoveListener(EventType::OnGoldChange, &keep, &Listener::OnGold);
+    EventCenter::RemoveListener<EventType::OnGoldChange>(&keep, &Listener::OnGold);
     EXPECT_FALSE(EventCenter::HasKey(EventType::OnGoldChange));
 }
 

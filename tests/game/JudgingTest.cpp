@@ -79,7 +79,7 @@ public:
     }
     void OnShow(const Zel::PanelArgs& para) override {
         openings.push_back({Name, para, clock_});
-        if (SendsHomeContent) Zel::EventCenter::Broadcast(GameEventType::HomeContentShowAni);
+        if (SendsHomeContent) Zel::EventCenter::Broadcast<GameEventType::HomeContentShowAni>();
     }
 };
 constexpr char kGameOverName[] = "GameOverPanel", kPost[] = "PostDynamicsWindow", kUp[] = "RankingUpWindow",

@@ -92,9 +92,9 @@ TEST(LipstickOnTheDoll, DraggingTheLipToolPaintsTheChosenLipstickOnTheLipsAndNow
     // The default look, then a lipstick tapped as its category and cell would do.
     role.CreateDefaultItem(Item(1001, BigEquipType::Dress, 30));
     role.CreateDefaultItem(Item(12000, BigEquipType::Lip, 22));
-    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+    Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Lip);
     role.CreateItem(Item(12001, BigEquipType::Lip, 22));
-    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, Item(12001, BigEquipType::Lip, 22));
+    Zel::EventCenter::Broadcast<GameEventType::LipstickTool>(Item(12001, BigEquipType::Lip, 22));
     doll.Frames(90);  // the doll has faded in and the column slid in
 
     engine::Image& lipstick = *role.dic_gameObject.at(12001)->GetComponent<engine::Image>();
@@ -154,9 +154,9 @@ TEST(LipstickOnTheDoll, OnTheDrawnArtTheStrokeChangesTheScreenOnlyOnTheLips) {
     role.CreateDefaultItem(hub.dic_DressUpData.at(1001));
     role.CreateDefaultItem(hub.dic_MakeUpData.at(12000));
     const GameItemBase& chosen = hub.dic_MakeUpData.at(12002);
-    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+    Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Lip);
     role.CreateItem(chosen);
-    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, chosen);
+    Zel::EventCenter::Broadcast<GameEventType::LipstickTool>(chosen);
     doll.Frames(90);
 
     engine::Image& lipstick = *role.dic_gameObject.at(12002)->GetComponent<engine::Image>();

@@ -21,7 +21,7 @@ struct Painting : ::testing::Test {
     void SetUp() override {
         doll.BuildTools();
         doll.BuildDoll();
-        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+        Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Lip);
     }
     MakeUpMask& Put(int id, int w, int h, bool byTap = true) {
         doll.loader->items[std::to_string(id)] = Picture(std::to_string(id), w, h, [](float, float) {
@@ -117,9 +117,9 @@ TEST(PaintingTools, BeginningADragArmsEveryMaskTheNewestToRevealAndEndingItDisar
         DollRun run;
         run.BuildTools();
         run.BuildDoll();
-        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
+        Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Lip);
         for (int i = 0; i < count; ++i) run.role->CreateItem(Item(12001 + i, BigEquipType::Lip, 22));
-        Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+        Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(true);
         run.Frames(20);
         engine::SceneObject& tool = *run.tools->lip;
         const engine::Vec3 home = tool.rect().localPosition();
@@ -243,7 +243,7 @@ TEST_F(Painting, TheToolColumnSwitchesOnlyBetweenPaintedCategories) {
     EXPECT_EQ(tools.oldBigType, BigEquipType::Lip);
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(EnumName(s.tap)));
-        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, s.tap);
+        Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(s.tap);
         for (engine::SceneObject* tool :
              {tools.face.get(), tools.lip.get(), tools.eyeShdow.get(), tools.eyeBrow.get(), tools.eyeLash.get()})
             EXPECT_EQ(tool->activeSelf(), tool == s.shown) << tool->name();
@@ -260,11 +260,11 @@ TEST_F(Painting, TheColumnSlidesOnUnscaledTimeAndHidingItTellsTheTutorial) {
     int tutorialHides = 0;
     auto token = Zel::EventCenter::AddListener(GuideType::GuideLipOnMouseDown, [&] { ++tutorialHides; });
     engine::SceneObject& column = *doll.tools->MakeUpOperationContent;
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(true);
     doll.run.Step(20, 1 / 60.f);
     EXPECT_FLOAT_EQ(column.rect().anchoredPosition().x, 87.5f);
     EXPECT_EQ(tutorialHides, 0);
-    Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, false);
+    Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(false);
     EXPECT_EQ(tutorialHides, 1);
     doll.run.Step(20, 1 / 60.f);
     EXPECT_FLOAT_EQ(column.rect().anchoredPosition().x, -102);
@@ -274,7 +274,7 @@ TEST_F(Painting, TheColumnSlidesOnUnscaledTimeAndHidingItTellsTheTutorial) {
 TEST_F(Painting, AChosenLipstickShowsOnTheLipTool) {
     doll.loader->groups["lipstick_tool/12004"] =
         Picture("tool12004", 40, 52, [](float, float) { return kLipstickRed; });
-    Zel::EventCenter::Broadcast(GameEventType::LipstickTool, Item(12004, BigEquipType::Lip, 22));
+    Zel::EventCenter::Broadcast<GameEventType::LipstickTool>(Item(12004, BigEquipType::Lip, 22));
     ASSERT_TRUE(doll.tools->lipstick->sprite());
     EXPECT_EQ(doll.tools->lipstick->sprite()->Name(), "tool12004");
     EXPECT_EQ(doll.tools->lipstick->rect().size(), (Vec2{40, 52}));
@@ -282,7 +282,7 @@ TEST_F(Painting, AChosenLipstickShowsOnTheLipTool) {
 
 TEST_F(Painting, DraggingAToolWhoseCategoryHasNoMaskPaintsNothing) {
     MakeUpMask& lips = Put(12001, 400, 300);
-    Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Face);
+    Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Face);
     engine::SceneObject& face = *doll.tools->face;
     const Vec2 tip = ScreenAt(lips, {0, 0});
     doll.pointer().PointerDown(face.rect().position().xy());
@@ -310,8 +310,8 @@ TEST(LipToolInTheTutorial, PressingAndReleasingTheLipToolDriveTheTutorialOnlyWhi
         GuideCtr::Instance().isPreviewShow = false;
         doll.BuildTools();
         doll.BuildDoll();
-        Zel::EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, BigEquipType::Lip);
-        Zel::EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+        Zel::EventCenter::Broadcast<GameEventType::SwitchMakeUpTool>(BigEquipType::Lip);
+        Zel::EventCenter::Broadcast<GameEventType::MakeUpContentAni>(true);
         doll.Frames(20);
         int hides = 0;
         std::vector<GuideType> steps;

@@ -196,7 +196,7 @@ TEST_F(Panels, EveryCloseThroughTheBaseBroadcastsPanelCloseTwice) {
     auto& pc = game.panels();
     auto* probe = &game.app->scene().Create("Probe").AddComponent<engine::CanvasGroup>();
     std::vector<std::string> heard;
-    EventCenter::AddListener(PanelEventType::PanelClose, probe, [&](std::string name) {
+    EventCenter::AddListener<PanelEventType::PanelClose>(probe, [&](std::string name) {
         // A RealTime panel is already unregistered, but its objects still live until the frame's end.
         PanelBase* registered = pc.GetPanel(name);
         heard.push_back(name + (registered ? " registered" : " gone"));
@@ -230,7 +230,7 @@ TEST_F(Panels, APanelClosingItselfFromItsOwnHandlerStaysUsableUntilTheFrameEnds)
     auto& pc = game.panels();
     int broadcasts = 0;
     auto* probe = &game.app->scene().Create("Probe").AddComponent<engine::CanvasGroup>();
-    EventCenter::AddListener(PanelEventType::PanelClose, probe, [&](std::string) { ++broadcasts; }).Release();
+    EventCenter::AddListener<PanelEventType::PanelClose>(probe, [&](std::string) { ++broadcasts; }).Release();
     auto& panel = static_cast<SelfCloser&>(pc.Open<SelfCloser>());
     engine::Ref<PanelBase> ref(&panel);
     panel.panelTransform->Find("Body/Button")->GetComponent<engine::Button>()->onClick.Invoke();

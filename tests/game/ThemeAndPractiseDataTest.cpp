@@ -305,7 +305,7 @@ TEST_F(ContestData, BackFromTheBackgroundTheCountdownsAreDerivedFromTheSavedEnds
     RedPointManager::Reset();
     const std::size_t drawn = draws.size();
     now += 30h;  // the ticker stood still meanwhile
-    Zel::EventCenter::Broadcast(Zel::FrameEventType::OnAppBack, 108000.0f);
+    Zel::EventCenter::Broadcast<Zel::FrameEventType::OnAppBack>(108000.0f);
     EXPECT_EQ(data.themeRemaining, 42 * 3600 - 1);
     EXPECT_EQ(data.practiseRemaining, 18 * 3600);  // the practice period ended 6 h ago
     EXPECT_EQ(SavedText(kPractiseTime), At(kNow + 48h));

@@ -385,7 +385,7 @@ TEST_F(TrophyRoadRewards, RatingPromptOpensOnlyWhenDue) {
             RewardManager::Instance().OnShowRewardPanelLoop();
             ASSERT_TRUE(IsOpen("RewardPanel"));
         }
-        Zel::EventCenter::Broadcast(GameEventType::Rate);
+        Zel::EventCenter::Broadcast<GameEventType::Rate>();
         Wait(0.1f);
         EXPECT_EQ(IsOpen("RatePanel"), c.opens);
         EXPECT_EQ(PlayerPrefsData::HavedRate(), c.rated || c.opens);

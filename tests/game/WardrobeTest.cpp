@@ -71,8 +71,8 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
         EXPECT_TRUE(w.Showing(locked)) << "a category opens on its store tab";
         EXPECT_FALSE(w.Showing(coat));
 
-        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::UpCoat,
-                                    ClassifyType::closet);  // the closet tab
+        Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(BigEquipType::UpCoat,
+                                                                 ClassifyType::closet);  // the closet tab
         w.Frames();
         w.Tap(w.CellOf(coat).object());
         ASSERT_TRUE(w.Worn(BigEquipType::UpCoat, coat));
@@ -82,7 +82,7 @@ TEST(Wardrobe, TappingACategoryAndAnItemDressesTheDollAndAGoldUnlockLastsARestar
         w.Frames(60);
         w.Shot("wardrobe-coat-worn.png");
 
-        Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::UpCoat, ClassifyType::store);
+        Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(BigEquipType::UpCoat, ClassifyType::store);
         w.Frames();
         w.Tap(w.CellOf(locked).object());
         ASSERT_TRUE(w.UnlockShowing());
@@ -320,8 +320,8 @@ TEST(Wardrobe, TappingTheCurrentCategoryClosesTheWindowAndShowsTheStore) {
     Prefs prefs;
     WardrobeRun w(prefs.file);
     w.Build(kDressTypes, kMake);
-    Zel::EventCenter::Broadcast(GameEventType::ClassifyItem, BigEquipType::Dress, ClassifyType::closet);
-    Zel::EventCenter::Broadcast(GameEventType::ShowUnLockPanel, true, &w.CellOf(1007));
+    Zel::EventCenter::Broadcast<GameEventType::ClassifyItem>(BigEquipType::Dress, ClassifyType::closet);
+    Zel::EventCenter::Broadcast<GameEventType::ShowUnLockPanel>(true, &w.CellOf(1007));
     MenuBigEquipItem& b = w.ButtonOf(BigEquipType::Dress);
     b.Red()->object().SetActive(true);
     ASSERT_TRUE(w.UnlockShowing());
@@ -401,7 +401,7 @@ TEST(Wardrobe, WithoutAVideoReadyTheWindowsStayOpen) {
     Zel::GameData::Instance().Gold(0);
     w.Build(kDressTypes, kMake);
     w.ads->ready = false;
-    Zel::EventCenter::Broadcast(GameEventType::ShowUnLockPanel, true, &w.CellOf(2005));
+    Zel::EventCenter::Broadcast<GameEventType::ShowUnLockPanel>(true, &w.CellOf(2005));
     w.Tap(w.panel->watchAdsButton->object());
     EXPECT_TRUE(w.UnlockShowing());
     w.Tap(w.panel->coinButton->object());
