@@ -59,30 +59,58 @@ env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$vestro" --data-dir data --script 
   --real-input >>input.txt 2>game.log &
 game=$!
 
-# The hand on the mouse: one xdotool call a line of the game's, its moves a frame apart.
+# The hand on the mouse: one xdotool call a line of the game's, its moves a frame apart. The game
+# waits 30 s for each; a call that hangs or fails (a loaded X server) is tried once more inside that
+# time, and each call's outcome is kept in xdotool.txt for the failure report.
+hand() {
+  local try status
+  for try in 1 2; do
+    status=0
+    timeout 10 xdotool "$@" || status=$?
+    echo "  xdotool try $try: status $status" >>xdotool.txt
+    [ "$status" -eq 0 ] && return 0
+  done
+  return 1
+}
+window_id() {
+  local id
+  for _ in $(seq 100); do
+    id=$(timeout 5 xdotool search --name '^Vestro$' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  echo "no window named Vestro on $DISPLAY after 20 s" >>xdotool.txt
+  return 1
+}
 play() {
-  local wid="" kind x y w h
+  local wid="" kind
   while read -r tag kind rest; do
     [ "$tag" = real-input ] || continue
-    [ -n "$wid" ] || wid=$(xdotool search --sync --name '^Vestro$' | head -n1)
+    [ -n "$wid" ] || wid=$(window_id) || return 1
     read -r -a p <<<"$rest"
+    echo "$kind ${p[*]}" >>xdotool.txt
     case $kind in
-      tap) xdotool mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
+      tap) hand mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 ;;
       drag)
         local moves=()
         for ((i = 2; i < ${#p[@]}; i += 2)); do moves+=(mousemove --window "$wid" "${p[i]}" "${p[i + 1]}" sleep 0.016); done
-        xdotool mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 "${moves[@]}" mouseup 1
+        hand mousemove --window "$wid" "${p[0]}" "${p[1]}" sleep 0.05 mousedown 1 sleep 0.05 "${moves[@]}" mouseup 1
         ;;
-      resize) xdotool windowsize "$wid" "${p[0]}" "${p[1]}" ;;
+      resize) hand windowsize "$wid" "${p[0]}" "${p[1]}" ;;
     esac
-    echo "$kind ${p[*]}" >>xdotool.txt
   done
 }
 tail --pid="$game" -n +1 -f input.txt | play &
 
 for _ in $(seq 1200); do
   [ -s "$out/window-own.png" ] && break
-  kill -0 "$game" 2>/dev/null || { echo "window run: the game ended early"; tail -n 20 game.log; exit 1; }
+  kill -0 "$game" 2>/dev/null || {
+    echo "window run: the game ended early"
+    tail -n 20 game.log
+    echo "the hand's last calls:"
+    tail -n 10 xdotool.txt 2>/dev/null || echo "  none"
+    exit 1
+  }
   sleep 0.1
 done
 [ -s "$out/window-own.png" ] || { echo "window run: the script did not finish in two minutes"; tail -n 20 game.log; exit 1; }
