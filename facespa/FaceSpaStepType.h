@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/EventCenter.h"
 #include "records/EnumName.h"
+#include "records/EventArgs.h"
 
 namespace engine {
 class LayoutRect;
@@ -37,25 +38,19 @@ ZEL_ENUM_NAMES(FaceSpaStepType, "NextButton", "paoMoOnBeginDrag", "paomoCount", 
                "Acne_CompleteOne", "Acne_Complete", "EyeBrow_BeginDrag", "EyeBrow_Complete", "Mask_BeginDrag",
                "Mask_Complete", "Lip_BeginDrag", "Lip_Complete", "AddScore", "AllOnBeginDragScore", "BuFen")
 
-#define FACESPA_EVENT(key, ...)                   \
-    template <>                                   \
-    struct Zel::EventArgs<FaceSpaStepType::key> { \
-        using type = void(__VA_ARGS__);           \
-    };
-FACESPA_EVENT(NextButton)
-FACESPA_EVENT(paoMoOnBeginDrag, bool)
-FACESPA_EVENT(paomoCount)
-FACESPA_EVENT(facialComplete)
-FACESPA_EVENT(Acne_BeginDrag, bool, engine::LayoutRect*)
-FACESPA_EVENT(Acne_CompleteOne, Acne_FaceSpaMask*)
-FACESPA_EVENT(Acne_Complete)
-FACESPA_EVENT(EyeBrow_BeginDrag, bool, engine::LayoutRect*)
-FACESPA_EVENT(EyeBrow_Complete)
-FACESPA_EVENT(Mask_BeginDrag, bool, engine::LayoutRect*)
-FACESPA_EVENT(Mask_Complete)
-FACESPA_EVENT(Lip_BeginDrag, bool, engine::LayoutRect*, Labial_FaceSpaDrag*)
-FACESPA_EVENT(Lip_Complete)
-FACESPA_EVENT(AddScore, FaceSpaDataComplete*)
-FACESPA_EVENT(AllOnBeginDragScore, const FaceSpaData*)
-FACESPA_EVENT(BuFen, int)
-#undef FACESPA_EVENT
+ZEL_EVENT_ARGS(FaceSpaStepType::NextButton)
+ZEL_EVENT_ARGS(FaceSpaStepType::paoMoOnBeginDrag, bool)
+ZEL_EVENT_ARGS(FaceSpaStepType::paomoCount)
+ZEL_EVENT_ARGS(FaceSpaStepType::facialComplete)
+ZEL_EVENT_ARGS(FaceSpaStepType::Acne_BeginDrag, bool, engine::LayoutRect*)
+ZEL_EVENT_ARGS(FaceSpaStepType::Acne_CompleteOne, Acne_FaceSpaMask*)
+ZEL_EVENT_ARGS(FaceSpaStepType::Acne_Complete)
+ZEL_EVENT_ARGS(FaceSpaStepType::EyeBrow_BeginDrag, bool, engine::LayoutRect*)
+ZEL_EVENT_ARGS(FaceSpaStepType::EyeBrow_Complete)
+ZEL_EVENT_ARGS(FaceSpaStepType::Mask_BeginDrag, bool, engine::LayoutRect*)
+ZEL_EVENT_ARGS(FaceSpaStepType::Mask_Complete)
+ZEL_EVENT_ARGS(FaceSpaStepType::Lip_BeginDrag, bool, engine::LayoutRect*, Labial_FaceSpaDrag*)
+ZEL_EVENT_ARGS(FaceSpaStepType::Lip_Complete)
+ZEL_EVENT_ARGS(FaceSpaStepType::AddScore, FaceSpaDataComplete*)
+ZEL_EVENT_ARGS(FaceSpaStepType::AllOnBeginDragScore, const FaceSpaData*)
+ZEL_EVENT_ARGS(FaceSpaStepType::BuFen, int)

@@ -18,14 +18,13 @@
 #include "framework/FrameworkEvents.h"
 #include "framework/TypeName.h"
 #include "records/EnumName.h"
+#include "records/EventArgs.h"
 
 namespace Zel {
 
-// A key may declare its argument list once, as `template <> struct Zel::EventArgs<Key> { using
-// type = void(A, B); };`. The bus's keyed forms below then check every listener and broadcast of
-// that key when they compile, not when they run.
-template <auto Key>
-struct EventArgs;
+// A key may declare its argument list once, `ZEL_EVENT_ARGS(Key, A, B)` (records/EventArgs.h). The
+// bus's keyed forms below then check every listener and broadcast of that key when they compile,
+// not when they run.
 
 // Misuse of the bus (a listener or broadcast of another type than the key's).
 class EventCenterException : public std::runtime_error {

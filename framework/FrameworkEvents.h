@@ -2,12 +2,9 @@
 #include <string>
 
 #include "records/EnumName.h"
+#include "records/EventArgs.h"
 
 namespace Zel {
-
-// Declared again here because the bus's header includes this one before its own declaration.
-template <auto Key>
-struct EventArgs;
 
 enum class FrameEventType {
     OnMouseClickDown = 0,
@@ -37,31 +34,25 @@ enum class PanelEventType {
 };
 ZEL_ENUM_NAMES(PanelEventType, "PanelClose")
 
+}  // namespace Zel
+
 // Each key's one argument list, so the bus's keyed forms refuse any other at compile time. A
 // currency key carries the change (new minus old); the limit window's, the theme id; a panel's
 // close, its full name; the return from the background, the seconds away.
-#define ZEL_EVENT(key, ...)             \
-    template <>                         \
-    struct EventArgs<key> {             \
-        using type = void(__VA_ARGS__); \
-    };
-ZEL_EVENT(FrameEventType::OnMouseClickDown)
-ZEL_EVENT(FrameEventType::FrameWorkInit)
-ZEL_EVENT(FrameEventType::FrameWorkLanuch)
-ZEL_EVENT(FrameEventType::CustomInit)
-ZEL_EVENT(FrameEventType::Update)
-ZEL_EVENT(FrameEventType::OnAppHome)
-ZEL_EVENT(FrameEventType::OnAppBack, float)
-ZEL_EVENT(FrameEventType::Restore)
-ZEL_EVENT(EventType::HideBanner)
-ZEL_EVENT(EventType::UpdateEverySecond)
-ZEL_EVENT(EventType::OnGoldChange, int)
-ZEL_EVENT(EventType::OnDiamondChange, int)
-ZEL_EVENT(EventType::ShowPractiseLimitWindow, int)
-ZEL_EVENT(PanelEventType::PanelClose, std::string)
-#undef ZEL_EVENT
-
-}  // namespace Zel
+ZEL_EVENT_ARGS(Zel::FrameEventType::OnMouseClickDown)
+ZEL_EVENT_ARGS(Zel::FrameEventType::FrameWorkInit)
+ZEL_EVENT_ARGS(Zel::FrameEventType::FrameWorkLanuch)
+ZEL_EVENT_ARGS(Zel::FrameEventType::CustomInit)
+ZEL_EVENT_ARGS(Zel::FrameEventType::Update)
+ZEL_EVENT_ARGS(Zel::FrameEventType::OnAppHome)
+ZEL_EVENT_ARGS(Zel::FrameEventType::OnAppBack, float)
+ZEL_EVENT_ARGS(Zel::FrameEventType::Restore)
+ZEL_EVENT_ARGS(Zel::EventType::HideBanner)
+ZEL_EVENT_ARGS(Zel::EventType::UpdateEverySecond)
+ZEL_EVENT_ARGS(Zel::EventType::OnGoldChange, int)
+ZEL_EVENT_ARGS(Zel::EventType::OnDiamondChange, int)
+ZEL_EVENT_ARGS(Zel::EventType::ShowPractiseLimitWindow, int)
+ZEL_EVENT_ARGS(Zel::PanelEventType::PanelClose, std::string)
 
 enum class MutiLanguageType {
     UpdateMutiLanguage = 0,

@@ -1,11 +1,7 @@
 #pragma once
 #include "records/EnumName.h"
+#include "records/EventArgs.h"
 
-// The bus's own header sits above records/; a repeated declaration of its template is enough here.
-namespace Zel {
-template <auto Key>
-struct EventArgs;
-}
 enum class BigEquipType;
 enum class ClassifyType;
 struct GameItemBase;
@@ -44,30 +40,24 @@ ZEL_ENUM_NAMES(GameEventType, "SetCurrentHeadImg", "SelectCurrentHeadImg", "Trop
                "PlayPractiseGameOver", "ShowUnLockPanel", "CloseUnLockPanel", "ClassifyItem", "DynamicClassify",
                "BetButtonOnClick")
 
-#define GAME_EVENT(key, ...)                    \
-    template <>                                 \
-    struct Zel::EventArgs<GameEventType::key> { \
-        using type = void(__VA_ARGS__);         \
-    };
-GAME_EVENT(SetCurrentHeadImg)
-GAME_EVENT(SelectCurrentHeadImg, int)
-GAME_EVENT(Trophy)
-GAME_EVENT(MakeUpContentAni, bool)
-GAME_EVENT(SwitchMakeUpTool, BigEquipType)
-GAME_EVENT(PlayCount)
-GAME_EVENT(PreViewState)
-GAME_EVENT(PKMask)
-GAME_EVENT(PlayEffectScore)
-GAME_EVENT(GameResult, bool)
-GAME_EVENT(HomeContentShowAni)
-GAME_EVENT(LipstickTool, GameItemBase)
-GAME_EVENT(Rate)
-GAME_EVENT(AFRateClickStar, int)
-GAME_EVENT(PlayThemeGameOver, float)
-GAME_EVENT(PlayPractiseGameOver, float)
-GAME_EVENT(ShowUnLockPanel, bool, LittleItem*)
-GAME_EVENT(CloseUnLockPanel)
-GAME_EVENT(ClassifyItem, BigEquipType, ClassifyType)
-GAME_EVENT(DynamicClassify, BigEquipType, ClassifyType, LittleItem*)
-GAME_EVENT(BetButtonOnClick)
-#undef GAME_EVENT
+ZEL_EVENT_ARGS(GameEventType::SetCurrentHeadImg)
+ZEL_EVENT_ARGS(GameEventType::SelectCurrentHeadImg, int)
+ZEL_EVENT_ARGS(GameEventType::Trophy)
+ZEL_EVENT_ARGS(GameEventType::MakeUpContentAni, bool)
+ZEL_EVENT_ARGS(GameEventType::SwitchMakeUpTool, BigEquipType)
+ZEL_EVENT_ARGS(GameEventType::PlayCount)
+ZEL_EVENT_ARGS(GameEventType::PreViewState)
+ZEL_EVENT_ARGS(GameEventType::PKMask)
+ZEL_EVENT_ARGS(GameEventType::PlayEffectScore)
+ZEL_EVENT_ARGS(GameEventType::GameResult, bool)
+ZEL_EVENT_ARGS(GameEventType::HomeContentShowAni)
+ZEL_EVENT_ARGS(GameEventType::LipstickTool, GameItemBase)
+ZEL_EVENT_ARGS(GameEventType::Rate)
+ZEL_EVENT_ARGS(GameEventType::AFRateClickStar, int)
+ZEL_EVENT_ARGS(GameEventType::PlayThemeGameOver, float)
+ZEL_EVENT_ARGS(GameEventType::PlayPractiseGameOver, float)
+ZEL_EVENT_ARGS(GameEventType::ShowUnLockPanel, bool, LittleItem*)
+ZEL_EVENT_ARGS(GameEventType::CloseUnLockPanel)
+ZEL_EVENT_ARGS(GameEventType::ClassifyItem, BigEquipType, ClassifyType)
+ZEL_EVENT_ARGS(GameEventType::DynamicClassify, BigEquipType, ClassifyType, LittleItem*)
+ZEL_EVENT_ARGS(GameEventType::BetButtonOnClick)
